@@ -1,0 +1,77 @@
+// The base of every behaviour attached to a game object. The engine calls the hooks below;
+// a component overrides the ones it needs.
+//
+// Order for one component: Awake (once, when its object first becomes active), OnEnable,
+// Start (once, before its first frame), then each frame FixedUpdate (per physics step),
+// trigger callbacks (after each step), Update, LateUpdate; OnDisable when it or its object
+// is switched off; OnDestroy once at the end of the frame its object was destroyed in.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Sequence.h"
+
+namespace engine {
+
+class Collider2D;
+class Engine;
+class GameObject;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled, and its object active in the hierarchy and not destroyed.
+    bool isActiveAndEnabled() const;
+
+    // Starts a timed sequence owned by this component's object. Refused (logged) while the
+    // object is inactive, as the sequence would stop at once.
+    SequenceId StartSequence(Sequence sequence);
+    void StopSequence(SequenceId id);
+    // Stops every sequence of this component's object.
+    void StopAllSequences();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // The app went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Physics2D;
+
+    // Delivery of the hooks with the bookkeeping that makes each happen exactly once.
+    void DeliverAwake();
+    void DeliverEnable();
+    void DeliverDisable();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableDelivered_ = false;  // OnEnable ran without a matching OnDisable yet
+    bool started_ = false;
+    bool queuedForStart_ = false;
+};
+
+}  // namespace engine

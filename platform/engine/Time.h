@@ -1,0 +1,49 @@
+// The engine's time readings for the current frame. The engine advances it; everything
+// else reads it. Scaled values stop at time scale 0 (the pause); unscaled ones do not.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Time final {
+public:
+    static constexpr float kFixedDeltaTime = 0.02f;  // physics step, seconds of scaled time
+    static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;  // longest frame the game sees, seconds
+
+    float timeScale() const { return timeScale_; }
+    // Negative or non-finite scales are refused (logged) and leave the scale as it was.
+    void SetTimeScale(float scale);
+
+    // Scaled frame time; inside a physics step it is the fixed step.
+    float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float fixedDeltaTime() const { return kFixedDeltaTime; }
+    // The game clock: scaled seconds since start.
+    double time() const { return time_; }
+    // Real seconds since start.
+    double realtimeSinceStartup() const { return realtime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    // Frames per second the loop aims for; 0 or less means as fast as possible.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
+private:
+    friend class Engine;
+    // Starts a new frame that lasted `realSeconds` of real time.
+    void BeginFrame(double realSeconds);
+
+    float timeScale_ = 1.0f;
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    double time_ = 0.0;
+    double realtime_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+    std::uint64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+    int targetFrameRate_ = 60;
+};
+
+}  // namespace engine

@@ -72,6 +72,7 @@ std::vector<Collider2D::Piece> PolygonCollider2D::BuildPieces() const {
         return pieces;
     }
     const std::vector<Vector2> loop = CleanOutline(outline);
+    if (points_.empty()) return pieces;  // not given its points yet
     if (loop.size() < 3) {
         Log::Error("polygon collider on \"", gameObject().name(), "\" has fewer than 3 distinct points; it is left empty");
         return pieces;

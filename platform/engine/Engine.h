@@ -17,6 +17,7 @@
 #include "platform/engine/ObjectPool.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SequenceScheduler.h"
 #include "platform/engine/Templates.h"

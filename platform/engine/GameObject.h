@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/ObjectHandle.h"
 #include "platform/engine/Transform.h"
 

@@ -152,6 +152,9 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
             fixture->Refilter();
         }
     }
+    // Refiltering marks the proxies, but Box2D looks for new pairs only after a body moved:
+    // setting one body where it is makes the next step look.
+    if (b2Body* any = world_->box2d.GetBodyList()) any->SetTransform(any->GetPosition(), any->GetAngle());
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }

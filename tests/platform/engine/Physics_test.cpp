@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "support/EventLog.h"
+
+using engine::BoxCollider2D;
+using engine::Engine;
+using engine::GameObject;
+using engine::LayerMask;
+using engine::PolygonCollider2D;
+using engine::Vector2;
+using engine::Vector3;
+using testing::ElementsAre;
+using testing_support::EventList;
+using testing_support::EventLog;
+using testing_support::Filter;
+
+namespace {
+
+constexpr int kGround = 8;
+constexpr int kPlayer = 9;
+constexpr int kItem = 10;
+
+struct PhysicsTest : testing::Test {
+    static void SetUpTestSuite() {
+        engine::Layers::Define(kGround, "Ground");
+        engine::Layers::Define(kPlayer, "Player");
+        engine::Layers::Define(kItem, "Item");
+    }
+
+    EventList events;
+    Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
+
+    GameObject& Box(const std::string& name, Vector3 position, Vector2 size, int layer, bool trigger = false) {
+        GameObject& object = engine.CreateObject(name);
+        object.SetLayer(layer);
+        object.transform().SetPosition(position);
+        auto& box = object.AddComponent<BoxCollider2D>();
+        box.SetSize(size);
+        box.SetTrigger(trigger);
+        return object;
+    }
+
+    GameObject& Polygon(const std::string& name, std::vector<Vector2> points, int layer) {
+        GameObject& object = engine.CreateObject(name);
+        object.SetLayer(layer);
+        object.AddComponent<PolygonCollider2D>().SetPoints(std::move(points));
+        return object;
+    }
+
+    std::string HitName(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
+                        const GameObject* caster = nullptr) {
+        const auto hit = engine.physics().Raycast(origin, direction, distance, mask, caster);
+        return hit ? hit.collider->gameObject().name() : "-";
+    }
+};
+
+TEST_F(PhysicsTest, RaycastFindsTheFirstHitOnTheMask) {
+    Box("near wall", {3, 0, 0}, {1, 4}, kGround);
+    Box("far wall", {6, 0, 0}, {1, 4}, kGround);
+    Box("coin", {1.5f, 0, 0}, {0.5f, 0.5f}, kItem, true);
+    // An L-shaped step: not convex, so it is split into pieces.
+    Polygon("step", {{-6, -1}, {-2, -1}, {-2, 0}, {-4, 0}, {-4, 2}, {-6, 2}}, kGround);
+    GameObject& hero = Box("hero", {0, 0, 0}, {1, 2}, kPlayer);
+
+    const LayerMask ground = LayerMask::Of(kGround);
+    struct Case {
+        const char* name;
+        Vector2 origin, direction;
+        float distance;
+        LayerMask mask;
+        const GameObject* caster;
+        const char* expected;
+        float expectedDistance;
+    };
+    const Case cases[] = {
+        {"closest of two walls", {0, 0}, {1, 0}, 10, ground, nullptr, "near wall", 2.5f},
+        {"direction is normalised", {0, 0}, {5, 0}, 10, ground, nullptr, "near wall", 2.5f},
+        {"too short", {0, 0}, {1, 0}, 2.4f, ground, nullptr, "-", 0},
+        {"mask leaves the wall out", {0, 0}, {1, 0}, 10, LayerMask::Of(kItem), nullptr, "-", 0},
+        {"triggers are not solid", {0, 0}, {1, 0}, 10, LayerMask::All(), &hero, "near wall", 2.5f},
+        {"own collider never reported", {0.6f, 0}, {-1, 0}, 1, LayerMask::All(), &hero, "-", 0},
+        {"another's collider is", {0.6f, 0}, {-1, 0}, 1, LayerMask::All(), nullptr, "hero", 0.1f},
+        {"concave polygon from above", {-5, 5}, {0, -1}, 10, ground, nullptr, "step", 3.0f},
+        {"concave polygon inner corner", {-3, 5}, {0, -1}, 10, ground, nullptr, "step", 5.0f},
+        {"concave polygon from the side", {-1, 1}, {-1, 0}, 10, ground, nullptr, "step", 3.0f},
+        {"zero direction", {0, 0}, {0, 0}, 10, ground, nullptr, "-", 0},
+        {"zero distance", {0, 0}, {1, 0}, 0, ground, nullptr, "-", 0},
+    };
+    for (const Case& c : cases) {
+        const auto hit = engine.physics().Raycast(c.origin, c.direction, c.distance, c.mask, c.caster);
+        EXPECT_EQ(hit ? hit.collider->gameObject().name() : "-", c.expected) << c.name;
+        if (hit) EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-4f) << c.name;
+    }
+}
+
+TEST_F(PhysicsTest, RaysFromInsideAPieceOrColliderAreSettings) {
+    Polygon("step", {{-6, -1}, {-2, -1}, {-2, 0}, {-4, 0}, {-4, 2}, {-6, 2}}, kGround);
+    const LayerMask ground = LayerMask::Of(kGround);
+    // From inside the polygon the seams between its pieces are not walls.
+    EXPECT_EQ(HitName({-5.5f, -0.5f}, {1, 0}, 10, ground), "-");
+    engine.physics().queriesStartInColliders = true;
+    const auto hit = engine.physics().Raycast({-5.5f, -0.5f}, {1, 0}, 10, ground);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
+TEST_F(PhysicsTest, CollidersFollowTheirObjectsAndSwitches) {
+    GameObject& wall = Box("wall", {3, 0, 0}, {1, 4}, kGround);
+    const LayerMask ground = LayerMask::Of(kGround);
+    EXPECT_EQ(HitName({0, 0}, {1, 0}, 10, ground), "wall");
+
+    wall.transform().SetPosition({0, 10, 0});  // moved: queries see it at once
+    EXPECT_EQ(HitName({0, 0}, {1, 0}, 10, ground), "-");
+    EXPECT_EQ(HitName({0, 10 - 5}, {0, 1}, 10, ground), "wall");
+
+    wall.transform().SetLocalScale({1, 3, 1});  // bottom edge now 6 lower
+    EXPECT_NEAR(engine.physics().Raycast({0, 0}, {0, 1}, 10, ground).distance, 4.0f, 1e-4f);
+
+    wall.GetComponent<BoxCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(HitName({0, 0}, {0, 1}, 10, ground), "-");
+    wall.GetComponent<BoxCollider2D>()->SetEnabled(true);
+    wall.SetActive(false);
+    EXPECT_EQ(HitName({0, 0}, {0, 1}, 10, ground), "-");
+    wall.SetActive(true);
+    EXPECT_EQ(HitName({0, 0}, {0, 1}, 10, ground), "wall");
+}
+
+TEST_F(PhysicsTest, TriggerContactsBeginStayAndEnd) {
+    GameObject& coin = Box("coin", {0, 0, 0}, {1, 1}, kItem, true);
+    GameObject& hero = Box("hero", {5, 0, 0}, {1, 1}, kPlayer);
+    coin.AddComponent<EventLog>(events, "coin").logUpdates = false;
+    hero.AddComponent<EventLog>(events, "hero").logUpdates = false;
+    const std::vector<std::string> contacts = {"coin.Enter", "coin.Stay", "coin.Exit", "hero.Enter", "hero.Stay",
+                                               "hero.Exit"};
+    engine.RunFrame();
+    EXPECT_TRUE(Filter(events, contacts).empty());
+
+    hero.transform().SetPosition({0.5f, 0, 0});
+    engine.RunFrames(2);
+    hero.transform().SetPosition({5, 0, 0});
+    engine.RunFrame();
+    EXPECT_THAT(Filter(events, contacts), ElementsAre("coin.Enter:hero", "hero.Enter:coin", "coin.Stay:hero",
+                                                      "hero.Stay:coin", "coin.Exit:hero", "hero.Exit:coin"));
+}
+
+TEST_F(PhysicsTest, LayerMatrixAndSolidPairs) {
+    GameObject& coin = Box("coin", {0, 0, 0}, {1, 1}, kItem, true);
+    coin.AddComponent<EventLog>(events, "coin").logUpdates = false;
+    Box("ground", {0, 0, 0}, {2, 2}, kGround);  // solid with trigger: reported unless masked out
+    Box("hero", {0, 0, 0}, {1, 1}, kPlayer);
+    engine.physics().IgnoreLayerCollision(kItem, kGround);
+    EXPECT_TRUE(engine.physics().GetIgnoreLayerCollision(kGround, kItem));
+    engine.RunFrame();
+    EXPECT_THAT(Filter(events, {"coin.Enter"}), ElementsAre("coin.Enter:hero"));
+
+    // Two solid colliders never form a trigger contact.
+    EXPECT_EQ(engine.physics().TouchingPairCount(), 1u);
+
+    engine.physics().IgnoreLayerCollision(kItem, kGround, false);
+    engine.RunFrame();
+    EXPECT_THAT(Filter(events, {"coin.Enter"}), ElementsAre("coin.Enter:hero", "coin.Enter:ground"));
+}
+
+TEST_F(PhysicsTest, ContactEndsWhenAColliderGoesAway) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& hero)> remove;
+        bool heroHearsExit;
+    };
+    const Case cases[] = {
+        {"collider disabled", [](GameObject& hero) { hero.GetComponent<BoxCollider2D>()->SetEnabled(false); }, true},
+        {"object deactivated", [](GameObject& hero) { hero.SetActive(false); }, false},
+        {"object destroyed", [](GameObject& hero) { hero.Destroy(); }, false},
+    };
+    for (const Case& c : cases) {
+        EventList seen;
+        Engine local(std::make_unique<engine::VirtualClock>(0.02));
+        auto make = [&](const char* name, bool trigger, int layer) -> GameObject& {
+            GameObject& object = local.CreateObject(name);
+            object.SetLayer(layer);
+            object.AddComponent<BoxCollider2D>().SetTrigger(trigger);
+            object.AddComponent<EventLog>(seen, name).logUpdates = false;
+            return object;
+        };
+        make("coin", true, kItem);
+        GameObject& hero = make("hero", false, kPlayer);
+        local.RunFrame();
+        c.remove(hero);
+        local.RunFrames(2);
+        EventList expected = {"coin.Enter:hero", "hero.Enter:coin", "coin.Exit:hero"};
+        if (c.heroHearsExit) expected.push_back("hero.Exit:coin");
+        EXPECT_EQ(Filter(seen, {"coin.Enter", "coin.Exit", "hero.Enter", "hero.Exit"}), expected) << c.name;
+        EXPECT_EQ(local.physics().TouchingPairCount(), 0u) << c.name;
+    }
+}
+
+TEST_F(PhysicsTest, DestroyingInsideATriggerCallbackIsSafe) {
+    GameObject& coin = Box("coin", {0, 0, 0}, {1, 1}, kItem, true);
+    auto& coinLog = coin.AddComponent<EventLog>(events, "coin");
+    coinLog.logUpdates = false;
+    coinLog.onTriggerEnter = [&](engine::Collider2D&) { coin.Destroy(); };
+    GameObject& hero = Box("hero", {0, 0, 0}, {1, 1}, kPlayer);
+    hero.AddComponent<EventLog>(events, "hero").logUpdates = false;
+    engine.RunFrames(3);
+    // The coin went in its own callback; the hero, told second, no longer hears of it.
+    EXPECT_THAT(Filter(events, {"coin.Enter", "hero.Enter", "hero.Exit", "hero.Stay"}),
+                ElementsAre("coin.Enter:hero", "hero.Exit:coin"));
+    EXPECT_EQ(engine.physics().ColliderCount(), 1u);
+}
+
+TEST_F(PhysicsTest, GrowingKeepsAContactGoing) {
+    GameObject& coin = Box("coin", {0, 0, 0}, {1, 1}, kItem, true);
+    coin.AddComponent<EventLog>(events, "coin").logUpdates = false;
+    GameObject& hero = Box("hero", {0.2f, 0, 0}, {1, 1}, kPlayer);
+    engine.RunFrame();
+    hero.transform().SetLocalScale({1, 2, 1});  // shapes are rebuilt for the new scale
+    engine.RunFrames(2);
+    EXPECT_THAT(Filter(events, {"coin.Enter", "coin.Exit"}), ElementsAre("coin.Enter:hero"));
+}
+
+TEST_F(PhysicsTest, BrokenPolygonIsReportedAndStillCasts) {
+    engine::ScopedLogCapture log;
+    Polygon("bow tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, kGround);
+    Polygon("sliver", {{0, 0}, {1, 0}, {2, 0}}, kGround);
+    EXPECT_EQ(HitName({1, 5}, {0, -1}, 10, LayerMask::Of(kGround)), "bow tie");
+    EXPECT_TRUE(log.Contains("\"bow tie\" crosses itself"));
+    EXPECT_TRUE(log.Contains("\"sliver\" has fewer than 3 distinct points"));
+}
+
+}  // namespace

@@ -95,9 +95,10 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     return CreateObjectIn(scene, std::move(name), parent);
 }
 
-GameObject& Engine::CreateObjectIn(Scene& scene, std::string name, Transform* parent) {
+GameObject& Engine::CreateObjectIn(Scene& scene, std::string name, Transform* parent, bool constructing) {
     auto object = std::make_unique<GameObject>(*this, scene, std::move(name));
     GameObject& created = *object;
+    created.constructing_ = constructing;
     created.handle_ = ObjectRegistry::Instance().Add(std::move(object));
     scene.objects_.push_back(created.handle_);
     if (parent != nullptr) {
@@ -114,9 +115,7 @@ GameObject* Engine::Build(const std::string& templatePath, Scene& scene, Transfo
         Log::Error("no template at \"", templatePath, "\"");
         return nullptr;
     }
-    GameObject& root = CreateObjectIn(scene, templatePath, nullptr);
-    root.constructing_ = true;
-    if (parent != nullptr) root.transform().SetParent(parent, false);
+    GameObject& root = CreateObjectIn(scene, templatePath, parent, true);
     const ObjectHandle handle = root.handle();
     (*builder)(root);
     if (handle.Get() == nullptr) return nullptr;

@@ -83,7 +83,7 @@ private:
     friend class SceneManager;
     friend class Scene;
 
-    GameObject& CreateObjectIn(Scene& scene, std::string name, Transform* parent);
+    GameObject& CreateObjectIn(Scene& scene, std::string name, Transform* parent, bool constructing = false);
     void RegisterComponent(Component& component) { components_.push_back(&component); }
     void QueueStart(Component& component);
     void QueueDestroy(GameObject& object);

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessDemo.h"
+
+namespace {
+
+TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"--frames", "10", "--seed", "99", "--data-dir", "/tmp/q"}, ""},
+        {{"--frames"}, "--frames needs a whole number of frames of 0 or more, got \"\""},
+        {{"--frames", "-3"}, "--frames needs a whole number of frames of 0 or more, got \"-3\""},
+        {{"--frames", "12x"}, "--frames needs a whole number of frames of 0 or more, got \"12x\""},
+        {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--fly"}, "unknown argument \"--fly\" (see --help)"},
+    };
+    for (const Case& c : cases) {
+        const app::ParseResult result = app::ParseCommandLine(c.arguments);
+        EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.options.has_value(), c.error.empty());
+    }
+    const auto parsed = app::ParseCommandLine({"--frames", "10", "--seed", "99", "--data-dir", "/tmp/q"});
+    EXPECT_EQ(parsed.options->frames, 10);
+    EXPECT_EQ(parsed.options->seed, 99u);
+    EXPECT_EQ(parsed.options->dataDir, "/tmp/q");
+}
+
+TEST(HeadlessDemo, HeroLandsTurnsAndCollectsTheSameWayEveryRun) {
+    std::ostringstream first;
+    std::ostringstream second;
+    const app::DemoReport report = app::RunHeadlessDemo(600, 5, first);
+    app::RunHeadlessDemo(600, 5, second);
+    EXPECT_EQ(first.str(), second.str());
+    EXPECT_GE(report.landings, 1);
+    EXPECT_GE(report.turns, 1);
+    EXPECT_GT(report.coinsCollected, 0);
+    EXPECT_LE(report.coinsCollected, report.coinsSpawned);
+}
+
+}  // namespace

@@ -94,7 +94,9 @@ TEST_F(PhysicsTest, RaycastFindsTheFirstHitOnTheMask) {
     for (const Case& c : cases) {
         const auto hit = engine.physics().Raycast(c.origin, c.direction, c.distance, c.mask, c.caster);
         EXPECT_EQ(hit ? hit.collider->gameObject().name() : "-", c.expected) << c.name;
-        if (hit) EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-4f) << c.name;
+        if (hit) {
+            EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-4f) << c.name;
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SequenceScheduler.h"
+#include "platform/engine/Services.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 
@@ -47,6 +48,7 @@ public:
     ObjectPool& pool() { return pool_; }
     SceneManager& scenes() { return scenes_; }
     Random& random() { return random_; }
+    Services& services() { return services_; }
 
     void RunFrame();
     void RunFrames(int count);
@@ -104,6 +106,7 @@ private:
     Templates templates_;
     ObjectPool pool_;
     SceneManager scenes_;
+    Services services_;
 
     std::vector<Component*> components_;
     std::vector<Component*> startQueue_;

@@ -1,0 +1,51 @@
+// The engine's service locator: one instance per type of the subsystems that live beside the
+// engine (drawing, input, sound), found in one place and replaced by fakes in tests.
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Service {
+public:
+    virtual ~Service() = default;
+};
+
+class Services final {
+public:
+    template <typename T>
+    T* Find() const {
+        for (const auto& [type, service] : services_) {
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+        }
+        return nullptr;
+    }
+
+    // Installs a service, replacing any earlier one of the same type.
+    template <typename T, typename... Args>
+    T& Emplace(Args&&... args) {
+        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        T& service = *made;
+        for (auto& [type, existing] : services_) {
+            if (type == std::type_index(typeid(T))) {
+                existing = std::move(made);
+                return service;
+            }
+        }
+        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return service;
+    }
+
+    // Tears the services down newest first, as they may use the ones made before them.
+    ~Services() {
+        while (!services_.empty()) services_.pop_back();
+    }
+
+private:
+    std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+};
+
+}  // namespace engine

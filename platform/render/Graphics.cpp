@@ -1,0 +1,210 @@
+#include "platform/render/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr float kRadToDeg = 57.29577951f;
+
+// The world z angle of a transform, in degrees, counter-clockwise.
+float AngleOf(const Transform& transform) {
+    const Vector3 right = transform.rotation() * Vector3{1.0f, 0.0f, 0.0f};
+    return std::atan2(right.y, right.x) * kRadToDeg;
+}
+
+struct ViewMapping {
+    Vector2 center{};
+    float pixelsPerUnit = 100.0f;
+
+    Vector2 ToScreen(Vector2 world) const {
+        return {Graphics::kLogicalWidth * 0.5f + (world.x - center.x) * pixelsPerUnit,
+                Graphics::kLogicalHeight * 0.5f - (world.y - center.y) * pixelsPerUnit};
+    }
+};
+
+ViewMapping MappingOf(const Camera* camera) {
+    ViewMapping mapping;
+    if (camera == nullptr) return mapping;
+    mapping.center = camera->transform().position().xy();
+    mapping.pixelsPerUnit = Graphics::kLogicalHeight / (2.0f * std::max(camera->orthographicSize, 0.01f));
+    return mapping;
+}
+
+const RectF kScreen{0.0f, 0.0f, Graphics::kLogicalWidth, Graphics::kLogicalHeight};
+
+void EmitSimple(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMapping& view, DrawList& out) {
+    const Transform& transform = renderer.transform();
+    const Vector3 scale = transform.lossyScale();
+    const float w = frame.width * std::fabs(scale.x) * view.pixelsPerUnit;
+    const float h = frame.height * std::fabs(scale.y) * view.pixelsPerUnit;
+    if (w <= 0.0f || h <= 0.0f) return;
+    const bool flipX = (scale.x < 0.0f) != renderer.flipX;
+    const bool flipY = (scale.y < 0.0f) != renderer.flipY;
+    const float pivotX = (flipX ? 1.0f - frame.pivotX : frame.pivotX) * w;
+    const float pivotY = (flipY ? frame.pivotY : 1.0f - frame.pivotY) * h;
+    const Vector2 at = view.ToScreen(transform.position().xy());
+
+    QuadCommand quad;
+    quad.page = frame.page;
+    quad.source = {static_cast<float>(frame.x), static_cast<float>(frame.y), static_cast<float>(frame.w),
+                   static_cast<float>(frame.h)};
+    quad.destination = {at.x - pivotX, at.y - pivotY, w, h};
+    quad.angleDegrees = -AngleOf(transform);
+    quad.centerX = pivotX;
+    quad.centerY = pivotY;
+    quad.flipX = flipX;
+    quad.flipY = flipY;
+    quad.color = renderer.color;
+    // Cull by the circle the quad sweeps when it turns about its pivot.
+    const float reach = std::hypot(std::max(pivotX, w - pivotX), std::max(pivotY, h - pivotY));
+    if (!RectF{at.x - reach, at.y - reach, 2 * reach, 2 * reach}.Overlaps(kScreen)) return;
+    out.Add(quad);
+}
+
+float Wrap01(float value) { return value - std::floor(value); }
+
+// Repeats the sprite over the renderer's area, shifted by its texture offset, cutting the
+// pieces at the area's edges.
+void EmitTiled(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMapping& view, DrawList& out) {
+    const Transform& transform = renderer.transform();
+    const Vector3 scale = transform.lossyScale();
+    const float tileW = frame.width * std::fabs(scale.x) * view.pixelsPerUnit;
+    const float tileH = frame.height * std::fabs(scale.y) * view.pixelsPerUnit;
+    const float areaW = renderer.tiledSize.x * std::fabs(scale.x) * view.pixelsPerUnit;
+    const float areaH = renderer.tiledSize.y * std::fabs(scale.y) * view.pixelsPerUnit;
+    if (tileW < 1.0f || tileH < 1.0f || areaW <= 0.0f || areaH <= 0.0f) return;
+    const Vector2 centre = view.ToScreen(transform.position().xy());
+    const RectF area{centre.x - areaW * 0.5f, centre.y - areaH * 0.5f, areaW, areaH};
+    const float pixelToSourceX = static_cast<float>(frame.w) / tileW;
+    const float pixelToSourceY = static_cast<float>(frame.h) / tileH;
+
+    const float startX = area.x - Wrap01(renderer.textureOffset.x) * tileW;
+    const float startY = area.y - Wrap01(-renderer.textureOffset.y) * tileH;
+    for (float y = startY; y < area.y + area.h; y += tileH) {
+        for (float x = startX; x < area.x + area.w; x += tileW) {
+            const float left = std::max(x, area.x);
+            const float top = std::max(y, area.y);
+            const float right = std::min(x + tileW, area.x + area.w);
+            const float bottom = std::min(y + tileH, area.y + area.h);
+            if (right <= left || bottom <= top) continue;
+            const RectF destination{left, top, right - left, bottom - top};
+            if (!destination.Overlaps(kScreen)) continue;
+            QuadCommand quad;
+            quad.page = frame.page;
+            quad.source = {static_cast<float>(frame.x) + (left - x) * pixelToSourceX,
+                           static_cast<float>(frame.y) + (top - y) * pixelToSourceY,
+                           destination.w * pixelToSourceX, destination.h * pixelToSourceY};
+            quad.destination = destination;
+            quad.color = renderer.color;
+            out.Add(quad);
+        }
+    }
+}
+
+}  // namespace
+
+Graphics& Graphics::Of(Engine& engine) {
+    if (Graphics* graphics = engine.services().Find<Graphics>()) return *graphics;
+    return engine.services().Emplace<Graphics>();
+}
+
+void Graphics::SetAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
+    atlas_ = std::move(atlas);
+    ++atlasVersion_;
+    reportedMissing_.clear();
+}
+
+const SpriteFrame* Graphics::FindSprite(const std::string& name) {
+    const SpriteFrame* frame = atlas_ ? atlas_->Find(name) : nullptr;
+    if (frame == nullptr && atlas_ && reportedMissing_.insert(name).second) {
+        Log::Error("sprite \"", name, "\" is not in the atlas; it is not drawn");
+    }
+    return frame;
+}
+
+void Graphics::Add(SpriteRenderer& renderer) { renderers_.push_back(&renderer); }
+
+void Graphics::Remove(SpriteRenderer& renderer) {
+    renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), &renderer), renderers_.end());
+}
+
+void Graphics::Add(Camera& camera) { cameras_.push_back(&camera); }
+
+void Graphics::Remove(Camera& camera) {
+    cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+}
+
+float Graphics::PixelsPerUnit() const { return MappingOf(mainCamera()).pixelsPerUnit; }
+
+Vector2 Graphics::WorldToScreen(Vector2 world) const { return MappingOf(mainCamera()).ToScreen(world); }
+
+Vector2 Graphics::ScreenToWorld(Vector2 screen) const {
+    const ViewMapping view = MappingOf(mainCamera());
+    return {view.center.x + (screen.x - kLogicalWidth * 0.5f) / view.pixelsPerUnit,
+            view.center.y - (screen.y - kLogicalHeight * 0.5f) / view.pixelsPerUnit};
+}
+
+int Graphics::AddOverlay(int order, Pass pass) {
+    const int id = nextOverlayId_++;
+    overlays_.push_back({id, order, std::move(pass)});
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    return id;
+}
+
+void Graphics::RemoveOverlay(int id) {
+    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
+                    overlays_.end());
+}
+
+void Graphics::BuildFrame(DrawList& out) {
+    out.Clear();
+    const Camera* camera = mainCamera();
+    out.clearColor = camera != nullptr ? camera->backgroundColor : Color::Black();
+    if (camera != nullptr) BuildWorld(out);
+    // Copied first: a pass may switch a canvas off, which removes its overlay.
+    const std::vector<Overlay> overlays = overlays_;
+    for (const Overlay& overlay : overlays) overlay.pass(out);
+}
+
+void Graphics::BuildWorld(DrawList& out) {
+    const ViewMapping view = MappingOf(mainCamera());
+    struct Entry {
+        float z;
+        int order;
+        std::size_t index;
+        SpriteRenderer* renderer;
+        const SpriteFrame* frame;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(renderers_.size());
+    for (std::size_t i = 0; i < renderers_.size(); ++i) {
+        SpriteRenderer* renderer = renderers_[i];
+        const SpriteFrame* frame = renderer->frame();
+        if (frame == nullptr || renderer->color.a <= 0.0f) continue;
+        entries.push_back({renderer->transform().position().z, renderer->sortingOrder, i, renderer, frame});
+    }
+    // Back to front: far (large z) first; then by order; then as they were switched on.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    for (const Entry& entry : entries) {
+        if (entry.renderer->drawMode == SpriteRenderer::DrawMode::Tiled) {
+            EmitTiled(*entry.frame, *entry.renderer, view, out);
+        } else {
+            EmitSimple(*entry.frame, *entry.renderer, view, out);
+        }
+    }
+}
+
+}  // namespace engine

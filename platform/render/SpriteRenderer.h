@@ -1,0 +1,48 @@
+// Draws one sprite of the atlas at its object's position, scale (a negative scale mirrors)
+// and z angle. Larger z is further away; among equal z, higher sortingOrder is in front.
+// In tiled mode the sprite repeats over an area and its texture offset scrolls, which is
+// how the parallax backgrounds move.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector.h"
+#include "platform/render/Color.h"
+
+namespace engine {
+
+struct SpriteFrame;
+
+class SpriteRenderer final : public Component {
+public:
+    enum class DrawMode { Simple, Tiled };
+
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(std::string spriteName) : spriteName_(std::move(spriteName)) {}
+
+    const std::string& sprite() const { return spriteName_; }
+    void SetSprite(std::string spriteName);
+    // The atlas frame of the sprite, or nullptr when there is none of that name.
+    const SpriteFrame* frame();
+
+    Color color;
+    int sortingOrder = 0;
+    bool flipX = false;
+    bool flipY = false;
+
+    DrawMode drawMode = DrawMode::Simple;
+    Vector2 tiledSize{};      // world units covered in tiled mode, centred on the object
+    Vector2 textureOffset{};  // in repeats of the sprite; 0.5 shifts by half a sprite
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::string spriteName_;
+    const SpriteFrame* frame_ = nullptr;
+    unsigned frameVersion_ = 0;  // atlas version the cached frame belongs to
+};
+
+}  // namespace engine

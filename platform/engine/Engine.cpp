@@ -37,6 +37,7 @@ void Engine::RunFrames(int count) {
 void Engine::RunFrame() {
     inFrame_ = true;
     time_.BeginFrame(clock_->NextFrame());
+    services_.BeginFrame();
     if (inputHook_) inputHook_();
     RunStarts();
     RunFixedSteps();

@@ -12,6 +12,8 @@ namespace engine {
 class Service {
 public:
     virtual ~Service() = default;
+    // Called at the start of every frame, before the shell reads new input.
+    virtual void BeginFrame() {}
 };
 
 class Services final {
@@ -37,6 +39,10 @@ public:
         }
         services_.emplace_back(std::type_index(typeid(T)), std::move(made));
         return service;
+    }
+
+    void BeginFrame() {
+        for (auto& [type, service] : services_) service->BeginFrame();
     }
 
     // Tears the services down newest first, as they may use the ones made before them.

@@ -1,0 +1,62 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+Input& Input::Of(Engine& engine) {
+    if (Input* input = engine.services().Find<Input>()) return *input;
+    return engine.services().Emplace<Input>();
+}
+
+void Input::KeyDown(Key key) {
+    if (key == Key::Count || held_[Index(key)]) return;  // key repeat is not a new press
+    held_[Index(key)] = true;
+    pressed_[Index(key)] = true;
+}
+
+void Input::KeyUp(Key key) {
+    if (key == Key::Count || !held_[Index(key)]) return;
+    held_[Index(key)] = false;
+    released_[Index(key)] = true;
+}
+
+void Input::ButtonDown(PadButton button) {
+    if (button == PadButton::Count || padHeld_[Index(button)]) return;
+    padHeld_[Index(button)] = true;
+    padPressed_[Index(button)] = true;
+}
+
+void Input::ButtonUp(PadButton button) {
+    if (button == PadButton::Count) return;
+    padHeld_[Index(button)] = false;
+}
+
+void Input::SetPadAxisX(float value) {
+    value = std::clamp(value, -1.0f, 1.0f);
+    // Rescale past the dead zone, so a light push still starts at zero.
+    const float magnitude = std::fabs(value);
+    padAxisX_ = magnitude < kStickDeadZone ? 0.0f
+                                           : std::copysign((magnitude - kStickDeadZone) / (1.0f - kStickDeadZone), value);
+}
+
+void Input::ReleaseAll() {
+    for (std::size_t i = 0; i < kKeys; ++i) {
+        if (held_[i]) released_[i] = true;
+        held_[i] = false;
+    }
+    padHeld_.fill(false);
+    padAxisX_ = 0.0f;
+}
+
+void Input::BeginFrame() {
+    pressed_.fill(false);
+    released_.fill(false);
+    padPressed_.fill(false);
+    pointerEvents_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// The base of everything on the user interface that reacts to touches: it is pressed by a
+// pointer going down on it, and clicked when that pointer comes up still over it. While
+// pressed it shrinks a little and darkens its graphic; when not interactable it greys out.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector.h"
+#include "platform/render/Color.h"
+
+namespace engine {
+
+class UiGraphic;
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    UiGraphic* targetGraphic = nullptr;  // the graphic that shows the state; the object's own if unset
+    Color pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
+    Color disabledTint{0.55f, 0.55f, 0.55f, 0.8f};
+    float pressedScale = 0.94f;
+
+    // Interactable here and in every canvas group above, and switched on.
+    bool IsInteractable() const;
+    // Held down by at least one pointer that is still over it.
+    bool isPressed() const { return pressedOver_ > 0; }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    virtual void OnPress() {}
+    virtual void OnRelease() {}
+    virtual void OnClick() {}
+
+private:
+    friend class UiSystem;
+    void PointerDown();
+    void PointerLeft();
+    void PointerBack();
+    void PointerUp(bool over, bool wasOver);
+    void ApplyLook();
+
+    int pressedOver_ = 0;
+    bool scaled_ = false;
+    Vector3 restScale_ = Vector3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Routes touches to the user interface and holds what all canvases share (sprite fonts).
+// Each pointer that goes down is hit-tested against the canvases, top first; the element it
+// lands on is pressed, and a click happens when that pointer comes up over it again. An
+// element without a touch handler still catches the touch, so panels block what is below.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ObjectHandle.h"
+#include "platform/engine/Services.h"
+#include "platform/engine/Vector.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+class Canvas;
+class Engine;
+class Selectable;
+
+class UiSystem final : public Service {
+public:
+    static UiSystem& Of(Engine& engine);
+
+    void RegisterSpriteFont(const std::string& name, SpriteFont font) { spriteFonts_[name] = std::move(font); }
+    const SpriteFont* FindSpriteFont(const std::string& name) const;
+
+    struct Hit {
+        bool blocked = false;              // something of the interface is under the point
+        Selectable* selectable = nullptr;  // what reacts to it, if anything
+    };
+    // What a touch at this canvas point lands on.
+    Hit HitTest(Vector2 point) const;
+
+    // Handles this frame's pointer events once, however many canvases ask.
+    void ProcessFrame(Engine& engine);
+    void Process(const PointerEvent& event);
+    // Whether a pointer went down on the interface rather than on the game (for game input).
+    bool IsPointerOverUi(int pointerId) const;
+
+private:
+    friend class Canvas;
+    void Add(Canvas& canvas) { canvases_.push_back(&canvas); }
+    void Remove(Canvas& canvas);
+    std::vector<Canvas*> CanvasesTopFirst() const;
+
+    struct Press {
+        ObjectHandle target;  // the pressed element's object (may go away meanwhile)
+        Selectable* selectable = nullptr;
+        bool over = false;
+        bool onUi = false;
+    };
+    Selectable* Resolve(const Press& press) const;
+
+    std::vector<Canvas*> canvases_;
+    std::map<std::string, SpriteFont> spriteFonts_;
+    std::map<int, Press> presses_;
+    std::uint64_t processedFrame_ = 0;
+};
+
+}  // namespace engine

@@ -38,6 +38,10 @@ protected:
     void OnEnable() final;
     void OnDisable() final;
     void OnDestroy() final;
+    // Colliders have no per-frame work; the engine does not even call these on them.
+    void FixedUpdate() final {}
+    void Update() final {}
+    void LateUpdate() final {}
 
 private:
     friend class Physics2D;

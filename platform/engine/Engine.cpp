@@ -4,6 +4,7 @@
 #include <functional>
 #include <unordered_set>
 
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -52,14 +53,20 @@ void Engine::RunFrame() {
     scenes_.ProcessPendingLoads();
 }
 
+void Engine::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+    if (dynamic_cast<Collider2D*>(&component) == nullptr) frameComponents_.push_back(&component);
+}
+
 template <typename Hook>
 void Engine::ForEachActiveComponent(Hook hook) {
     // Components added during this pass wait for the next frame (after their Start); the
     // list only shrinks in Sweep, so indices stay valid here.
-    const std::size_t count = components_.size();
+    const std::size_t count = frameComponents_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components_[i];
-        if (component.started_ && component.isActiveAndEnabled()) hook(component);
+        Component& component = *frameComponents_[i];
+        // isActiveAndEnabled, inlined: a registered component always has its owner.
+        if (component.started_ && component.enabled_ && component.owner_->activeInHierarchy_) hook(component);
     }
 }
 
@@ -175,6 +182,8 @@ void Engine::Sweep() {
 
     auto ownerDying = [](const Component* component) { return component->owner_->destroyPending_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), ownerDying), components_.end());
+    frameComponents_.erase(std::remove_if(frameComponents_.begin(), frameComponents_.end(), ownerDying),
+                           frameComponents_.end());
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), ownerDying), startQueue_.end());
     sequences_.Collect();
 

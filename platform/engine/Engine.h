@@ -86,7 +86,7 @@ private:
     friend class Scene;
 
     GameObject& CreateObjectIn(Scene& scene, std::string name, Transform* parent, bool constructing = false);
-    void RegisterComponent(Component& component) { components_.push_back(&component); }
+    void RegisterComponent(Component& component);
     void QueueStart(Component& component);
     void QueueDestroy(GameObject& object);
     void RunStarts();
@@ -109,6 +109,9 @@ private:
     Services services_;
 
     std::vector<Component*> components_;
+    // The components that receive FixedUpdate, Update and LateUpdate: all but colliders,
+    // which have none of them.
+    std::vector<Component*> frameComponents_;
     std::vector<Component*> startQueue_;
     std::vector<ObjectHandle> destroyQueue_;
     bool inFrame_ = false;

@@ -23,7 +23,9 @@ Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
 // The world z angle of a transform, in radians.
 float AngleOf(const Transform& transform) {
-    const Vector3 right = transform.rotation() * Vector3{1.0f, 0.0f, 0.0f};
+    const Quaternion rotation = transform.rotation();
+    if (rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f) return 0.0f;  // no rotation
+    const Vector3 right = rotation * Vector3{1.0f, 0.0f, 0.0f};
     return std::atan2(right.y, right.x);
 }
 
@@ -109,6 +111,9 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     std::map<std::pair<std::uint32_t, std::uint32_t>, TouchingPair> touching;
     std::vector<PendingEvent> events;
     std::vector<Collider2D*> moved;
+    std::vector<Collider2D*> movedSpare;  // the other buffer of `moved`, kept for its capacity
+    std::vector<std::pair<Collider2D*, Collider2D*>> staysSpare;
+    std::vector<PendingEvent> eventsSpare;
     const Collider2D* rebuilding = nullptr;
     std::uint32_t nextId = 1;
     std::size_t colliderCount = 0;
@@ -226,6 +231,11 @@ void Physics2D::Enable(Collider2D& collider) {
         def.gravityScale = 0.0f;
         def.allowSleep = false;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+        // Created where the collider is, so its pieces enter the broad-phase tree in place
+        // instead of at the origin and then moved (which leaves a worse tree).
+        const Vector3 position = collider.transform().position();
+        def.position.Set(position.x, position.y);
+        def.angle = AngleOf(collider.transform());
         collider.body_ = world.box2d.CreateBody(&def);
         collider.world_ = this;
         collider.id_ = world.nextId++;
@@ -289,7 +299,8 @@ void Physics2D::SyncMoved() {
     World& world = *world_;
     if (world.moved.empty()) return;
     // Taken out first: rebuilding may queue nothing new, but keep the loop obviously finite.
-    std::vector<Collider2D*> moved;
+    std::vector<Collider2D*> moved = std::move(world.movedSpare);
+    moved.clear();
     moved.swap(world.moved);
     for (Collider2D* collider : moved) {
         collider->poseQueued_ = false;
@@ -317,6 +328,8 @@ void Physics2D::SyncMoved() {
         const Vector3 position = transform.position();
         body->SetTransform({position.x, position.y}, AngleOf(transform));
     }
+    moved.clear();
+    world.movedSpare = std::move(moved);
 }
 
 void Physics2D::Step() {
@@ -326,12 +339,14 @@ void Physics2D::Step() {
     world.EndOrphans();
 
     // Stays are gathered before delivery: callbacks may switch colliders off or on.
-    std::vector<std::pair<Collider2D*, Collider2D*>> stays;
+    std::vector<std::pair<Collider2D*, Collider2D*>> stays = std::move(world.staysSpare);
+    stays.clear();
     for (auto& [key, pair] : world.touching) {
         if (!pair.fresh) stays.emplace_back(pair.a, pair.b);
         pair.fresh = false;
     }
-    std::vector<PendingEvent> events;
+    std::vector<PendingEvent> events = std::move(world.eventsSpare);
+    events.clear();
     events.swap(world.events);
 
     for (const PendingEvent& event : events) {
@@ -347,6 +362,10 @@ void Physics2D::Step() {
         if (IsLive(*a) && IsLive(*b)) DeliverTrigger(*a, *b, TriggerCall::Stay);
         if (IsLive(*a) && IsLive(*b)) DeliverTrigger(*b, *a, TriggerCall::Stay);
     }
+    events.clear();
+    world.eventsSpare = std::move(events);
+    stays.clear();
+    world.staysSpare = std::move(stays);
 }
 
 namespace {

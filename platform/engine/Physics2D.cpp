@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/engine/Collider2D.h"
@@ -38,11 +38,56 @@ struct PendingEvent {
 };
 
 struct TouchingPair {
+    std::uint64_t key = 0;
     Collider2D* a = nullptr;
     Collider2D* b = nullptr;
     int touchingPieces = 0;  // a collider made of several pieces touches once per pair of pieces
     bool fresh = true;       // began in this step: gets a begin, not a stay
     bool orphaned = false;   // lost its pieces while a shape was rebuilt; ends unless they return
+};
+
+// The colliders in contact, by pair: a flat array walked every step for the stays, and an
+// index for the begin and end events. Erasing moves the last pair into the gap.
+class PairTable final {
+public:
+    TouchingPair* Find(std::uint64_t key) {
+        const auto found = index_.find(key);
+        return found != index_.end() ? &pairs_[found->second] : nullptr;
+    }
+    void Insert(const TouchingPair& pair) {
+        index_.emplace(pair.key, pairs_.size());
+        pairs_.push_back(pair);
+    }
+    void Erase(std::uint64_t key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return;
+        const std::size_t slot = found->second;
+        index_.erase(found);
+        if (slot + 1 != pairs_.size()) {
+            pairs_[slot] = pairs_.back();
+            index_[pairs_[slot].key] = slot;
+        }
+        pairs_.pop_back();
+    }
+    template <typename Predicate>
+    std::vector<TouchingPair> TakeIf(Predicate predicate) {
+        std::vector<TouchingPair> taken;
+        for (std::size_t i = 0; i < pairs_.size();) {
+            if (predicate(pairs_[i])) {
+                taken.push_back(pairs_[i]);
+                Erase(pairs_[i].key);
+            } else {
+                ++i;
+            }
+        }
+        return taken;
+    }
+    std::vector<TouchingPair>& pairs() { return pairs_; }
+    std::size_t size() const { return pairs_.size(); }
+
+private:
+    std::unordered_map<std::uint64_t, std::size_t> index_;
+    std::vector<TouchingPair> pairs_;
 };
 
 }  // namespace
@@ -72,43 +117,38 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         Collider2D* a = ColliderOf(fixtureA);
         Collider2D* b = ColliderOf(fixtureB);
         if (a->id_ > b->id_) std::swap(a, b);
-        const auto key = std::make_pair(a->id_, b->id_);
-        auto found = touching.find(key);
+        const std::uint64_t key = (static_cast<std::uint64_t>(a->id_) << 32u) | b->id_;
+        TouchingPair* pair = touching.Find(key);
         if (delta > 0) {
-            if (found == touching.end()) {
-                touching.emplace(key, TouchingPair{a, b, 1, true, false});
+            if (pair == nullptr) {
+                touching.Insert(TouchingPair{key, a, b, 1, true, false});
                 events.push_back({ContactEvent::Begin, a, b});
             } else {
-                ++found->second.touchingPieces;
-                found->second.orphaned = false;
+                ++pair->touchingPieces;
+                pair->orphaned = false;
             }
             return;
         }
-        if (found == touching.end()) return;
-        TouchingPair& pair = found->second;
-        if (--pair.touchingPieces > 0) return;
+        if (pair == nullptr) return;
+        if (--pair->touchingPieces > 0) return;
         if (rebuilding == a || rebuilding == b) {
-            pair.orphaned = true;
+            pair->orphaned = true;
             return;
         }
         events.push_back({ContactEvent::End, a, b});
-        touching.erase(found);
+        touching.Erase(key);
     }
 
     void EndOrphans() {
-        for (auto it = touching.begin(); it != touching.end();) {
-            if (it->second.orphaned && it->second.touchingPieces <= 0) {
-                events.push_back({ContactEvent::End, it->second.a, it->second.b});
-                it = touching.erase(it);
-            } else {
-                ++it;
-            }
+        for (const TouchingPair& pair :
+             touching.TakeIf([](const TouchingPair& p) { return p.orphaned && p.touchingPieces <= 0; })) {
+            events.push_back({ContactEvent::End, pair.a, pair.b});
         }
     }
 
     Physics2D& physics;
     b2World box2d;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, TouchingPair> touching;
+    PairTable touching;
     std::vector<PendingEvent> events;
     std::vector<Collider2D*> moved;
     std::vector<Collider2D*> movedSpare;  // the other buffer of `moved`, kept for its capacity
@@ -265,13 +305,10 @@ void Physics2D::Forget(Collider2D& collider) {
         if (involves(event) && event.kind == ContactEvent::End) ends.push_back(event);
     }
     world.events.erase(std::remove_if(world.events.begin(), world.events.end(), involves), world.events.end());
-    for (auto it = world.touching.begin(); it != world.touching.end();) {
-        if (it->second.a == &collider || it->second.b == &collider) {
-            ends.push_back({ContactEvent::End, it->second.a, it->second.b});
-            it = world.touching.erase(it);
-        } else {
-            ++it;
-        }
+    for (const TouchingPair& pair : world.touching.TakeIf([&](const TouchingPair& p) {
+             return p.a == &collider || p.b == &collider;
+         })) {
+        ends.push_back({ContactEvent::End, pair.a, pair.b});
     }
     world.moved.erase(std::remove(world.moved.begin(), world.moved.end(), &collider), world.moved.end());
     world.box2d.DestroyBody(collider.body_);
@@ -341,7 +378,7 @@ void Physics2D::Step() {
     // Stays are gathered before delivery: callbacks may switch colliders off or on.
     std::vector<std::pair<Collider2D*, Collider2D*>> stays = std::move(world.staysSpare);
     stays.clear();
-    for (auto& [key, pair] : world.touching) {
+    for (TouchingPair& pair : world.touching.pairs()) {
         if (!pair.fresh) stays.emplace_back(pair.a, pair.b);
         pair.fresh = false;
     }

@@ -2,6 +2,11 @@
 
 #include <charconv>
 
+// The build sets this to its asset folder; a build without it looks beside the working folder.
+#ifndef QUILLORUN_DEFAULT_ASSET_DIR
+#define QUILLORUN_DEFAULT_ASSET_DIR "assets"
+#endif
+
 namespace app {
 namespace {
 
@@ -10,6 +15,29 @@ bool ParseNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end;
+}
+
+// "WIDTHxHEIGHT", each at least the smallest window the shell allows.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0;
+    int h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 320 || h < 180 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::string CheckCombination(const Options& options) {
+    if (options.headless && !options.screenshotPath.empty()) {
+        return "--screenshot needs the window; it cannot be used with --headless";
+    }
+    if (!options.screenshotPath.empty() && options.frames < 1) {
+        return "--screenshot needs --frames of 1 or more";
+    }
+    return {};
 }
 
 }  // namespace
@@ -32,6 +60,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text) || !ParseNumber(text, options.frames) || options.frames < 0) {
                 return {std::nullopt, "--frames needs a whole number of frames of 0 or more, got \"" + text + "\""};
             }
+            options.framesGiven = true;
         } else if (argument == "--seed") {
             if (!value(text) || !ParseNumber(text, options.seed)) {
                 return {std::nullopt, "--seed needs a whole number of 0 or more, got \"" + text + "\""};
@@ -40,22 +69,53 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(options.dataDir) || options.dataDir.empty()) {
                 return {std::nullopt, "--data-dir needs a folder"};
             }
+        } else if (argument == "--assets") {
+            if (!value(options.assetsDir) || options.assetsDir.empty()) {
+                return {std::nullopt, "--assets needs a folder"};
+            }
+        } else if (argument == "--screenshot") {
+            if (!value(options.screenshotPath) || options.screenshotPath.empty()) {
+                return {std::nullopt, "--screenshot needs a file name for the PNG"};
+            }
+        } else if (argument == "--window") {
+            if (!value(text) || !ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
+                return {std::nullopt, "--window needs WIDTHxHEIGHT of at least 320x180, got \"" + text + "\""};
+            }
         } else {
             return {std::nullopt, "unknown argument \"" + argument + "\" (see --help)"};
         }
     }
+    if (std::string error = CheckCombination(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};
 }
 
 std::string UsageText() {
     return "usage: quillorun [options]\n"
-           "  --headless         run without a window (the default for now)\n"
-           "  --frames N         frames of a headless run, 1/60 s each (default 300)\n"
+           "  (no options)       open the game's window\n"
+           "  --headless         run a short scripted scene without a window and print what happened\n"
+           "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
+           "                     close it after N frames\n"
+           "  --screenshot FILE  with a window: save frame N (--frames, default 300) as a PNG and exit;\n"
+           "                     game time then advances 1/60 s a frame, so the picture is the same each run\n"
+           "  --window WxH       the window's first size in pixels (default 1280x720)\n"
+           "  --assets DIR       the asset folder (default: $QUILLORUN_ASSETS, else the build's:\n"
+           "                     " QUILLORUN_DEFAULT_ASSET_DIR
+           ")\n"
            "  --seed N           seed of the run's random numbers (default 1)\n"
            "  --data-dir PATH    where preferences and the log are kept\n"
            "                     (default: $QUILLORUN_DATA_DIR, else $XDG_DATA_HOME/quillorun,\n"
            "                     else ~/.local/share/quillorun)\n"
-           "  --help             this text\n";
+           "  --help             this text\n"
+           "In the window: F11 or Alt+Enter switches fullscreen; closing the window or Ctrl+Q quits\n"
+           "(Escape is the game's back key). Without a display, run under xvfb-run or pass --headless.\n";
 }
+
+AssetFolderChoice ChooseAssetFolder(const std::string& option, const char* environmentValue) {
+    if (!option.empty()) return {option, "--assets"};
+    if (environmentValue != nullptr && *environmentValue != '\0') return {environmentValue, "QUILLORUN_ASSETS"};
+    return {BuiltInAssetFolder(), "the build's asset folder"};
+}
+
+std::string BuiltInAssetFolder() { return QUILLORUN_DEFAULT_ASSET_DIR; }
 
 }  // namespace app

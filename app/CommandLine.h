@@ -1,4 +1,4 @@
-// The game's command line: what to run and where the user's data lives.
+// The game's command line: what to run and where the user's data and the assets live.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,15 @@ namespace app {
 
 struct Options {
     bool showHelp = false;
-    bool headless = true;  // the only mode until the window shell exists
-    int frames = 300;      // frames of a headless run, at 1/60 s each
+    bool headless = false;     // no window: the scripted headless run
+    int frames = 300;          // frames of a headless run (1/60 s each), or before a screenshot
+    bool framesGiven = false;  // --frames was on the command line (a window run then stops after them)
     std::uint64_t seed = 1;
-    std::string dataDir;   // empty: the default data folder
+    std::string dataDir;         // empty: the default data folder
+    std::string assetsDir;       // empty: $QUILLORUN_ASSETS, else the build's asset folder
+    std::string screenshotPath;  // empty: no screenshot
+    int windowWidth = 1280;
+    int windowHeight = 720;
 };
 
 struct ParseResult {
@@ -23,5 +28,15 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 std::string UsageText();
+
+// Where the assets are: the --assets option, else the environment's QUILLORUN_ASSETS
+// (`environmentValue`, null when unset), else the folder the build wrote them to.
+struct AssetFolderChoice {
+    std::string path;
+    std::string source;  // which of the three chose it, for the messages
+};
+AssetFolderChoice ChooseAssetFolder(const std::string& option, const char* environmentValue);
+// The build's own asset folder, compiled in.
+std::string BuiltInAssetFolder();
 
 }  // namespace app

@@ -1,0 +1,72 @@
+// The game's window: SDL's video, input and sound around an engine that is already set up.
+// It opens a resizable 16:9 window (the picture letterboxed into any other shape), feeds
+// events to the engine's Input each frame, draws the frame's DrawList as the engine's
+// presenter, paces frames to Time::targetFrameRate, and tells the engine when the app goes
+// to the background or loses focus. It loads the asset folder's atlas, fonts and sounds.
+//
+// Quitting: closing the window (or the system's quit, or Ctrl+Q) ends the run. Escape is
+// the game's own "back" key, as the phone's back button will be, so it never quits by itself.
+// F11 and Alt+Enter switch desktop fullscreen on and off.
+//
+// Owns SDL (initialised in Open, shut down when the shell ends) and everything made with
+// it; the engine must outlive the shell.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+struct ShellSettings {
+    std::filesystem::path assetDir;  // holds atlas/atlas.json, fonts/*.ttf, sound/*.wav
+    std::string screenshotPath;      // empty: none; else the last frame is saved there as PNG
+    int frames = 0;                  // stop after this many frames; 0: until the window closes
+    int windowWidth = 1280;
+    int windowHeight = 720;
+};
+
+struct ShellFailure {
+    int exitCode = 0;
+    std::string message;
+};
+
+class DesktopShell final {
+public:
+    static constexpr int kExitNoDisplay = 3;
+    static constexpr int kExitNoAssets = 4;
+    static constexpr int kExitNoWindow = 5;
+    static constexpr int kExitScreenshotFailed = 6;
+    static constexpr const char* kNoDisplayMessage =
+        "no display: run under a desktop session, xvfb-run, or pass --headless";
+
+    // Starts SDL, opens the window, the renderer and the sound, loads the assets into the
+    // engine and hooks into it. On failure: nullptr, with the exit code and a message.
+    static std::unique_ptr<DesktopShell> Open(engine::Engine& engine, ShellSettings settings, ShellFailure& failure);
+    ~DesktopShell();
+    DesktopShell(const DesktopShell&) = delete;
+    DesktopShell& operator=(const DesktopShell&) = delete;
+
+    // Runs frames until the window closes or the frame count is reached; the exit code.
+    int Run();
+
+    // The fonts the asset folder brought, by name (the file stem), sorted.
+    const std::vector<std::string>& fontNames() const;
+    std::string rendererName() const;
+    // Whether a display is there to open a window on (SDL_VIDEODRIVER, when set, decides).
+    static bool DisplayAvailable();
+
+private:
+    // Everything that speaks SDL lives in the session, so this header needs none of SDL's.
+    class Session;
+    explicit DesktopShell(std::unique_ptr<Session> session);
+
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace app

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderBackend.h"
 
+#include "platform/sdl/AlphaBleed.h"
+
 #include <SDL_image.h>
 #include <cmath>
 
@@ -28,6 +30,22 @@ SDL_Rect ToPixels(const RectF& rect) {
             static_cast<int>(std::lround(rect.y + rect.h)) - top};
 }
 
+// Loads a page with the colour of each sprite bled into the clear pixels around it.
+SDL_Texture* LoadPageTexture(SDL_Renderer& renderer, const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) return nullptr;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (pixels == nullptr) return nullptr;
+    if (SDL_LockSurface(pixels) == 0) {
+        BleedColourIntoClearPixels(static_cast<std::uint8_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch);
+        SDL_UnlockSurface(pixels);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer, pixels);
+    SDL_FreeSurface(pixels);
+    return texture;
+}
+
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer& renderer, SdlTextCache::Limits textLimits)
@@ -43,7 +61,7 @@ void SdlRenderBackend::LoadPages(const SpriteAtlas& atlas) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     const std::vector<std::string>& paths = atlas.pagePaths();
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        TexturePtr texture(IMG_LoadTexture(&renderer_, paths[i].c_str()));
+        TexturePtr texture(LoadPageTexture(renderer_, paths[i]));
         if (!texture) {
             Log::Error("atlas page ", i, ": ", paths[i], " does not load (", IMG_GetError(),
                        "); sprites on it are not drawn");

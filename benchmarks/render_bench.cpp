@@ -107,7 +107,7 @@ struct Scene {
     Scene() {
         TTF_Init();
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        OpenRenderer();
         backend = std::make_unique<engine::SdlRenderBackend>(*renderer);
         backend->RegisterFont(kFont, QUILLORUN_BENCH_FONT);
         std::string error;
@@ -141,20 +141,54 @@ struct Scene {
         engine.RunFrame();  // wakes and starts everything
     }
 
+    // SDL's software renderer drawing into a surface unless QUILLORUN_BENCH_RENDERER names
+    // another render driver (e.g. "opengl", which needs a display: run under xvfb-run); that
+    // one draws into an off-screen target of the same size.
+    void OpenRenderer() {
+        const char* driver = std::getenv("QUILLORUN_BENCH_RENDERER");
+        if (driver == nullptr || std::string(driver) == "software") {
+            renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+            return;
+        }
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        window.reset(SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth,
+                                       kHeight));
+        SDL_SetRenderTarget(renderer.get(), target.get());
+    }
+
+    // Waits until the frame is really drawn: a renderer on a graphics card only queues work.
+    void Finish() const {
+        if (!target) return;
+        std::uint32_t pixel = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer.get(), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    }
+
     void DrawOurs() {
         engine::Graphics::Of(engine).BuildFrame(list);
         backend->Draw(list);
         SDL_RenderFlush(renderer.get());
+        Finish();
     }
 
     std::vector<std::uint32_t> Pixels() const {
+        if (target) {
+            std::vector<std::uint32_t> read(static_cast<std::size_t>(kWidth) * kHeight);
+            SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), kWidth * 4);
+            return read;
+        }
         const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
         return {first, first + kWidth * kHeight};
     }
 
     engine::Engine engine;
     engine::SurfacePtr surface;
+    engine::WindowPtr window;
     engine::RendererPtr renderer;
+    engine::TexturePtr target;
     std::shared_ptr<engine::SpriteAtlas> atlas;
     std::unique_ptr<engine::SdlRenderBackend> backend;
     std::vector<engine::TextCommand> texts;
@@ -175,7 +209,7 @@ struct Baseline {
         SDL_FRect destination;
     };
 
-    explicit Baseline(Scene& scene) : renderer(scene.renderer.get()) {
+    explicit Baseline(Scene& owner) : scene(owner), renderer(owner.renderer.get()) {
         engine::SurfacePtr page(IMG_Load(
             (std::filesystem::temp_directory_path() / "quillorun_render_bench" / "page0.png").string().c_str()));
         texture.reset(SDL_CreateTextureFromSurface(renderer, page.get()));
@@ -233,8 +267,10 @@ struct Baseline {
             SDL_RenderCopyExF(renderer, texture.get(), &c.source, &c.destination, c.angle, &c.center, c.flip);
         for (const Line& line : lines) SDL_RenderCopyF(renderer, line.texture.get(), nullptr, &line.destination);
         SDL_RenderFlush(renderer);
+        scene.Finish();
     }
 
+    Scene& scene;
     SDL_Renderer* renderer;
     engine::TexturePtr texture;
     engine::FontPtr font;

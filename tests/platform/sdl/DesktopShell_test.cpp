@@ -32,6 +32,9 @@ void WriteAssets(const std::filesystem::path& root) {
     std::filesystem::copy_file(QUILLORUN_TEST_FONT, root / "fonts" / "TestSans.ttf");
     std::filesystem::create_directories(root / "sound");
     sdl_test::WriteWav(root / "sound" / "coin.wav", 0.2);
+    // The window's first scene places the hero's parts by the rig that comes with the art.
+    std::filesystem::copy_file(std::filesystem::path(QUILLORUN_SOURCE_DIR) / "assets/art/hero/rig.json",
+                               root / "atlas" / "hero_rig.json");
 }
 
 // Records, each frame, whether the app counts as paused, and pushes events on given frames.
@@ -238,7 +241,7 @@ TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     // 800 x 600 puts the picture at y 75 to 525: bars above and below, the sky between.
     EXPECT_EQ(sdl_test::PixelOf(*picture, 400, 30), sdl_test::kBlack);
     EXPECT_EQ(sdl_test::PixelOf(*picture, 400, 570), sdl_test::kBlack);
-    EXPECT_EQ(sdl_test::PixelOf(*picture, 20, 100), (Rgb{0x5C, 0xC8, 0xF2}));  // the camera's default sky
+    EXPECT_EQ(sdl_test::PixelOf(*picture, 20, 100), (Rgb{0x2B, 0x1B, 0x3F}));  // the showcase camera's backdrop
 }
 
 TEST(DesktopShellBinary, AMissingAssetFolderIsNamedAndTheExitCodeSaysSo) {

@@ -1,0 +1,33 @@
+// Small value types shared by the whole game: the hero's power state and the kinds of item
+// that blocks, the item spawner, the boost panel and the shop select by.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+// The hero's power state; the stored "PlayerState" preference holds these numbers.
+enum class PlayerState : int {
+    NORMAL = 0,  // small
+    BIG = 1,
+    SPECIAL = 2,  // big and able to fire
+};
+
+enum class Item : int {
+    NONE = 0,
+    COIN = 1,
+    MUSHROOM = 2,
+    BULLET = 3,  // the fire power-up
+    LIVE = 4,    // an extra life
+    SHIELD = 5,
+};
+
+// The state with this number, or nothing for a number the game never writes.
+std::optional<PlayerState> PlayerStateFromInt(int value);
+
+// The member's own name ("MUSHROOM"): reward and video-reason strings are built from it,
+// e.g. "shop_item_" + ItemName(Item::MUSHROOM).
+std::string_view ItemName(Item item);
+
+}  // namespace game

@@ -1,0 +1,100 @@
+// Every key the game keeps in the preference store, with its type and the value a read
+// gives when the key is absent. Other code names keys only through these constants.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/prefs/PreferenceStore.h"
+
+namespace game {
+
+struct IntPreference {
+    std::string_view key;
+    int defaultValue;
+};
+
+// An int key where exactly 1 means true; written as 1 or 0.
+struct FlagPreference {
+    std::string_view key;
+    bool defaultValue;
+};
+
+struct FloatPreference {
+    std::string_view key;
+    float defaultValue;
+};
+
+struct StringPreference {
+    std::string_view key;
+    std::string_view defaultValue;
+};
+
+// A family of int keys: the prefix followed by an id or suffix ("Weapon_" + "3").
+struct IntPreferenceFamily {
+    std::string_view prefix;
+    int defaultValue;
+
+    std::string Key(std::string_view suffix) const { return std::string(prefix) + std::string(suffix); }
+    std::string Key(int id) const { return Key(std::to_string(id)); }
+};
+
+// One line of the key list, for the console command that shows saved preferences.
+struct PreferenceKeyInfo {
+    std::string key;  // a family shows as its prefix followed by "*"
+    engine::PreferenceType type;
+    std::string defaultText;
+};
+
+class PreferenceKeys final {
+public:
+    PreferenceKeys() = delete;
+
+    // The run, saved by GameData at fixed points of an attempt.
+    static constexpr IntPreference Coin{"Coin", 0};
+    static constexpr IntPreference Life{"Life", 5};
+    static constexpr StringPreference World{"World", "1_1"};
+    static constexpr IntPreference PlayerState{"PlayerState", 0};
+
+    // Stored boosts, sound, progress and the shop.
+    static constexpr IntPreference Mushroom{"Mushroom", 0};
+    static constexpr IntPreference NumberBullet{"NumberBullet", 0};
+    static constexpr FlagPreference Sound{"Sound", true};
+    static constexpr StringPreference ListWorldUnlock{"ListWorldUnlock", "1_1"};
+    static constexpr IntPreferenceFamily Weapon{"Weapon_", 0};
+    static constexpr IntPreference CurrentWeapon{"CurrentWeapon", 0};
+    static constexpr IntPreferenceFamily Skin{"Skin_", 0};
+    static constexpr IntPreference CurrentSkin{"CurrentSkin", 0};
+    static constexpr FlagPreference RandomSkin{"RandomSkin", false};
+    // Followed by "Bullet" + weapon id or "Skin" + skin id.
+    static constexpr IntPreferenceFamily NumberVideo{"NumberVideo", 0};
+
+    // Settings the remote configuration overwrites.
+    static constexpr StringPreference ReviveConfig{"ReviveConfig", "1:1"};
+    static constexpr FlagPreference ShowRate{"ShowRate", true};
+    static constexpr IntPreference NumberWin{"NumberWin", 0};
+    static constexpr StringPreference IndexRate{"IndexRate", "3:6:9:12:15:18"};
+    static constexpr FloatPreference TimeShowAds{"TimeShowAds", 30.0f};
+    static constexpr StringPreference TimeLocalNoti{"TimeLocalNoti", "3:6:12:24:36:72:120"};
+    static constexpr IntPreference BoostAfterRevive{"BoostAfterRevive", 0};
+    static constexpr FloatPreference PercentBoostRevive{"PercentBoostRevive", 0.5f};
+    static constexpr IntPreference TypeShowRate{"TypeShowRate", 0};
+    static constexpr IntPreference NumberPlay{"NumberPlay", 0};
+    static constexpr IntPreference TypeShowInter{"TypeShowInter", 0};
+    static constexpr IntPreference NumberShowAppOpen{"NumberShowAppOpen", 3};
+    static constexpr StringPreference FreeCoinConfirm{"FreeCoinConfirm", "Watch a video ads to get up to 150 coins"};
+
+    // Read and written straight through the store by the screens that own them.
+    static constexpr FlagPreference hasPlayGame{"hasPlayGame", false};
+    static constexpr StringPreference LastTimeClaimed{"LastTimeClaimed", ""};
+    static constexpr IntPreference IndexDailyGift{"IndexDailyGift", 0};
+    static constexpr IntPreference UpdateVersion{"UpdateVersion", 0};
+    static constexpr FlagPreference ShowDailyIngame{"ShowDailyIngame", false};
+    static constexpr StringPreference Cheat_World{"Cheat_World", "1_1"};
+
+    // Every key above, in this order.
+    static const std::vector<PreferenceKeyInfo>& All();
+};
+
+}  // namespace game

@@ -9,8 +9,10 @@
 #include "app/DesktopShell.h"
 #include "app/HeadlessDemo.h"
 #include "app/HeroRig.h"
+#include "app/LevelCommands.h"
 #include "app/Showcase.h"
 #include "app/UserData.h"
+#include "game/data/DataManager.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -59,6 +61,10 @@ int RunWindow(const app::Options& options) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // The level tools touch neither the window nor the player's data.
+    if (!arguments.empty() && arguments.front() == "level") {
+        return app::RunLevelCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
     const app::ParseResult parsed = app::ParseCommandLine(arguments);
     if (!parsed.options) {
         std::cerr << "quillorun: " << parsed.error << "\n";
@@ -70,6 +76,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const app::UserData userData = app::OpenUserData(options.dataDir);
+    game::DataManager::Use(*userData.preferences);
     if (!userData.folder.empty()) {
         std::cout << "data folder: " << userData.folder.string() << " (from " << userData.folderSource << "); "
                   << userData.preferences->Keys().size() << " saved preferences\n";

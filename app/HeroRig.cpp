@@ -1,8 +1,6 @@
 #include "app/HeroRig.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/engine/TextFile.h"
 #include "platform/json/JsonDocument.h"
 #include "platform/json/JsonErrors.h"
 #include "platform/json/JsonValue.h"
@@ -54,14 +52,12 @@ const HeroPartPlacement& HeroRig::Placement(HeroLook look, HeroPart part) const 
 }
 
 std::optional<HeroRig> HeroRig::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = engine::ReadTextFile(path);
+    if (!text) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(*text, path, error);
 }
 
 std::optional<HeroRig> HeroRig::Parse(const std::string& text, const std::string& sourceName, std::string& error) {

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "game/level/LevelChecker.h"
 #include "game/level/LevelSketchCompiler.h"
+#include "platform/engine/TextFile.h"
 
 namespace app {
 namespace {
@@ -15,14 +15,9 @@ constexpr int kProblems = 1;
 constexpr int kUsage = 2;
 
 std::optional<std::string> ReadText(const std::string& path, std::ostream& err) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        err << "error: " << path << ": cannot be read\n";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::optional<std::string> text = engine::ReadTextFile(path);
+    if (!text) err << "error: " << path << ": cannot be read\n";
+    return text;
 }
 
 int Check(const std::string& path, std::ostream& out, std::ostream& err) {

@@ -1,22 +1,19 @@
 #include "game/level/MapAssetManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "game/data/TextRules.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TextFile.h"
 
 namespace game {
 namespace {
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return !file.bad();
+    std::optional<std::string> content = engine::ReadTextFile(path);
+    if (!content) return false;
+    text = std::move(*content);
+    return true;
 }
 
 }  // namespace

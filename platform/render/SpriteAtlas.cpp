@@ -1,9 +1,8 @@
 #include "platform/render/SpriteAtlas.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/engine/TextFile.h"
 #include "platform/json/JsonDocument.h"
 #include "platform/json/JsonErrors.h"
 #include "platform/json/JsonValue.h"
@@ -11,14 +10,12 @@
 namespace engine {
 
 std::optional<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath, std::string& error) {
-    std::ifstream file(indexPath, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = ReadTextFile(indexPath);
+    if (!text) {
         error = indexPath + ": cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto atlas = Parse(text.str(), indexPath, error);
+    auto atlas = Parse(*text, indexPath, error);
     if (!atlas) return std::nullopt;
     // Pages are named relative to the index.
     const std::filesystem::path folder = std::filesystem::path(indexPath).parent_path();

@@ -34,6 +34,9 @@ std::string CheckCombination(const Options& options) {
     if (options.headless && !options.screenshotPath.empty()) {
         return "--screenshot needs the window; it cannot be used with --headless";
     }
+    if (options.headless && options.showcase) {
+        return "--showcase needs the window; it cannot be used with --headless";
+    }
     if (!options.screenshotPath.empty() && options.frames < 1) {
         return "--screenshot needs --frames of 1 or more";
     }
@@ -56,6 +59,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showHelp = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--showcase") {
+            options.showcase = true;
         } else if (argument == "--frames") {
             if (!value(text) || !ParseNumber(text, options.frames) || options.frames < 0) {
                 return {std::nullopt, "--frames needs a whole number of frames of 0 or more, got \"" + text + "\""};
@@ -92,6 +97,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
     return "usage: quillorun [options]\n"
            "  (no options)       open the game's window\n"
+           "  --showcase         the house-style showcase in the window (what the window shows for now)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"

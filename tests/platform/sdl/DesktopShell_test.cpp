@@ -261,6 +261,8 @@ TEST(DesktopOptions, WindowOptionsAreReadAndCheckedTogether) {
         {{"--screenshot", "a.png", "--frames", "10", "--window", "1000x1000", "--assets", "/tmp/a"}, ""},
         {{"--screenshot"}, "--screenshot needs a file name for the PNG"},
         {{"--screenshot", "a.png", "--headless"}, "--screenshot needs the window; it cannot be used with --headless"},
+        {{"--showcase", "--headless"}, "--showcase needs the window; it cannot be used with --headless"},
+        {{"--showcase", "--screenshot", "a.png"}, ""},
         {{"--screenshot", "a.png", "--frames", "0"}, "--screenshot needs --frames of 1 or more"},
         {{"--window", "100x100"}, "--window needs WIDTHxHEIGHT of at least 320x180, got \"100x100\""},
         {{"--window", "wide"}, "--window needs WIDTHxHEIGHT of at least 320x180, got \"wide\""},

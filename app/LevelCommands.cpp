@@ -4,7 +4,10 @@
 #include <fstream>
 #include <optional>
 
+#include "app/BuiltLevel.h"
+#include "app/LevelRender.h"
 #include "game/level/LevelChecker.h"
+#include "game/level/MapDump.h"
 #include "game/level/LevelSketchCompiler.h"
 #include "platform/engine/TextFile.h"
 
@@ -69,12 +72,34 @@ int Compile(const std::string& sketchPath, const std::string& outputPath, std::o
     return 0;
 }
 
+int Dump(const std::string& source, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<BuiltLevel> built = BuiltLevel::FromSource(source, err);
+    if (!built) return kProblems;
+    out << game::MapDump::ToJson(built->stage().mapLoader()) << "\n";
+    return 0;
+}
+
+int Render(const std::string& source, const std::string& outputPath, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<BuiltLevel> built = BuiltLevel::FromSource(source, err);
+    if (!built) return kProblems;
+    std::string error;
+    if (!LevelRender::SavePng(*built, outputPath, error)) {
+        err << "error: " << outputPath << ": " << error << "\n";
+        return kProblems;
+    }
+    out << built->sourcePath() << " -> " << outputPath << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int RunLevelCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.size() == 2 && arguments[0] == "check") return Check(arguments[1], out, err);
     if (arguments.size() == 3 && arguments[0] == "compile") return Compile(arguments[1], arguments[2], out, err);
-    err << "usage: quillorun level check FILE | level compile SKETCH OUT.json\n";
+    if (arguments.size() == 2 && arguments[0] == "dump") return Dump(arguments[1], out, err);
+    if (arguments.size() == 3 && arguments[0] == "render") return Render(arguments[1], arguments[2], out, err);
+    err << "usage: quillorun level check FILE | level compile SKETCH OUT.json | level dump FILE|MAPNAME"
+           " | level render FILE|MAPNAME OUT.png\n";
     return kUsage;
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -25,6 +26,11 @@ public:
     static inline bool hasDailyReward = false;
     // Index (from 0) of today's daily-login gift.
     static inline int indexDailyGift = 0;
+
+    // Hand-over between two game scenes when the hero goes through a pipe: set, the next
+    // map puts the hero at its exit pipe for arrivals from the map named in pipeString.
+    static inline bool isOutPipe = false;
+    static inline std::string pipeString;
 
     static void SetTodaySource(TodaySource source);
 

@@ -1,0 +1,115 @@
+#include "game/level/LevelStage.h"
+
+#include "game/camera/BackgroundMoveController.h"
+#include "game/camera/CameraBoundaries.h"
+#include "game/camera/FollowCamera.h"
+#include "game/level/CatalogueTemplates.h"
+#include "game/level/GameLayers.h"
+#include "game/level/MapLoader.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace game {
+namespace {
+
+// Depths, larger is further away: backgrounds behind the map, the map behind the hero.
+constexpr float kFarDepth = 40.0f;
+constexpr float kNearDepth = 30.0f;
+constexpr float kTileDepth = 0.0f;
+constexpr float kFarScroll = 0.02f;   // background widths per unit the camera moves
+constexpr float kNearScroll = 0.05f;
+// The background pictures are 12.8 x 7.2 units; the band covers the whole view.
+constexpr float kBackgroundHeight = 7.2f;
+// The zone that wakes enemies reaches a little beyond the view on both sides.
+constexpr engine::Vector2 kActiveZone{26.0f, 14.0f};
+
+}  // namespace
+
+LevelStage::LevelStage(engine::Engine& engine, MapAssetManager& catalogue) {
+    GameLayers::Define();
+    RegisterTileTemplate(engine);
+    camera_ = &MakeCamera(engine);
+    hero_ = &MakeHero(engine);
+
+    // The builder is switched off while its references are set, as a scene would have them
+    // before it wakes.
+    engine::GameObject& builder = engine.CreateObject("MapLoader");
+    builder.SetActive(false);
+    builder.transform().SetPosition({kBuilderX, 0.0f, kTileDepth});
+    MapLoader& loader = builder.AddComponent<MapLoader>();
+    loader.mapAssetManager = &catalogue;
+    loader.tileTemplate = std::string(CatalogueTemplates::kTile);
+    loader.pipeTemplate = std::string(CatalogueTemplates::kPipe);
+    loader.tileContainer = &engine.CreateObject("Tiles", &builder.transform()).transform();
+    loader.objectContainer = &engine.CreateObject("Objects", &builder.transform()).transform();
+    loader.enemyContainer = &engine.CreateObject("Enemies", &builder.transform()).transform();
+    loader.bgContainer = &engine.CreateObject("Backgrounds", &builder.transform()).transform();
+    loader.pipeContainer = &engine.CreateObject("Pipes", &builder.transform()).transform();
+    engine::GameObject& solids = engine.CreateObject("Colliders", &builder.transform());
+    solids.SetLayer(GameLayers::kGround);
+    loader.objectCollider = &solids;
+    loader.cameraController = camera_;
+    loader.leftBorder = camera_->transform().Find("LeftBorder");
+    loader.rightBorder = &engine.CreateObject("RightBorder").transform();
+    loader.player = hero_;
+    loader.bodyCollider = hero_->GetComponent<engine::BoxCollider2D>();
+    loader.bg1 = &MakeBackground(engine, "bg1", kFarDepth, kFarScroll);
+    loader.bg2 = &MakeBackground(engine, "bg2", kNearDepth, kNearScroll);
+
+    engine::GameObject& zone = engine.CreateObject("MapActiveMonster", &camera_->transform());
+    zone.SetLayer(GameLayers::kActiveMonster);
+    auto& trigger = zone.AddComponent<engine::BoxCollider2D>();
+    trigger.SetTrigger(true);
+    trigger.SetSize(kActiveZone);
+    zone.SetActive(false);
+    loader.mapActiveMonster = &zone;
+
+    mapLoader_ = &loader;
+    builder.SetActive(true);
+}
+
+void LevelStage::RegisterTileTemplate(engine::Engine& engine) {
+    const std::string path(CatalogueTemplates::kTile);
+    if (engine.templates().Has(path)) return;
+    engine.templates().Register(path, [](engine::GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
+}
+
+engine::GameObject& LevelStage::MakeCamera(engine::Engine& engine) {
+    engine::GameObject& object = engine.CreateObject("Main Camera");
+    object.transform().SetPosition({0.0f, 0.0f, -10.0f});
+    object.AddComponent<engine::Camera>();
+    object.AddComponent<CameraBoundaries>();
+    object.AddComponent<FollowCamera>();
+    engine.CreateObject("LeftBorder", &object.transform());
+    return object;
+}
+
+engine::SpriteRenderer& LevelStage::MakeBackground(engine::Engine& engine, const char* name, float z, float speed) {
+    engine::GameObject& object = engine.CreateObject(name, &camera_->transform());
+    object.SetActive(false);
+    auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+    sprite.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
+    const float halfWidth = camera_->GetComponent<engine::Camera>()->HalfWidth();
+    const float halfHeight = camera_->GetComponent<engine::Camera>()->orthographicSize;
+    // One picture high across the whole view, standing on the view's bottom edge; a view
+    // taller than the picture shows the camera's sky colour above it.
+    object.transform().SetLocalPosition({0.0f, kBackgroundHeight * 0.5f - halfHeight, z - camera_->transform().position().z});
+    sprite.tiledSize = {2.0f * halfWidth, kBackgroundHeight};
+    object.AddComponent<BackgroundMoveController>().speedMove = speed;
+    object.SetActive(true);
+    return sprite;
+}
+
+engine::GameObject& LevelStage::MakeHero(engine::Engine& engine) {
+    engine::GameObject& object = engine.CreateObject("Player");
+    object.SetLayer(GameLayers::kPlayer);
+    object.AddComponent<engine::BoxCollider2D>().SetSize(kHeroBody);
+    object.SetActive(false);
+    camera_->GetComponent<FollowCamera>()->target = &object.transform();
+    return object;
+}
+
+}  // namespace game

@@ -227,13 +227,11 @@ private:
         }
         bool ok = CheckCellCount(data.Size(), place, level);
         LevelGridLayer grid{layerIndex, {}};
-        grid.data.reserve(data.Size());
-        for (std::size_t i = 0; i < data.Size(); ++i) {
-            const std::optional<int> value = ReadWhole(data[i], CellPlace(place, i, level));
-            ok = ok && value.has_value();
-            grid.data.push_back(value.value_or(0));
-        }
-        if (!ok) return std::nullopt;
+        // Grids are large: read them in one pass and name only the cells that are wrong.
+        std::vector<std::size_t> wrong;
+        grid.data = data.IntElements(wrong);
+        for (std::size_t i : wrong) ReadWhole(data[i], CellPlace(place, i, level));
+        if (!ok || !wrong.empty()) return std::nullopt;
         return grid;
     }
 

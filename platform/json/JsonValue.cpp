@@ -113,6 +113,19 @@ std::size_t JsonValue::Size() const {
     return NodeOf(node_)->size();
 }
 
+std::vector<int> JsonValue::IntElements(std::vector<std::size_t>& notInts) const {
+    std::vector<int> values;
+    if (!IsArray()) return values;
+    const json& array = *NodeOf(node_);
+    values.reserve(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        const std::optional<int> value = IntValue(&array[i]);
+        if (!value) notInts.push_back(i);
+        values.push_back(value.value_or(0));
+    }
+    return values;
+}
+
 JsonValue JsonValue::At(std::size_t index) const {
     std::string path = IndexPath(path_, index);
     if (!IsArray()) {

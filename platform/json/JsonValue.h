@@ -55,6 +55,10 @@ public:
     bool Has(std::string_view key) const;
 
     std::vector<JsonValue> Elements() const;  // empty unless this is an array
+    // The elements of an array as integers (AsInt's rule), in one pass without building a
+    // view per element: for large grids of numbers. Elements that are not integers read as
+    // 0 and their indices are listed in `notInts`, so the caller can report them with At().
+    std::vector<int> IntElements(std::vector<std::size_t>& notInts) const;
     std::vector<JsonMember> Members() const;  // empty unless this is an object
 
     int AsInt(int defaultValue) const;

@@ -232,3 +232,19 @@ TEST(JsonErrorsTest, KeepsTheFirstMessagesAndCountsTheRest) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+TEST(JsonValueIntElements, ReadsAGridInOnePassAndListsTheCellsThatAreNotIntegers) {
+    const auto parsed = engine::JsonDocument::Parse(R"({"data": [0, 45, 7.0, 2.5, "3", 3000000000, -2]})", "grid.json");
+    ASSERT_TRUE(parsed.Ok());
+    std::vector<std::size_t> wrong;
+    const std::vector<int> values = parsed.Document().Root().Get("data").IntElements(wrong);
+    EXPECT_EQ(values, (std::vector<int>{0, 45, 7, 0, 0, 0, -2}));
+    EXPECT_EQ(wrong, (std::vector<std::size_t>{3, 4, 5}));
+    std::vector<std::size_t> none;
+    EXPECT_TRUE(parsed.Document().Root().Get("missing").IntElements(none).empty());
+    EXPECT_TRUE(none.empty());
+}
+
+}  // namespace

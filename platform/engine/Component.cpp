@@ -11,7 +11,6 @@ Component::~Component() = default;
 Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ != nullptr && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;

@@ -32,7 +32,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     // Enabled, and its object active in the hierarchy and not destroyed.
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;  // defined in GameObject.h, asked in every dispatch
 
     // Starts a timed sequence owned by this component's object. Refused (logged) while the
     // object is inactive, as the sequence would stop at once.

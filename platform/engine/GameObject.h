@@ -134,4 +134,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ != nullptr && owner_->activeInHierarchy();
+}
+
 }  // namespace engine

@@ -114,7 +114,9 @@ void AddEngineLevel(engine::Engine& engine, const Level& level) {
     for (const bench::Solid& solid : level.solids) {
         engine::GameObject& object =
             NewObject(engine, "solid " + std::to_string(index++), kGroundLayer, solid.position);
-        object.AddComponent<engine::PolygonCollider2D>().SetPoints(solid.outline);
+        auto& collider = object.AddComponent<engine::PolygonCollider2D>();
+        collider.SetStatic(true);  // level geometry never moves
+        collider.SetPoints(solid.outline);
         object.SetActive(true);
     }
 }

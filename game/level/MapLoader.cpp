@@ -110,7 +110,9 @@ void MapLoader::GenerateCollider(const std::vector<LevelPolygon>& objects) {
     if (objectCollider == nullptr) return;
     for (const LevelPolygon& polygon : objects) {
         points = polygon.points;
-        objectCollider->AddComponent<engine::PolygonCollider2D>().SetPoints(points);
+        auto& collider = objectCollider->AddComponent<engine::PolygonCollider2D>();
+        collider.SetStatic(true);  // the level's walls and floors never move
+        collider.SetPoints(points);
     }
 }
 

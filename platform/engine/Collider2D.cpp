@@ -20,6 +20,12 @@ void Collider2D::SetTrigger(bool value) {
     ShapeChanged();
 }
 
+void Collider2D::SetStatic(bool value) {
+    if (isStatic_ == value) return;
+    isStatic_ = value;
+    ShapeChanged();
+}
+
 void Collider2D::SetOffset(Vector2 value) {
     offset_ = value;
     ShapeChanged();

@@ -13,6 +13,7 @@ class b2Body;
 namespace engine {
 
 class Physics2D;
+struct StaticPiece;
 
 class Collider2D : public Component {
 public:
@@ -24,6 +25,10 @@ public:
     // Centre offset in the object's local units (scaled and rotated with the object).
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 value);
+    // A collider that never moves (level geometry). Solid ones are kept in an index of
+    // their own, which makes ray casts cheaper; moving one anyway works but costs a rebuild.
+    bool isStatic() const { return isStatic_; }
+    void SetStatic(bool value);
 
 protected:
     // The convex pieces of the shape in the object's local units, before scale.
@@ -47,6 +52,7 @@ private:
     friend class Physics2D;
 
     bool isTrigger_ = false;
+    bool isStatic_ = false;
     Vector2 offset_{};
 
     // Bookkeeping of the physics world.
@@ -57,6 +63,21 @@ private:
     bool shapeDirty_ = true;
     bool poseQueued_ = false;
     bool multiPiece_ = false;
+    // In the static index instead of having fixtures, and where it was indexed.
+    bool indexed_ = false;
+    bool movedWarned_ = false;
+    Vector2 indexedPosition_{};
+    float indexedAngle_ = 0.0f;
+    // A trigger's solid static partners, and whether it waits to be checked against them.
+    std::vector<Collider2D*> staticTouches_;
+    bool recheckQueued_ = false;
+    bool countedSolid_ = false;  // has solid fixtures in Box2D, enabled
+    // A trigger's static pieces near it, kept while it stays inside the box they were
+    // looked up for and the index does not change: most steps then skip the tree.
+    std::vector<const StaticPiece*> staticCandidates_;
+    Vector2 candidatesLower_{};
+    Vector2 candidatesUpper_{};
+    std::uint32_t candidatesGeneration_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

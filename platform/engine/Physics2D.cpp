@@ -90,7 +90,52 @@ private:
     std::vector<TouchingPair> pairs_;
 };
 
+// b2TestOverlap counts shapes within a rounding hair of each other as touching (a box
+// resting on the ground), and their exact boxes may then miss each other by as much: boxes
+// looked up for trigger contacts are grown by this.
+constexpr float kTouchMargin = 1e-3f;
+// How far around a trigger its static candidates are gathered: it may move this much before
+// the tree is asked again.
+constexpr float kCandidateSlack = 0.25f;
+
+// Static pieces are stored in world coordinates.
+b2Transform MakeIdentity() {
+    b2Transform xf;
+    xf.SetIdentity();
+    return xf;
+}
+const b2Transform kIdentity = MakeIdentity();
+
+// The tree fattens what it is given: a box shrunk by as much comes back exact. Rounding
+// could leave it a hair inside the shape, and pieces that merely touch (a box resting on the
+// ground) would then be missed, so each side is nudged out until it covers the exact box.
+float ShrunkSide(float exact, float extension, bool lower) {
+    float shrunk = lower ? exact + extension : exact - extension;
+    const float outward = lower ? -INFINITY : INFINITY;
+    while (lower ? shrunk - extension > exact : shrunk + extension < exact) shrunk = std::nextafter(shrunk, outward);
+    return shrunk;
+}
+
+b2AABB ShrunkForTree(const b2AABB& exact) {
+    const float r = b2_aabbExtension;
+    return {{ShrunkSide(exact.lowerBound.x, r, true), ShrunkSide(exact.lowerBound.y, r, true)},
+            {ShrunkSide(exact.upperBound.x, r, false), ShrunkSide(exact.upperBound.y, r, false)}};
+}
+
 }  // namespace
+
+// A convex piece (or one edge of a loop) of a static solid, in world coordinates.
+struct StaticPiece {
+    Collider2D* collider = nullptr;
+    b2PolygonShape polygon;
+    b2EdgeShape edge;
+    bool isEdge = false;
+    int32 proxy = b2_nullNode;
+    b2AABB box;  // exact
+    // All the pieces of its collider, when there are several: rays from inside pass them over.
+    const std::vector<StaticPiece>* siblings = nullptr;
+    const b2Shape& shape() const { return isEdge ? static_cast<const b2Shape&>(edge) : polygon; }
+};
 
 struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     explicit World(Physics2D& owner) : physics(owner), box2d(b2Vec2(0.0f, 0.0f)) {
@@ -146,6 +191,12 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         }
     }
 
+    // Orders the two colliders of a pair by id and gives the pair's key.
+    static std::uint64_t PairKey(Collider2D*& a, Collider2D*& b) {
+        if (a->id_ > b->id_) std::swap(a, b);
+        return (static_cast<std::uint64_t>(a->id_) << 32u) | b->id_;
+    }
+
     Physics2D& physics;
     b2World box2d;
     PairTable touching;
@@ -157,7 +208,295 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     const Collider2D* rebuilding = nullptr;
     std::uint32_t nextId = 1;
     std::size_t colliderCount = 0;
+
+    // The static index: solid colliders that never move, outside Box2D, so that rays and
+    // the broad phase of each step do not walk them. Their trigger contacts are found by
+    // hand after each step and go into the same table and event list.
+    b2DynamicTree staticTree;
+    std::unordered_map<const Collider2D*, std::vector<StaticPiece>> staticPieces;
+    std::size_t staticProxyCount = 0;
+    bool staticTreeDirty = false;
+    std::uint32_t staticGeneration = 1;  // changes with the index: cached candidates are stale
+    std::vector<std::pair<Collider2D*, int>> countsSpare;
+    std::vector<Collider2D*> recheck;      // colliders in Box2D to check against the index
+    std::vector<Collider2D*> staticAdded;  // indexed since the last step: triggers near them are checked
+    bool recheckAll = false;               // the layer matrix changed
+
+    // A static tree gives its best shape when built bottom-up, which is done lazily: levels
+    // add their pieces one by one, and only the first query after a change pays.
+    void RefreshStaticTree() {
+        if (!staticTreeDirty) return;
+        staticTreeDirty = false;
+        if (staticProxyCount > 1) staticTree.RebuildBottomUp();
+    }
+
+    // The colliders with solid fixtures in Box2D. A ray that does not report triggers can
+    // only find one of these there: when none but the caster's lies near the ray, Box2D is
+    // not asked at all, and the static index answers alone.
+    std::vector<Collider2D*> solidsInBox2D;
+    void Recount(Collider2D& collider) {
+        const b2Body* body = collider.body_;
+        const b2Fixture* first = body != nullptr && body->IsEnabled() ? body->GetFixtureList() : nullptr;
+        const bool solid = first != nullptr && !first->IsSensor();
+        if (solid == collider.countedSolid_) return;
+        collider.countedSolid_ = solid;
+        if (solid) {
+            solidsInBox2D.push_back(&collider);
+        } else {
+            solidsInBox2D.erase(std::remove(solidsInBox2D.begin(), solidsInBox2D.end(), &collider),
+                                solidsInBox2D.end());
+        }
+    }
+
+    // Whether a solid in Box2D, not the caster's, has a piece whose box meets the segment's.
+    bool SolidNear(const b2AABB& segment, const GameObject* caster) const {
+        // Past a few dozen, walking them costs about what Box2D's own tree does.
+        constexpr std::size_t kMostWalked = 32;
+        if (solidsInBox2D.size() > kMostWalked) return true;
+        for (const Collider2D* solid : solidsInBox2D) {
+            if (&solid->gameObject() == caster) continue;
+            for (const b2Fixture* f = solid->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                    if (b2TestOverlap(f->GetAABB(child), segment)) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    void QueueRecheck(Collider2D& collider) {
+        if (collider.recheckQueued_) return;
+        collider.recheckQueued_ = true;
+        recheck.push_back(&collider);
+    }
+
+    // Takes a static collider out of the index. Its pairs stay, orphaned: if the same
+    // triggers touch it again once it is back (re-indexed or given fixtures) they go on,
+    // otherwise they end after the step.
+    void Unindex(Collider2D& collider) {
+        if (!collider.indexed_) return;
+        collider.indexed_ = false;
+        const auto found = staticPieces.find(&collider);
+        if (found != staticPieces.end()) {
+            for (const StaticPiece& piece : found->second) staticTree.DestroyProxy(piece.proxy);
+            staticProxyCount -= found->second.size();
+            staticPieces.erase(found);
+            staticTreeDirty = true;
+            ++staticGeneration;
+        }
+        staticAdded.erase(std::remove(staticAdded.begin(), staticAdded.end(), &collider), staticAdded.end());
+        for (TouchingPair& pair : touching.pairs()) {
+            if (pair.a != &collider && pair.b != &collider) continue;
+            Collider2D& other = pair.a == &collider ? *pair.b : *pair.a;
+            auto& partners = other.staticTouches_;
+            partners.erase(std::remove(partners.begin(), partners.end(), &collider), partners.end());
+            pair.touchingPieces = 0;
+            pair.orphaned = true;
+            QueueRecheck(other);
+        }
+    }
+
+    // Ends every pair of a collider with static solids, at once, as Box2D does for its own.
+    void EndStaticPairs(Collider2D& collider) {
+        if (collider.indexed_) {
+            for (const TouchingPair& pair :
+                 touching.TakeIf([&](const TouchingPair& p) { return p.a == &collider || p.b == &collider; })) {
+                Collider2D& other = pair.a == &collider ? *pair.b : *pair.a;
+                auto& partners = other.staticTouches_;
+                partners.erase(std::remove(partners.begin(), partners.end(), &collider), partners.end());
+                events.push_back({ContactEvent::End, pair.a, pair.b});
+            }
+            return;
+        }
+        for (Collider2D* partner : collider.staticTouches_) {
+            Collider2D* a = &collider;
+            Collider2D* b = partner;
+            const std::uint64_t key = PairKey(a, b);
+            if (touching.Find(key) == nullptr) continue;
+            touching.Erase(key);
+            events.push_back({ContactEvent::End, a, b});
+        }
+        collider.staticTouches_.clear();
+    }
+
+    void Index(Collider2D& collider, const std::vector<std::vector<b2Vec2>>& polygons,
+               const std::vector<std::vector<b2Vec2>>& loops) {
+        std::vector<StaticPiece>& pieces = staticPieces[&collider];
+        for (const auto& points : polygons) {
+            StaticPiece& piece = pieces.emplace_back();
+            piece.collider = &collider;
+            piece.polygon.Set(points.data(), static_cast<int32>(points.size()));
+        }
+        for (const auto& points : loops) {
+            b2ChainShape chain;
+            chain.CreateLoop(points.data(), static_cast<int32>(points.size()));
+            // Two-sided edges, as a loop fixture casts and overlaps them.
+            for (int32 i = 0; i + 1 < chain.m_count; ++i) {
+                StaticPiece& piece = pieces.emplace_back();
+                piece.collider = &collider;
+                piece.isEdge = true;
+                piece.edge.SetTwoSided(chain.m_vertices[i], chain.m_vertices[i + 1]);
+            }
+        }
+        // Pieces have their final addresses now: the tree refers to them.
+        const bool several = pieces.size() > 1 || (!pieces.empty() && pieces.front().isEdge);
+        for (StaticPiece& piece : pieces) {
+            if (several) piece.siblings = &pieces;
+            piece.shape().ComputeAABB(&piece.box, kIdentity, 0);
+            piece.proxy = staticTree.CreateProxy(ShrunkForTree(piece.box), &piece);
+        }
+        staticProxyCount += pieces.size();
+        staticTreeDirty = true;
+        ++staticGeneration;
+        collider.indexed_ = true;
+        staticAdded.push_back(&collider);
+    }
+
+    // Brings one Box2D collider's pairs with static solids up to date: what Box2D's contact
+    // update does for sensors, over the static index.
+    void Recheck(Collider2D& collider);
+    void RecheckQueued();
+
+    // Queues the sensors whose boxes overlap a static piece.
+    struct SensorsNear final : b2QueryCallback {
+        World* world = nullptr;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->IsSensor()) world->QueueRecheck(*ColliderOf(fixture));
+            return true;
+        }
+    };
 };
+
+namespace {
+
+// Static pieces whose boxes overlap a query box.
+struct StaticCandidates {
+    const b2DynamicTree* tree = nullptr;
+    std::vector<const StaticPiece*>* found = nullptr;
+    bool QueryCallback(int32 proxy) {
+        found->push_back(static_cast<const StaticPiece*>(tree->GetUserData(proxy)));
+        return true;
+    }
+};
+
+}  // namespace
+
+void Physics2D::World::Recheck(Collider2D& collider) {
+    // Nothing to find and nothing to end: scenes without static solids pay nothing here.
+    if (staticProxyCount == 0 && collider.staticTouches_.empty()) return;
+    // Pieces touched, by static partner; few, so a flat list.
+    std::vector<std::pair<Collider2D*, int>> counts = std::move(countsSpare);
+    counts.clear();
+    b2Body* body = collider.body_;
+    if (body != nullptr && body->IsEnabled() && !collider.indexed_ && collider.isTrigger() &&
+        body->GetFixtureList() != nullptr) {
+        const GameObject& self = collider.gameObject();
+        const int layer = self.layer();
+        const b2Transform& xf = body->GetTransform();
+        const b2Vec2 margin(kTouchMargin, kTouchMargin);
+        b2AABB reach = body->GetFixtureList()->GetAABB(0);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                reach.Combine(fixture->GetAABB(child));
+            }
+        }
+        reach.lowerBound -= margin;
+        reach.upperBound += margin;
+        const bool cached =
+            collider.candidatesGeneration_ == staticGeneration && collider.candidatesLower_.x <= reach.lowerBound.x &&
+            collider.candidatesLower_.y <= reach.lowerBound.y && reach.upperBound.x <= collider.candidatesUpper_.x &&
+            reach.upperBound.y <= collider.candidatesUpper_.y;
+        if (!cached) {
+            RefreshStaticTree();
+            b2AABB wide = reach;
+            const b2Vec2 slack(kCandidateSlack, kCandidateSlack);
+            wide.lowerBound -= slack;
+            wide.upperBound += slack;
+            collider.staticCandidates_.clear();
+            StaticCandidates query{&staticTree, &collider.staticCandidates_};
+            staticTree.Query(&query, wide);
+            collider.candidatesLower_ = FromB2(wide.lowerBound);
+            collider.candidatesUpper_ = FromB2(wide.upperBound);
+            collider.candidatesGeneration_ = staticGeneration;
+        }
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            const b2Shape& shape = *fixture->GetShape();
+            for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+                b2AABB box = fixture->GetAABB(child);
+                box.lowerBound -= margin;
+                box.upperBound += margin;
+                for (const StaticPiece* piece : collider.staticCandidates_) {
+                    if (!b2TestOverlap(piece->box, box)) continue;
+                    Collider2D* other = piece->collider;
+                    const GameObject& owner = other->gameObject();
+                    if (&owner == &self || !physics.LayersCollide(layer, owner.layer())) continue;
+                    if (!b2TestOverlap(&piece->shape(), 0, &shape, child, kIdentity, xf)) continue;
+                    auto slot =
+                        std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == other; });
+                    if (slot == counts.end()) {
+                        counts.emplace_back(other, 1);
+                    } else {
+                        ++slot->second;
+                    }
+                }
+            }
+        }
+    }
+    // Pairs that stopped touching end; orphaned ones are left to EndOrphans.
+    for (Collider2D* partner : collider.staticTouches_) {
+        if (std::any_of(counts.begin(), counts.end(), [&](const auto& c) { return c.first == partner; })) continue;
+        Collider2D* a = &collider;
+        Collider2D* b = partner;
+        const std::uint64_t key = PairKey(a, b);
+        if (touching.Find(key) == nullptr) continue;
+        touching.Erase(key);
+        events.push_back({ContactEvent::End, a, b});
+    }
+    collider.staticTouches_.clear();
+    for (const auto& [partner, pieces] : counts) {
+        collider.staticTouches_.push_back(partner);
+        Collider2D* a = &collider;
+        Collider2D* b = partner;
+        const std::uint64_t key = PairKey(a, b);
+        if (TouchingPair* pair = touching.Find(key)) {
+            pair->touchingPieces = pieces;
+            pair->orphaned = false;
+        } else {
+            touching.Insert(TouchingPair{key, a, b, pieces, true, false});
+            events.push_back({ContactEvent::Begin, a, b});
+        }
+    }
+    countsSpare = std::move(counts);
+}
+
+void Physics2D::World::RecheckQueued() {
+    if (recheckAll) {
+        recheckAll = false;
+        for (b2Body* body = box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
+            QueueRecheck(*reinterpret_cast<Collider2D*>(body->GetUserData().pointer));
+        }
+    }
+    if (!staticAdded.empty()) {
+        SensorsNear near;
+        near.world = this;
+        for (const Collider2D* added : staticAdded) {
+            const auto found = staticPieces.find(added);
+            if (found == staticPieces.end()) continue;
+            for (const StaticPiece& piece : found->second) box2d.QueryAABB(&near, piece.box);
+        }
+        staticAdded.clear();
+    }
+    if (recheck.empty()) return;
+    // Rechecking queues nothing, but the list is swapped out to keep the loop plainly finite.
+    std::vector<Collider2D*> queued;
+    queued.swap(recheck);
+    for (Collider2D* collider : queued) {
+        collider->recheckQueued_ = false;
+        Recheck(*collider);
+    }
+    queued.clear();
+    recheck.swap(queued);
+}
 
 namespace {
 
@@ -199,7 +538,13 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     }
     // Refiltering marks the proxies, but Box2D looks for new pairs only after a body moved:
     // setting one body where it is makes the next step look.
-    if (b2Body* any = world_->box2d.GetBodyList()) any->SetTransform(any->GetPosition(), any->GetAngle());
+    for (b2Body* body = world_->box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->GetFixtureList() == nullptr) continue;  // indexed: moving it would tell Box2D nothing
+        body->SetTransform(body->GetPosition(), body->GetAngle());
+        break;
+    }
+    // Pairs with static solids are found by hand, so every collider is checked again.
+    world_->recheckAll = true;
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const { return !LayersCollide(layerA, layerB); }
@@ -290,8 +635,19 @@ void Physics2D::Enable(Collider2D& collider) {
 
 void Physics2D::Disable(Collider2D& collider) {
     if (collider.body_ == nullptr) return;
+    World& world = *world_;
+    // Its pairs with static solids end now, like Box2D's own just below.
+    world.EndStaticPairs(collider);
+    if (collider.indexed_) {
+        world.Unindex(collider);  // has no pairs left, so orphans none
+    }
+    if (collider.recheckQueued_) {
+        collider.recheckQueued_ = false;
+        world.recheck.erase(std::remove(world.recheck.begin(), world.recheck.end(), &collider), world.recheck.end());
+    }
     // Box2D ends the body's contacts here; the end events go out after the next step.
     collider.body_->SetEnabled(false);
+    world.Recount(collider);
 }
 
 void Physics2D::Forget(Collider2D& collider) {
@@ -313,6 +669,7 @@ void Physics2D::Forget(Collider2D& collider) {
     world.moved.erase(std::remove(world.moved.begin(), world.moved.end(), &collider), world.moved.end());
     world.box2d.DestroyBody(collider.body_);
     collider.body_ = nullptr;
+    world.Recount(collider);
     collider.world_ = nullptr;
     --world.colliderCount;
     for (const PendingEvent& end : ends) {
@@ -332,6 +689,58 @@ void Physics2D::PoseChanged(Collider2D& collider) {
     world_->moved.push_back(&collider);
 }
 
+void Physics2D::SyncStatic(Collider2D& collider, Vector3 scale) {
+    World& world = *world_;
+    const Transform& transform = collider.transform();
+    const Vector3 position3 = transform.position();
+    const Vector2 position{position3.x, position3.y};
+    const float angle = AngleOf(transform);
+    if (collider.indexed_ && !collider.shapeDirty_ && scale == collider.builtScale_ &&
+        position == collider.indexedPosition_ && angle == collider.indexedAngle_) {
+        return;  // told of a pose change that changed nothing
+    }
+    if (collider.indexed_ && !collider.shapeDirty_ && !collider.movedWarned_) {
+        collider.movedWarned_ = true;
+        Log::Error("static collider on \"", collider.gameObject().name(),
+                   "\" moved; it is indexed again each time, which is slow");
+    }
+    world.Unindex(collider);
+    b2Body& body = *collider.body_;
+    if (body.GetFixtureList() != nullptr) {
+        // It had fixtures (it was a trigger or not static): its contacts become orphans,
+        // taken up by the index if the same triggers touch it there.
+        world.rebuilding = &collider;
+        while (b2Fixture* fixture = body.GetFixtureList()) body.DestroyFixture(fixture);
+        world.rebuilding = nullptr;
+    }
+    // As a solid it has no trigger partners of its own any more.
+    if (!collider.staticTouches_.empty()) world.QueueRecheck(collider);
+    const b2Transform xf(ToB2(position), b2Rot(angle));
+    std::vector<std::vector<b2Vec2>> polygons;
+    std::vector<std::vector<b2Vec2>> loops;
+    std::size_t pieceCount = 0;
+    bool firstIsChain = false;
+    for (auto& piece : collider.BuildPieces()) {
+        if (pieceCount++ == 0) firstIsChain = piece.isChain;
+        std::vector<b2Vec2> local;
+        for (Vector2 p : piece.points) local.push_back({p.x * scale.x, p.y * scale.y});
+        if (!piece.isChain && !UsablePolygon(local)) {
+            Log::Error("collider on \"", collider.gameObject().name(), "\": a piece is too small or flat to use");
+            continue;
+        }
+        std::vector<b2Vec2> placed;
+        placed.reserve(local.size());
+        for (const b2Vec2& p : local) placed.push_back(b2Mul(xf, p));
+        (piece.isChain ? loops : polygons).push_back(std::move(placed));
+    }
+    world.Index(collider, polygons, loops);
+    collider.multiPiece_ = pieceCount > 1 || firstIsChain;
+    collider.builtScale_ = scale;
+    collider.indexedPosition_ = position;
+    collider.indexedAngle_ = angle;
+    collider.shapeDirty_ = false;
+}
+
 void Physics2D::SyncMoved() {
     World& world = *world_;
     if (world.moved.empty()) return;
@@ -347,6 +756,18 @@ void Physics2D::SyncMoved() {
         }
         const Transform& transform = collider->transform();
         const Vector3 scale = transform.lossyScale();
+        if (collider->isStatic_ && !collider->isTrigger_) {
+            SyncStatic(*collider, scale);
+            world.Recount(*collider);
+            continue;
+        }
+        if (collider->indexed_) {
+            world.Unindex(*collider);
+            collider->shapeDirty_ = true;  // its fixtures are built afresh
+        }
+        // Triggers, and former triggers that still have static partners, are checked against
+        // the static index after the next step.
+        if (collider->isTrigger_ || !collider->staticTouches_.empty()) world.QueueRecheck(*collider);
         if (collider->shapeDirty_ || !(scale == collider->builtScale_)) {
             world.rebuilding = collider;
             while (b2Fixture* fixture = body->GetFixtureList()) body->DestroyFixture(fixture);
@@ -364,6 +785,7 @@ void Physics2D::SyncMoved() {
         }
         const Vector3 position = transform.position();
         body->SetTransform({position.x, position.y}, AngleOf(transform));
+        world.Recount(*collider);
     }
     moved.clear();
     world.movedSpare = std::move(moved);
@@ -373,6 +795,7 @@ void Physics2D::Step() {
     World& world = *world_;
     SyncMoved();
     world.box2d.Step(0.0f, 0, 0);
+    world.RecheckQueued();
     world.EndOrphans();
 
     // Stays are gathered before delivery: callbacks may switch colliders off or on.
@@ -442,6 +865,58 @@ struct ClosestHit final : b2RayCastCallback {
     }
 };
 
+// The closest hit on the static index, with the filters of ClosestHit (static pieces are
+// never triggers).
+struct StaticClosestHit {
+    const b2DynamicTree* tree = nullptr;
+    LayerMask mask;
+    const GameObject* caster = nullptr;
+    b2Vec2 origin;
+    const StaticPiece* piece = nullptr;
+    b2Vec2 normal{0.0f, 0.0f};
+    float fraction = 1.0f;
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+        // A negative answer leaves the ray as it is.
+        const auto* candidate = static_cast<const StaticPiece*>(tree->GetUserData(proxy));
+        b2RayCastOutput output;
+        if (!candidate->shape().RayCast(&output, input, kIdentity, 0)) return -1.0f;
+        const Collider2D* hit = candidate->collider;
+        const GameObject& owner = hit->gameObject();
+        if (&owner == caster || !mask.Contains(owner.layer())) return -1.0f;
+        if (candidate->siblings != nullptr && ContainsOrigin(*candidate->siblings)) return -1.0f;
+        piece = candidate;
+        normal = output.normal;
+        fraction = output.fraction;
+        return output.fraction;
+    }
+
+    bool ContainsOrigin(const std::vector<StaticPiece>& siblings) const {
+        for (const StaticPiece& other : siblings) {
+            if (other.shape().TestPoint(kIdentity, origin)) return true;
+        }
+        return false;
+    }
+};
+
+// The static solids on a layer of the mask that contain a point, after those found already.
+struct StaticPointQuery {
+    const b2DynamicTree* tree = nullptr;
+    b2Vec2 point;
+    LayerMask mask;
+    const GameObject* caster = nullptr;
+    std::vector<Collider2D*>* found = nullptr;
+
+    bool QueryCallback(int32 proxy) {
+        const auto* piece = static_cast<const StaticPiece*>(tree->GetUserData(proxy));
+        Collider2D* collider = piece->collider;
+        if (&collider->gameObject() == caster || !mask.Contains(collider->gameObject().layer())) return true;
+        if (!piece->shape().TestPoint(kIdentity, point)) return true;
+        if (std::find(found->begin(), found->end(), collider) == found->end()) found->push_back(collider);
+        return true;
+    }
+};
+
 struct PointQuery final : b2QueryCallback {
     b2Vec2 point;
     LayerMask mask;
@@ -470,26 +945,50 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     distance = std::min(distance, 1.0e6f);
     SyncMoved();
 
+    World& world = *world_;
+    world.RefreshStaticTree();
+    const b2Vec2 from = ToB2(origin);
     if (queriesStartInColliders) {
         PointQuery inside;
-        inside.point = ToB2(origin);
+        inside.point = from;
         inside.mask = layerMask;
         inside.caster = caster;
         inside.includeTriggers = queriesHitTriggers;
-        const b2Vec2 p = ToB2(origin);
-        world_->box2d.QueryAABB(&inside, b2AABB{{p.x - 1e-4f, p.y - 1e-4f}, {p.x + 1e-4f, p.y + 1e-4f}});
+        const b2AABB box{{from.x - 1e-4f, from.y - 1e-4f}, {from.x + 1e-4f, from.y + 1e-4f}};
+        world.box2d.QueryAABB(&inside, box);
+        StaticPointQuery staticInside{&world.staticTree, from, layerMask, caster, &inside.found};
+        world.staticTree.Query(&staticInside, box);
         if (!inside.found.empty()) return {inside.found.front(), origin, -unit, 0.0f, 0.0f};
     }
+
+    // The static index first: its best hit shortens the ray Box2D then casts.
+    StaticClosestHit level;
+    level.tree = &world.staticTree;
+    level.mask = layerMask;
+    level.caster = caster;
+    level.origin = from;
+    const b2Vec2 to = ToB2(origin + unit * distance);
+    if (world.staticProxyCount > 0) world.staticTree.RayCast(&level, b2RayCastInput{from, to, 1.0f});
+    const float reach = level.piece != nullptr ? level.fraction : 1.0f;
+
+    const b2Vec2 end = from + reach * (to - from);
+    const b2AABB segment{b2Min(from, end), b2Max(from, end)};
+    // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
+    const bool box2dMayHit = reach > 0.0f && (queriesHitTriggers || world.SolidNear(segment, caster));
 
     ClosestHit callback;
     callback.mask = layerMask;
     callback.caster = caster;
     callback.hitTriggers = queriesHitTriggers;
-    callback.origin = ToB2(origin);
-    world_->box2d.RayCast(&callback, ToB2(origin), ToB2(origin + unit * distance));
-    if (callback.collider == nullptr) return {};
-    return {callback.collider, FromB2(callback.point), FromB2(callback.normal), callback.fraction * distance,
-            callback.fraction};
+    callback.origin = from;
+    if (box2dMayHit) world.box2d.RayCast(&callback, from, end);
+    if (callback.collider != nullptr) {
+        const float fraction = callback.fraction * reach;
+        return {callback.collider, FromB2(callback.point), FromB2(callback.normal), fraction * distance, fraction};
+    }
+    if (level.piece == nullptr) return {};
+    return {level.piece->collider, FromB2(from + level.fraction * (to - from)), FromB2(level.normal),
+            level.fraction * distance, level.fraction};
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 point, LayerMask layerMask) {
@@ -497,7 +996,11 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 point, LayerMask layerM
     PointQuery query;
     query.point = ToB2(point);
     query.mask = layerMask;
-    world_->box2d.QueryAABB(&query, b2AABB{{point.x - 1e-4f, point.y - 1e-4f}, {point.x + 1e-4f, point.y + 1e-4f}});
+    const b2AABB box{{point.x - 1e-4f, point.y - 1e-4f}, {point.x + 1e-4f, point.y + 1e-4f}};
+    world_->box2d.QueryAABB(&query, box);
+    world_->RefreshStaticTree();
+    StaticPointQuery statics{&world_->staticTree, query.point, layerMask, nullptr, &query.found};
+    world_->staticTree.Query(&statics, box);
     return query.found;
 }
 

@@ -69,6 +69,8 @@ private:
     void PoseChanged(Collider2D& collider);
     // Brings moved colliders up to date; queries and steps call it first.
     void SyncMoved();
+    // Puts a static solid into the static index, where it is now.
+    void SyncStatic(Collider2D& collider, Vector3 scale);
     // One physics step: colliders synchronised, contacts updated, events dispatched.
     void Step();
 

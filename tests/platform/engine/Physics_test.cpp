@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -232,6 +236,268 @@ TEST_F(PhysicsTest, BrokenPolygonIsReportedAndStillCasts) {
     EXPECT_EQ(HitName({1, 5}, {0, -1}, 10, LayerMask::Of(kGround)), "bow tie");
     EXPECT_TRUE(log.Contains("\"bow tie\" crosses itself"));
     EXPECT_TRUE(log.Contains("\"sliver\" has fewer than 3 distinct points"));
+}
+
+// The same scenes with the solids marked static (kept in the static index instead of Box2D)
+// must answer every query and report every contact exactly as before.
+
+// The scene of RaycastFindsTheFirstHitOnTheMask, in an engine of its own.
+struct RayScene {
+    Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
+    GameObject* hero = nullptr;
+
+    explicit RayScene(bool markStatic) {
+        auto box = [&](const char* name, Vector3 position, Vector2 size, int layer, bool trigger) -> GameObject& {
+            GameObject& object = engine.CreateObject(name);
+            object.SetLayer(layer);
+            object.transform().SetPosition(position);
+            auto& collider = object.AddComponent<BoxCollider2D>();
+            collider.SetSize(size);
+            collider.SetTrigger(trigger);
+            collider.SetStatic(markStatic);
+            return object;
+        };
+        box("near wall", {3, 0, 0}, {1, 4}, kGround, false);
+        box("far wall", {6, 0, 0}, {1, 4}, kGround, false);
+        box("coin", {1.5f, 0, 0}, {0.5f, 0.5f}, kItem, true);  // a static trigger stays in Box2D
+        GameObject& step = engine.CreateObject("step");
+        step.SetLayer(kGround);
+        auto& polygon = step.AddComponent<PolygonCollider2D>();
+        polygon.SetStatic(markStatic);
+        polygon.SetPoints({{-6, -1}, {-2, -1}, {-2, 0}, {-4, 0}, {-4, 2}, {-6, 2}});
+        GameObject& bowTie = engine.CreateObject("bow tie");  // kept as an edge loop
+        bowTie.SetLayer(kGround);
+        bowTie.transform().SetPosition({0, 6, 0});
+        auto& loop = bowTie.AddComponent<PolygonCollider2D>();
+        loop.SetStatic(markStatic);
+        loop.SetPoints({{0, 0}, {2, 2}, {2, 0}, {0, 2}});
+        hero = &box("hero", {0, 0, 0}, {1, 2}, kPlayer, false);
+        hero->GetComponent<BoxCollider2D>()->SetStatic(false);  // the hero moves
+    }
+
+    engine::RaycastHit2D Cast(Vector2 origin, Vector2 direction, float distance, LayerMask mask, bool fromHero) {
+        return engine.physics().Raycast(origin, direction, distance, mask, fromHero ? hero : nullptr);
+    }
+
+    std::string Overlaps(Vector2 point, LayerMask mask) {
+        std::vector<std::string> names;
+        for (engine::Collider2D* collider : engine.physics().OverlapPoint(point, mask)) {
+            names.push_back(collider->gameObject().name());
+        }
+        std::sort(names.begin(), names.end());
+        std::string joined;
+        for (const std::string& name : names) joined += name + ";";
+        return joined;
+    }
+};
+
+TEST_F(PhysicsTest, StaticSolidsAnswerRaysAndPointsLikeOthers) {
+    engine::ScopedLogCapture log;  // the bow tie is reported as crossing itself
+    RayScene moving(false);
+    RayScene fixed(true);
+    const LayerMask masks[] = {LayerMask::All(), LayerMask::Of(kGround), LayerMask::Of(kItem)};
+    const Vector2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {3, 1}};
+    int hits = 0;
+    int compared = 0;
+    for (const bool startIn : {false, true}) {
+        for (const bool triggers : {false, true}) {
+            moving.engine.physics().queriesStartInColliders = fixed.engine.physics().queriesStartInColliders = startIn;
+            moving.engine.physics().queriesHitTriggers = fixed.engine.physics().queriesHitTriggers = triggers;
+            // Off the grid of the shapes' corners: a ray through a corner hits two edges at once,
+            // and which normal is reported is then a tie.
+            for (float x = -7.1f; x <= 8.0f; x += 0.77f) {
+                for (float y = -2.05f; y <= 9.0f; y += 0.73f) {
+                    for (const LayerMask mask : masks) {
+                        for (const Vector2 direction : directions) {
+                            for (const bool fromHero : {false, true}) {
+                                const auto expected = moving.Cast({x, y}, direction, 6, mask, fromHero);
+                                const auto hit = fixed.Cast({x, y}, direction, 6, mask, fromHero);
+                                const std::string name = hit ? hit.collider->gameObject().name() : "-";
+                                ASSERT_EQ(name, expected ? expected.collider->gameObject().name() : "-")
+                                    << "from " << x << "," << y << " start in " << startIn << " triggers " << triggers;
+                                // The static side casts a ray shortened to its best hit: rounding differs.
+                                EXPECT_NEAR(hit.distance, expected.distance, 1e-4f) << name;
+                                EXPECT_NEAR(hit.normal.x, expected.normal.x, 1e-4f) << name;
+                                EXPECT_NEAR(hit.normal.y, expected.normal.y, 1e-4f) << name;
+                                hits += expected ? 1 : 0;
+                                ++compared;
+                            }
+                        }
+                        ASSERT_EQ(fixed.Overlaps({x, y}, mask), moving.Overlaps({x, y}, mask)) << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+    // Both kinds of answer were exercised.
+    EXPECT_GT(hits, compared / 10);
+    EXPECT_LT(hits, compared);
+    // And the table's own cases on the static scene.
+    const auto wall = fixed.Cast({0, 0}, {1, 0}, 10, LayerMask::Of(kGround), false);
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall.collider->gameObject().name(), "near wall");
+    EXPECT_NEAR(wall.distance, 2.5f, 1e-4f);
+    const auto corner = fixed.Cast({-3, 5}, {0, -1}, 10, LayerMask::Of(kGround), false);
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner.collider->gameObject().name(), "step");
+    EXPECT_NEAR(corner.distance, 5.0f, 1e-4f);
+    EXPECT_EQ(fixed.Overlaps({-5, 0}, LayerMask::All()), "step;");
+}
+
+// Runs a contact scenario with the solid marked static or not and returns what was heard.
+EventList RunContacts(bool markStatic,
+                      const std::function<void(Engine&, GameObject& coin, GameObject& ground)>& script) {
+    EventList seen;
+    Engine local(std::make_unique<engine::VirtualClock>(0.02));
+    GameObject& coin = local.CreateObject("coin");
+    coin.SetLayer(kItem);
+    coin.AddComponent<BoxCollider2D>().SetTrigger(true);
+    coin.AddComponent<EventLog>(seen, "coin").logUpdates = false;
+    GameObject& ground = local.CreateObject("ground");
+    ground.SetLayer(kGround);
+    ground.transform().SetPosition({5, 0, 0});
+    auto& box = ground.AddComponent<BoxCollider2D>();
+    box.SetStatic(markStatic);
+    box.SetSize({2, 2});
+    // A second piece: a static solid of several pieces touches once per pair of pieces.
+    GameObject& step = local.CreateObject("step");
+    step.SetLayer(kGround);
+    step.transform().SetPosition({20, 0, 0});
+    auto& polygon = step.AddComponent<PolygonCollider2D>();
+    polygon.SetStatic(markStatic);
+    polygon.SetPoints({{-2, -1}, {2, -1}, {2, 0}, {0, 0}, {0, 1}, {-2, 1}});
+    step.AddComponent<EventLog>(seen, "step").logUpdates = false;
+    ground.AddComponent<EventLog>(seen, "ground").logUpdates = false;
+    local.RunFrame();
+    script(local, coin, ground);
+    local.RunFrames(2);
+    seen.push_back("pairs " + std::to_string(local.physics().TouchingPairCount()));
+    return Filter(seen, {"coin.Enter", "coin.Stay", "coin.Exit", "ground.Enter", "ground.Stay", "ground.Exit",
+                         "step.Enter", "step.Stay", "step.Exit", "pairs"});
+}
+
+TEST_F(PhysicsTest, StaticSolidsHaveTheSameTriggerContacts) {
+    const auto moveCoin = [](Vector3 to) {
+        return [to](Engine& local, GameObject& coin, GameObject&) {
+            coin.transform().SetPosition(to);
+            local.RunFrames(2);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Engine&, GameObject&, GameObject&)> script;
+        EventList expected;
+    };
+    const Case cases[] = {
+        {"trigger comes and goes",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             coin.transform().SetPosition({0, 0, 0});
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Exit:ground",
+          "ground.Exit:coin", "pairs 0"}},
+        {"resting exactly on top",
+         moveCoin({5, 1.5f, 0}),
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Stay:ground",
+          "ground.Stay:coin", "coin.Stay:ground", "ground.Stay:coin", "pairs 1"}},
+        {"over the seam of two pieces",
+         moveCoin({20, 0.2f, 0}),
+         {"coin.Enter:step", "step.Enter:coin", "coin.Stay:step", "step.Stay:coin", "coin.Stay:step", "step.Stay:coin",
+          "coin.Stay:step", "step.Stay:coin", "pairs 1"}},
+        {"layer matrix",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             local.physics().IgnoreLayerCollision(kItem, kGround);
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             local.physics().IgnoreLayerCollision(kItem, kGround, false);
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "pairs 1"}},
+        {"solid disabled",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             ground.GetComponent<BoxCollider2D>()->SetEnabled(false);
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Exit:ground",
+          "ground.Exit:coin", "pairs 0"}},
+        {"solid deactivated",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             ground.SetActive(false);
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Exit:ground",
+          "pairs 0"}},
+        {"solid destroyed",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             ground.Destroy();
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Exit:ground",
+          "pairs 0"}},
+        {"solid enabled under the trigger",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             ground.GetComponent<BoxCollider2D>()->SetEnabled(false);
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             ground.GetComponent<BoxCollider2D>()->SetEnabled(true);
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "pairs 1"}},
+        {"trigger disabled",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             coin.GetComponent<BoxCollider2D>()->SetEnabled(false);
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Exit:ground",
+          "ground.Exit:coin", "pairs 0"}},
+        {"trigger destroyed",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             coin.Destroy();
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "ground.Exit:coin",
+          "pairs 0"}},
+        {"trigger turned solid",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             coin.GetComponent<BoxCollider2D>()->SetTrigger(false);
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Exit:ground",
+          "ground.Exit:coin", "pairs 0"}},
+    };
+    for (const Case& c : cases) {
+        const EventList before = RunContacts(false, c.script);
+        EXPECT_EQ(before, c.expected) << c.name << " (not static)";
+        EXPECT_EQ(RunContacts(true, c.script), before) << c.name;
+    }
+}
+
+TEST_F(PhysicsTest, MarkingATouchedSolidStaticKeepsTheContactGoing) {
+    const EventList seen = RunContacts(false, [](Engine& local, GameObject& coin, GameObject& ground) {
+        coin.transform().SetPosition({4.5f, 0, 0});
+        local.RunFrame();
+        ground.GetComponent<BoxCollider2D>()->SetStatic(true);  // out of Box2D, into the index
+        local.RunFrame();
+        ground.GetComponent<BoxCollider2D>()->SetStatic(false);  // and back
+    });
+    EXPECT_THAT(seen,
+                ElementsAre("coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin",
+                            "coin.Stay:ground", "ground.Stay:coin", "coin.Stay:ground", "ground.Stay:coin", "pairs 1"));
+}
+
+TEST_F(PhysicsTest, MovingAStaticColliderIsReportedOnceAndStillWorks) {
+    engine::ScopedLogCapture log;
+    GameObject& wall = Box("wall", {3, 0, 0}, {1, 4}, kGround);
+    wall.GetComponent<BoxCollider2D>()->SetStatic(true);
+    const LayerMask ground = LayerMask::Of(kGround);
+    EXPECT_EQ(HitName({0, 0}, {1, 0}, 10, ground), "wall");
+    EXPECT_FALSE(log.Contains("moved"));
+
+    wall.transform().SetPosition({0, 10, 0});
+    EXPECT_EQ(HitName({0, 0}, {1, 0}, 10, ground), "-");
+    EXPECT_EQ(HitName({0, 5}, {0, 1}, 10, ground), "wall");
+    wall.transform().SetPosition({0, 8, 0});
+    EXPECT_NEAR(engine.physics().Raycast({0, 5}, {0, 1}, 10, ground).distance, 1.0f, 1e-4f);
+    const std::string& text = log.Text();
+    const std::size_t first = text.find("\"wall\" moved");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("\"wall\" moved", first + 1), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <iomanip>
 
+#include "game/level/GameLayers.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -17,9 +18,9 @@ using engine::Sequence;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr int kGroundLayer = 8;
-constexpr int kPlayerLayer = 9;
-constexpr int kItemLayer = 10;
+constexpr int kGroundLayer = game::GameLayers::kGround;
+constexpr int kPlayerLayer = game::GameLayers::kPlayer;
+constexpr int kItemLayer = game::GameLayers::kItem;
 
 struct WalkerTuning {
     float gravity = -15.0f;     // world units/s²
@@ -137,9 +138,7 @@ GameObject& Solid(engine::Scene& scene, const std::string& name, std::vector<Vec
 
 DemoReport RunHeadlessDemo(int frames, std::uint64_t seed, std::ostream& out) {
     DemoReport report;
-    engine::Layers::Define(kGroundLayer, "Ground");
-    engine::Layers::Define(kPlayerLayer, "Player");
-    engine::Layers::Define(kItemLayer, "Item");
+    game::GameLayers::Define();
 
     Engine engine(std::make_unique<engine::VirtualClock>(1.0 / 60.0), seed);
     engine.templates().Register("Items/Coin", [&](GameObject& coin) {

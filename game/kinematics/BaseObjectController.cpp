@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/kinematics/AnimatorParameters.h"
+#include "platform/animation/Animator.h"
 #include "game/kinematics/ObjectMoveOnPath.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"

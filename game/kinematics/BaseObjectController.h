@@ -16,12 +16,12 @@
 #include "platform/engine/Vector.h"
 
 namespace engine {
+class Animator;
 class BoxCollider2D;
 }
 
 namespace game {
 
-class AnimatorParameters;
 class ObjectMoveOnPath;
 
 class BaseObjectController final : public engine::Component {
@@ -29,7 +29,7 @@ public:
     // Set on the template. When left empty the object's own box collider is taken on creation.
     engine::BoxCollider2D* boxCollider2D = nullptr;
     // Not owned; receives "IsGround", "SpeedX" and "SpeedY" each frame when present.
-    AnimatorParameters* animator = nullptr;
+    engine::Animator* animator = nullptr;
     float gravity = -15.0f;  // world units/s², before gravityScale
     float gravityScale = 1.0f;
     float speed = 0.0f;      // walking speed, world units/s

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/kinematics/AnimatorParameters.h"
+#include "platform/animation/Animator.h"
 #include "game/kinematics/ObjectMoveOnPath.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -51,14 +51,6 @@ protected:
 
 private:
     std::vector<Vector3>& spawns_;
-};
-
-class RecordingAnimator final : public game::AnimatorParameters {
-public:
-    void SetBool(std::string_view name, bool value) override { bools[std::string(name)] = value; }
-    void SetFloat(std::string_view name, float value) override { floats[std::string(name)] = value; }
-    std::map<std::string, bool> bools;
-    std::map<std::string, float> floats;
 };
 
 struct BaseObjectControllerTest : testing::Test {
@@ -519,17 +511,21 @@ TEST_F(BaseObjectControllerTest, SpawnsTheJumpEffectAtTheBoxBottom) {
 }
 
 TEST_F(BaseObjectControllerTest, FeedsTheAnimatorEachFrame) {
-    RecordingAnimator animator;
     Solid("ground", {0, -0.5f, 0}, {40, 1});
-    auto& body = Body({0, 2, 0}, [&](BaseObjectController& b) { b.animator = &animator; });
+    engine::Animator* animator = nullptr;
+    auto& body = Body({0, 2, 0}, [&](BaseObjectController& b) {
+        animator = &b.gameObject().AddComponent<engine::Animator>();
+        b.animator = animator;
+    });
+    animator->SetBool("IsGround", true);
     body.SetMoveDirection(-1);
     engine.RunFrame();
-    EXPECT_FALSE(animator.bools.at("IsGround"));
-    EXPECT_FLOAT_EQ(animator.floats.at("SpeedX"), 3.0f);
-    EXPECT_LT(animator.floats.at("SpeedY"), 0.0f);
+    EXPECT_FALSE(animator->GetBool("IsGround"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("SpeedX"), 3.0f);
+    EXPECT_LT(animator->GetFloat("SpeedY"), 0.0f);
     RunUntilGrounded(body);
-    EXPECT_TRUE(animator.bools.at("IsGround"));
-    EXPECT_EQ(animator.floats.at("SpeedY"), 0.0f);
+    EXPECT_TRUE(animator->GetBool("IsGround"));
+    EXPECT_EQ(animator->GetFloat("SpeedY"), 0.0f);
 }
 
 TEST_F(BaseObjectControllerTest, IgnorePhysicsLetsTheBodyFallThrough) {

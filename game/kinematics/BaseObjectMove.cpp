@@ -17,8 +17,6 @@ void BaseObjectMove::Awake() {
     landingSubscription_ = baseObjectController->OnCollidingBottom.Subscribe([this] { OnCollidingBottom(); });
 }
 
-void BaseObjectMove::OnCollidingVertical() {
-    baseObjectController->SetMoveDirection(-baseObjectController->direction);
-}
+void BaseObjectMove::OnCollidingVertical() { baseObjectController->SetMoveDirection(-baseObjectController->direction); }
 
 }  // namespace game

@@ -15,9 +15,8 @@ const MovingPlatformTuning MoverTemplates::kVerticalPlatform{};
 void MoverTemplates::Register(engine::Engine& engine) {
     const std::string vertical = CatalogueTemplates::PathOf("templateVerticalPlatform");
     if (!engine.templates().Has(vertical)) {
-        engine.templates().Register(vertical, [](engine::GameObject& root) {
-            BuildMovingPlatform(root, kVerticalPlatform);
-        });
+        engine.templates().Register(vertical,
+                                    [](engine::GameObject& root) { BuildMovingPlatform(root, kVerticalPlatform); });
     }
 }
 

@@ -31,10 +31,10 @@ struct MovingPlatformTuning {
     // high enough to lift the hero to a ledge it could not jump to.
     engine::Vector3 start{0.0f, 0.0f, 0.0f};
     engine::Vector3 end{0.0f, 3.0f, 0.0f};
-    float delayStart = 1.0f;   // seconds at the bottom: time to step on
-    float delayEnd = 1.0f;     // seconds at the top: time to step off
-    float delayActive = 0.0f;  // seconds after waking; it is woken off screen, so no wait is needed
-    bool beginAtStart = false; // it is placed at its start already
+    float delayStart = 1.0f;    // seconds at the bottom: time to step on
+    float delayEnd = 1.0f;      // seconds at the top: time to step off
+    float delayActive = 0.0f;   // seconds after waking; it is woken off screen, so no wait is needed
+    bool beginAtStart = false;  // it is placed at its start already
 };
 
 class MoverTemplates final {

@@ -21,22 +21,22 @@ public:
     // A jumper this far left of the view's left border (world units) is behind the hero for good.
     static constexpr float kLeftBehindDistance = 5.0f;
 
-    float gravity = -10.0f;       // world units/s², its own: no body pulls it down
-    engine::Vector2 startSpeed;   // launch velocity, world units/s
-    float timeDelay = 1.0f;       // pause between jumps, seconds
-    float delayStart = 1.0f;      // pause before the first jump after waking, seconds
-    bool canRotateInMove = true;  // kept for the template's own use; the flight always turns `body`
-    engine::Transform* body = nullptr;  // turned to the flight direction; may be absent. Not owned
-    float offsetAngle = 0.0f;     // degrees added to the flight angle (the art's own heading)
-    engine::Vector3 vectorSpeed;  // current velocity, world units/s
-    engine::Vector3 startPos;     // launch point
-    engine::Vector3 angle;        // Euler angles given to `body`, degrees
-    float timeOut = 0.0f;         // pause left, seconds
-    bool isInit = false;          // startPos taken
-    bool isMove = false;          // running
+    float gravity = -10.0f;                // world units/s², its own: no body pulls it down
+    engine::Vector2 startSpeed;            // launch velocity, world units/s
+    float timeDelay = 1.0f;                // pause between jumps, seconds
+    float delayStart = 1.0f;               // pause before the first jump after waking, seconds
+    bool canRotateInMove = true;           // kept for the template's own use; the flight always turns `body`
+    engine::Transform* body = nullptr;     // turned to the flight direction; may be absent. Not owned
+    float offsetAngle = 0.0f;              // degrees added to the flight angle (the art's own heading)
+    engine::Vector3 vectorSpeed;           // current velocity, world units/s
+    engine::Vector3 startPos;              // launch point
+    engine::Vector3 angle;                 // Euler angles given to `body`, degrees
+    float timeOut = 0.0f;                  // pause left, seconds
+    bool isInit = false;                   // startPos taken
+    bool isMove = false;                   // running
     engine::Animator* animator = nullptr;  // enabled on waking; may be absent. Not owned
-    bool PlaySoundOnStart = false;  // each jump plays the fireball sound as it leaves
-    bool isPlaySound = false;       // the sound of this jump has played
+    bool PlaySoundOnStart = false;         // each jump plays the fireball sound as it leaves
+    bool isPlaySound = false;              // the sound of this jump has played
 
     // Wakes the jumper: the first waking takes the launch point; each one starts with a
     // pause of `delayStart`.

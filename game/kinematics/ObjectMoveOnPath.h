@@ -15,20 +15,20 @@ public:
     float speedMove = 0.0f;  // along the path, world units/s
     engine::Vector3 start;   // path ends, offsets from the object's initial position
     engine::Vector3 end;
-    float delayStart = 0.0f;   // pause before leaving the start end, seconds
-    float delayEnd = 0.0f;     // pause before leaving the far end, seconds
-    float delayActive = 0.0f;  // pause after waking, seconds
-    bool beginAtStart = false; // on waking, jump to the `start` offset first
-    engine::Vector3 initPos;       // position on creation, taken again on waking
-    engine::Vector3 editorInitPos; // kept for the template's own use; the mover never reads it
-    engine::Vector3 vectorSpeed;   // unit direction from start to end; zero when they coincide
-    bool isActive = false;         // woken
-    bool isInit = false;           // woken at least once
-    int direction = 1;             // 1 towards end, -1 back
-    float timeOut = 0.0f;          // pause left, seconds
-    float timeMove = 0.0f;         // duration of one leg, seconds
-    float timeOutMove = 0.0f;      // time left in the current leg, seconds
-    bool canMove = false;          // set on waking
+    float delayStart = 0.0f;        // pause before leaving the start end, seconds
+    float delayEnd = 0.0f;          // pause before leaving the far end, seconds
+    float delayActive = 0.0f;       // pause after waking, seconds
+    bool beginAtStart = false;      // on waking, jump to the `start` offset first
+    engine::Vector3 initPos;        // position on creation, taken again on waking
+    engine::Vector3 editorInitPos;  // kept for the template's own use; the mover never reads it
+    engine::Vector3 vectorSpeed;    // unit direction from start to end; zero when they coincide
+    bool isActive = false;          // woken
+    bool isInit = false;            // woken at least once
+    int direction = 1;              // 1 towards end, -1 back
+    float timeOut = 0.0f;           // pause left, seconds
+    float timeMove = 0.0f;          // duration of one leg, seconds
+    float timeOutMove = 0.0f;       // time left in the current leg, seconds
+    bool canMove = false;           // set on waking
 
     // Wakes the mover: after `delayActive` it runs its first leg, from where it stands to
     // `end` (or from `start`, when `beginAtStart`).

@@ -25,12 +25,13 @@ void BulletEffect::Update() {
 
 void BulletEffect::Show(float progress) {
     const float t = std::clamp(progress, 0.0f, 1.0f);
-    // It bursts out fast and slows down, and stays bright for most of its short life.
+    // It bursts out fast and slows down.
     const float grown = 1.0f - (1.0f - t) * (1.0f - t);
     const float scale = startScale + (endScale - startScale) * grown;
     transform().SetLocalScale({scale, scale, 1.0f});
     transform().SetLocalEulerAngles({0.0f, 0.0f, spinDegrees * grown});
-    if (picture != nullptr) picture->color.a = 1.0f - t * t;
+    // Faded late: half see-through fire over the sky reads as a dull smudge.
+    if (picture != nullptr) picture->color.a = 1.0f - t * t * t;
 }
 
 }  // namespace game

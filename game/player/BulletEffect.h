@@ -14,10 +14,10 @@ namespace game {
 class BulletEffect final : public engine::Component {
 public:
     engine::SpriteRenderer* picture = nullptr;  // faded out; may be absent
-    float duration = 0.2f;     // seconds from spawn to the pool
-    float startScale = 0.5f;   // size at spawn, times the drawing
-    float endScale = 1.3f;     // size when it vanishes
-    float spinDegrees = 0.0f;  // turned through over the whole burst, degrees
+    float duration = 0.2f;                      // seconds from spawn to the pool
+    float startScale = 0.5f;                    // size at spawn, times the drawing
+    float endScale = 1.3f;                      // size when it vanishes
+    float spinDegrees = 0.0f;                   // turned through over the whole burst, degrees
 
     float elapsed = 0.0f;  // seconds since spawn
 

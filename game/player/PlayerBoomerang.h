@@ -14,10 +14,10 @@ namespace game {
 
 class PlayerBoomerang final : public BasePlayerBullet {
 public:
-    float timeOutMove = 0.0f;            // seconds to the next turn
-    engine::Transform* body = nullptr;   // the spinning picture; may be absent
-    engine::Vector3 speedRotate;         // spin, degrees per second about x, y, z
-    int dir = 0;                         // current flight direction, 1 right, -1 left
+    float timeOutMove = 0.0f;                       // seconds to the next turn
+    engine::Transform* body = nullptr;              // the spinning picture; may be absent
+    engine::Vector3 speedRotate;                    // spin, degrees per second about x, y, z
+    int dir = 0;                                    // current flight direction, 1 right, -1 left
     engine::Vector3 vectorSpeed{0.0f, 0.0f, 0.0f};  // world units per second
 
     void Init(int direction) override;

@@ -47,15 +47,18 @@ void Spinner(GameObject& root, Transform& picture, engine::Vector3 speedRotate) 
 }
 
 void BuildBall(GameObject& root, const BallTuning& tuning) {
-    engine::BoxCollider2D& box = Trigger(root, {tuning.size, tuning.size});
+    const float hitSide = tuning.size - 2.0f * tuning.hitInset;
+    Trigger(root, {hitSide, hitSide});
+    // The box the body probes from: switched off, it is only a size and never touches anything.
+    auto& probeBox = root.AddComponent<engine::BoxCollider2D>();
+    probeBox.SetSize({tuning.size, tuning.size});
+    probeBox.SetEnabled(false);
     auto& body = root.AddComponent<BaseObjectController>();
-    body.boxCollider2D = &box;
+    body.boxCollider2D = &probeBox;
     body.speed = tuning.rollSpeed;
     body.jumpSpeed = tuning.hopSpeed;
     body.gravity = tuning.gravity;
     body.numberJump = 1;
-    body.offsetHorizontal = tuning.skin;
-    body.offsetVertical = tuning.skin;
     body.layerNotPass = engine::LayerMask::Of(GameLayers::kGround);
     body.startRightFirst = true;  // the drawing faces right, like every projectile's
     auto& bullet = root.AddComponent<PlayerBullet>();

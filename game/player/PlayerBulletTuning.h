@@ -11,15 +11,16 @@ namespace game {
 
 // A ball that hops along the ground on a kinematic body and turns back at walls.
 struct BallTuning {
-    float rollSpeed;     // along the ground (the body's speed)
-    float hopSpeed;      // upwards at each landing (the body's jumpSpeed)
-    float gravity;       // world units/s², the body's own
-    int timeLife;        // seconds before it burns out
-    float size;          // side of its square box: the probes and the trigger
-    // Kept between the box and the ground or a wall by the probes. More than the touch
-    // tolerance of trigger contacts (0.02), so that rolling and bouncing are not contacts,
-    // while a real hit on an enemy or a corner still is.
-    float skin;
+    float rollSpeed;  // along the ground (the body's speed)
+    float hopSpeed;   // upwards at each landing (the body's jumpSpeed)
+    float gravity;    // world units/s², the body's own
+    int timeLife;     // seconds before it burns out
+    float size;       // side of the square box its body probes from
+    // How much smaller the trigger is on each side. The body stops its box one skin (0.01)
+    // short of the ground, a wall or a ceiling, and trigger contacts count shapes within
+    // 0.02 of each other as touching; an inset beyond that keeps rolling and bouncing from
+    // being contacts, while a real hit on an enemy or a corner still is one.
+    float hitInset;
     engine::Vector3 speedRotate;  // spin of the picture
     const char* sprite;
     const char* effect;
@@ -74,7 +75,7 @@ inline constexpr BallTuning kFireball{
     .gravity = -40.0f,
     .timeLife = 3,
     .size = 0.28f,
-    .skin = 0.04f,
+    .hitInset = 0.04f,
     .speedRotate = {0.0f, 0.0f, -900.0f},  // a fast whirl reads as flames licking round
     .sprite = "weapons/fireball",
     .effect = PlayerBulletTemplates::kEffectFire,
@@ -109,7 +110,7 @@ inline constexpr BallTuning kHeavyBall{
     .gravity = -30.0f,
     .timeLife = 4,
     .size = 0.38f,
-    .skin = 0.04f,
+    .hitInset = 0.04f,
     .speedRotate = {0.0f, 0.0f, -420.0f},  // a slow roll: it is heavy
     .sprite = "weapons/heavy_ball",
     .effect = PlayerBulletTemplates::kEffectSmoke,

@@ -29,7 +29,9 @@ protected:
         });
     }
 
-    BasePlayerBullet& Shot(Vector3 position, int direction = 1) { return FireTemplate(kPlainBullet, position, direction); }
+    BasePlayerBullet& Shot(Vector3 position, int direction = 1) {
+        return FireTemplate(kPlainBullet, position, direction);
+    }
 };
 
 TEST_F(BasePlayerBulletTest, InitMakesAPooledShotNewAndFacesItsDirection) {

@@ -3,6 +3,7 @@
 // and falls out of the world without it. The projectiles' layer meets only what it should.
 #include "game/player/PlayerBulletTemplates.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "BulletFixture.h"
@@ -131,6 +132,22 @@ TEST_F(PlayerBulletTemplatesTest, TheBurstGrowsAndFadesThenGoesBackToThePool) {
     burst = engine.pool().Spawn(PlayerBulletTemplates::kEffectFire, {0, 0, 0});
     EXPECT_EQ(burst->transform().localScale().x, effect->startScale) << "it starts afresh";
     EXPECT_EQ(picture->color.a, 1.0f);
+}
+
+TEST_F(PlayerBulletTemplatesTest, EveryPictureAndShopIconHasItsDrawing) {
+    const std::filesystem::path art = std::filesystem::path(QUILLORUN_SOURCE_DIR) / "assets/art";
+    auto drawn = [&](const std::string& sprite) { return std::filesystem::exists(art / (sprite + ".svg")); };
+    for (const Weapon& weapon : kWeapons) {
+        SCOPED_TRACE(weapon.name);
+        BasePlayerBullet& bullet = Fire(weapon.id, {0, 0, 0}, 1);
+        const auto* picture = bullet.gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(drawn(picture->sprite())) << picture->sprite();
+        EXPECT_TRUE(drawn("ui/icon_weapon" + std::to_string(weapon.id)));
+        engine::GameObject* burst = engine.pool().Spawn(weapon.effect);
+        ASSERT_NE(burst, nullptr);
+        EXPECT_TRUE(drawn(burst->GetComponent<engine::SpriteRenderer>()->sprite()));
+    }
 }
 
 TEST_F(PlayerBulletTemplatesTest, TheProjectilesLayerMeetsGroundPickUpsAndEnemiesOnly) {

@@ -34,8 +34,8 @@ std::string SoundStats::Text() const {
     out.setf(std::ios::fixed);
     out.precision(3);
     out << seconds << " s, peak " << peak << " (" << 20.0 * std::log10(std::max(peak, 1e-9)) << " dBFS), rms " << rms
-        << " (" << 20.0 * std::log10(std::max(rms, 1e-9)) << " dBFS), dc " << std::setprecision(4) << dcOffset << std::setprecision(3) << ", seam step " << seamStep
-        << ", largest step " << largestStep;
+        << " (" << 20.0 * std::log10(std::max(rms, 1e-9)) << " dBFS), dc " << std::setprecision(4) << dcOffset
+        << std::setprecision(3) << ", seam step " << seamStep << ", largest step " << largestStep;
     return out.str();
 }
 

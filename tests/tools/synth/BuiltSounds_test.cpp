@@ -26,7 +26,7 @@ const Expected kSounds[] = {
     {"coin", 0.2, 1.2, false},        {"jump", 0.15, 0.8, false},          {"fire", 0.1, 0.8, false},
     {"item", 0.4, 2.0, false},        {"pipe", 0.3, 1.5, false},           {"die", 0.8, 3.5, false},
     {"take_damage", 0.2, 1.2, false}, {"life", 0.5, 2.5, false},           {"spring", 0.2, 1.2, false},
-    {"type", 0.02, 0.06, false},       {"pole", 0.5, 2.5, false},           {"finish_world", 1.5, 6.0, false},
+    {"type", 0.02, 0.06, false},      {"pole", 0.5, 2.5, false},           {"finish_world", 1.5, 6.0, false},
     {"enemy_die", 0.15, 1.0, false},  {"cannon", 0.3, 2.5, false},         {"break", 0.2, 1.2, false},
     {"fireball", 0.1, 0.8, false},    {"boss_bullet", 0.15, 1.2, false},   {"button_click", 0.02, 0.4, false},
     {"menu", 26.0, 34.0, true},       {"overworld", 36.0, 44.0, true},     {"underground", 36.0, 44.0, true},

@@ -106,7 +106,7 @@ def plant(opened):
                "(the pipe's mouth).", FEET)
     _plant_stalk(s)
     if opened:
-        s.cel(ellipse(36, 32, 14, 23), *P.MOUTH, offset=2, inside=[
+        s.cel(ellipse(36, 38, 13, 18), *P.MOUTH, offset=2, inside=[
             f'<path d="{ellipse(36, 46, 8, 6)}" fill="{P.TONGUE}"/>'])
         jaws = [(-1, -24), (1, 24)]
     else:
@@ -231,12 +231,12 @@ def tortoise_shell(name, roll_step):
 
 def wing(up):
     frame = "wing_up" if up else "wing_down"
-    s = Sprite(f"enemies/tortoiseFly/{frame}", 44, 40,
+    s = Sprite(f"enemies/tortoiseFly/{frame}", 46, 50,
                f"enemy: flying tortoise's wing, {'raised' if up else 'lowered'} (flap between the two); "
-               "pivot at the wing's root, which goes on the top of the shell.", (0.16, 0.2))
-    root = (7, 32)
+               "pivot at the wing's root, which goes on the top of the shell.", (8 / 46, 16 / 50))
+    root = (8, 34)
     # Three feathers fanned from the root, the longest in front.
-    fan = [(-28, 23), (-47, 29), (-66, 34)] if up else [(30, 21), (12, 28), (-6, 34)]
+    fan = [(-26, 22), (-45, 27), (-64, 30)] if up else [(24, 20), (8, 27), (-8, 32)]
     for angle, length in fan:
         s.begin(f"rotate({angle} {root[0]} {root[1]})")
         s.cel(ellipse(root[0] + length / 2 + 1, root[1], length / 2, 6.2), *P.WHITE, offset=1.4,
@@ -255,8 +255,8 @@ def fish(frame):
                f"enemy: leaping fish, swim frame {frame} of 2, faces left; pivot at the centre "
                "(it turns along its leap, nose first).", None)
     flap = -1 if frame == 1 else 1
-    s.begin(f"rotate({num(14 * flap)} 50 25)")
-    s.cel("M49 25C53 19 57 12 62 9C61 16 60 21 57.5 25C60 29 61 34 62 41C57 38 53 31 49 25Z", *P.ORANGE,
+    s.begin(f"rotate({num(11 * flap)} 50 25)")
+    s.cel("M49 25C52 19 55 13 59 10C58.5 16 58 21 55.5 25C58 29 58.5 34 59 40C55 37 52 31 49 25Z", *P.ORANGE,
           offset=1.6, highlight=(57, 14, 1.6, 3.5, 30, 0.4))
     s.end()
     s.cel("M22 10L25 2.5L29.5 8L33.5 2L37 8.5L41 4.5L42 12Z", *P.ORANGE, offset=1.4)
@@ -364,12 +364,16 @@ def dragon(frame):
     s.cel("M150 34C146 20 150 10 160 4C158 16 160 24 166 32Z", *P.CREAM, offset=1.6)
     head = ("M136 52C136 36 150 28 166 30C178 31 186 36 196 42C205 47 206 58 200 64"
             "C196 68 186 70 174 70C160 74 140 72 136 52Z")
-    if open_mouth:
+    if open_mouth:  # the lower jaw drops below the snout
         s.cel("M150 66C166 68 184 68 196 72C194 84 180 90 164 88C152 86 146 76 150 66Z", *colours, offset=2)
-        s.flat("M154 64C168 66 184 64 198 62L196 72C184 70 168 70 154 70Z", P.MOUTH[0], stroke=2.4)
-        for x in (170, 184):
-            s.flat(polygon([(x - 3, 70.5), (x, 64.5), (x + 3, 70.5)]), P.WHITE[0], stroke=1.6)
     s.cel(head, *colours, offset=3, highlight=(154, 38, 8, 3, -15, 0.45))
+    if open_mouth:  # the open mouth, over the snout's lower edge
+        s.flat("M158 64C172 64 188 60 200 58C202 66 198 74 192 76C180 78 166 76 158 64Z", P.MOUTH[0], stroke=2.4)
+        if frame == "attack":  # embers glowing in the throat
+            s.flat(ellipse(176, 70, 10, 3.6), P.ORANGE[0])
+            s.flat(ellipse(174, 70, 5, 1.8), P.YELLOW)
+        for x, y in ((176, 62.6), (190, 60.2)):
+            s.flat(polygon([(x - 3, y), (x, y + 6), (x + 3, y - 0.6)]), P.WHITE[0], stroke=1.6)
     s.flat(ellipse(192, 48, 2.2, 1.5), P.OUTLINE)
     if frame == "hurt":
         s.line("M158 46L166 50L158 54", width=3)
@@ -431,9 +435,9 @@ def boss(frame):
           f"{num(50 + dy)} 140 {num(66 + dy)}Z", *P.STEEL, offset=2)
     spots = "".join(f'<path d="{ellipse(x, y + dy, r, r * 0.8)}" fill="{colours[1]}" opacity="0.55"/>'
                     for x, y, r in ((128, 70, 7), (146, 92, 5), (118, 56, 4), (150, 120, 4)))
-    belly = f'<path d="{ellipse(84, 140 + dy, 46, 34)}" fill="{P.CREAM[0]}"/>'
-    belly_lines = "".join(f'<path d="M{50 + 4 * k} {num(128 + 12 * k + dy)}Q84 {num(134 + 12 * k + dy)} '
-                          f'{118 - 4 * k} {num(128 + 12 * k + dy)}" fill="none" stroke="{P.CREAM[1]}" '
+    belly = f'<path d="{ellipse(86, 154 + dy, 46, 28)}" fill="{P.CREAM[0]}"/>'
+    belly_lines = "".join(f'<path d="M{54 + 5 * k} {num(142 + 11 * k + dy)}Q86 {num(148 + 11 * k + dy)} '
+                          f'{118 - 5 * k} {num(142 + 11 * k + dy)}" fill="none" stroke="{P.CREAM[1]}" '
                           f'stroke-width="2.4"/>' for k in range(3))
     s.cel(ellipse(95, 112 + dy, 71, 66), *colours, offset=4, inside=[belly, belly_lines, spots],
           highlight=(60, 62 + dy, 16, 6, -30, 0.45))
@@ -467,7 +471,6 @@ def boss(frame):
               f"Q40 {num(130 + dy)} 38 {num(112 + dy)}Z", *P.MOUTH, offset=1.6)
         for x in (48, 88):
             s.cel(polygon([(x - 5, 124 + dy), (x, 104 + dy), (x + 5, 124 + dy)]), *P.WHITE, offset=1.2)
-    s.flat(ellipse(40, 100 + dy, 6, 3.4), P.PINK, opacity=0.45)
     # Near arm, in front.
     near_arm = {"walk1": 10, "walk2": -10, "attack": 38, "hurt": 26}[frame]
     s.begin(f"rotate({near_arm} 44 {num(124 + dy)})")

@@ -11,10 +11,12 @@ def cannon():
     s = Sprite("hazards/cannon", 56, 56,
                "hazard: cannon, one map cell; fires from either side (muzzles at x 0 and 56, "
                "centre height); pivot at the centre.", CENTRE)
-    s.cel(rounded_rect(7, 38, 42, 16.5, 4), *P.NAVY, offset=2, highlight=(14, 41, 5, 1.2, 0, 0.4),
-          inside=[f'<path d="{ellipse(x, 47, 2)}" fill="{P.STEEL[1]}"/>' for x in (13, 43)])
+    # A wooden carriage under an iron barrel with a muzzle at each end.
+    s.cel(rounded_rect(7, 38, 42, 16.5, 4), *P.BROWN, offset=2, highlight=(14, 41, 5, 1.2, 0, 0.4),
+          inside=[f'<path d="M7 46H49" stroke="{P.BROWN[1]}" stroke-width="1.6"/>']
+          + [f'<path d="{ellipse(x, 46, 2.2)}" fill="{P.GOLD[0]}"/>' for x in (13, 43)])
     s.cel(rounded_rect(1.5, 17, 53, 18, 6), *P.IRON, offset=2, inside=[
-        f'<path d="M9 17V35M47 17V35" stroke="{P.IRON[1]}" stroke-width="3"/>'],
+        f'<path d="M9.5 17V35M46.5 17V35" stroke="{P.GOLD[0]}" stroke-width="3.4"/>'],
         highlight=(14, 20, 8, 1.4, 0, 0.45))
     for x in (4.5, 51.5):
         s.flat(ellipse(x, 26, 2.6, 6), P.OUTLINE)

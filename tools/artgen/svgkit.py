@@ -18,6 +18,12 @@ def num(value):
     return "0" if text in ("-0", "") else text
 
 
+def _fraction(value):
+    """Pivot fractions keep four decimals, so a pivot lands within 0.02 units of its point."""
+    text = f"{value:.4f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
 def ellipse(cx, cy, rx, ry=None):
     ry = rx if ry is None else ry
     return (f"M{num(cx - rx)} {num(cy)}A{num(rx)} {num(ry)} 0 1 0 {num(cx + rx)} {num(cy)}"
@@ -159,7 +165,7 @@ class Sprite:
     def text(self):
         pivot = ""
         if self.pivot is not None:
-            pivot = f' data-pivot="{num(self.pivot[0])} {num(self.pivot[1])}"'
+            pivot = f' data-pivot="{_fraction(self.pivot[0])} {_fraction(self.pivot[1])}"'
         lines = [
             '<?xml version="1.0" encoding="UTF-8"?>',
             f"<!-- Quillorun {self.comment} -->",

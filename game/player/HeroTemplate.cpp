@@ -47,6 +47,7 @@ void SetUpBody(BaseObjectController& body, engine::BoxCollider2D& box, const Her
     body.usingSavePoint = true;
     body.layerSavePosition = engine::LayerMask::Of(GameLayers::kGround);
     body.startRightFirst = false;  // the art faces left
+    body.isMoveRight = true;       // built facing right: the first shot flies that way
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ public:
 
     CharacterController* characterController = nullptr;
     MapLoader* mapLoader = nullptr;
-    float timePlay = kLevelTime;  // seconds left
-    bool isEndGame = false;       // the time ran out and no revive has been applied
-    bool isPause = false;         // a panel that stops time is open
+    float timePlay = kLevelTime;       // seconds left
+    bool isEndGame = false;            // the time ran out and no revive has been applied
+    bool isPause = false;              // a panel that stops time is open
     engine::Text* textTime = nullptr;  // HUD labels; any may be absent
     engine::Text* textWorld = nullptr;
     engine::Text* textCoin = nullptr;

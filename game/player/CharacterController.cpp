@@ -35,7 +35,8 @@ void CharacterController::Awake() {
     if (body == nullptr) body = &transform();
     if (baseObjectController == nullptr) baseObjectController = gameObject().GetComponent<BaseObjectController>();
     if (baseObjectController == nullptr) {
-        engine::Log::Error("CharacterController on '", gameObject().name(), "' has no BaseObjectController; it cannot move");
+        engine::Log::Error("CharacterController on '", gameObject().name(),
+                           "' has no BaseObjectController; it cannot move");
         return;
     }
     landing_ = baseObjectController->OnCollidingBottom.Subscribe([this] { OnCollidingBottom(); });
@@ -92,7 +93,8 @@ void CharacterController::Update() {
 
 // Blocks are knocked only from below, on the way up.
 void CharacterController::FixedUpdate() {
-    if (headBox != nullptr && baseObjectController != nullptr) headBox->SetEnabled(baseObjectController->vectorUp.y > 0.0f);
+    if (headBox != nullptr && baseObjectController != nullptr)
+        headBox->SetEnabled(baseObjectController->vectorUp.y > 0.0f);
 }
 
 void CharacterController::UpdateSizeChange() {
@@ -261,7 +263,8 @@ void CharacterController::FireBullet() {
 void CharacterController::TakeDamage(engine::GameObject* objectGiveDamage) {
     if (isDie || isAutoMove) return;
     if (isActiveShield) {
-        EnemyHealth* health = objectGiveDamage != nullptr ? EnemyHealth::FindOnSelfOrParents(*objectGiveDamage) : nullptr;
+        EnemyHealth* health =
+            objectGiveDamage != nullptr ? EnemyHealth::FindOnSelfOrParents(*objectGiveDamage) : nullptr;
         if (health != nullptr) health->TakeDamage(kShieldDamage, nullptr);
         return;
     }
@@ -273,7 +276,8 @@ void CharacterController::TakeDamage(engine::GameObject* objectGiveDamage) {
     StartSequence(IERecoverBody());
 
     // Pushed away from the source; a source at the same x (or none) pushes to the right.
-    const float sourceX = objectGiveDamage != nullptr ? objectGiveDamage->transform().position().x : transform().position().x;
+    const float sourceX =
+        objectGiveDamage != nullptr ? objectGiveDamage->transform().position().x : transform().position().x;
     const float away = transform().position().x - sourceX >= 0.0f ? 1.0f : -1.0f;
     if (baseObjectController != nullptr) {
         baseObjectController->SetVelocity(away * kKnockbackSide * baseObjectController->speed, kKnockbackUp, false);
@@ -337,9 +341,7 @@ void CharacterController::RespawnFromSavePoint() {
     if (baseObjectController != nullptr) transform().SetPosition(baseObjectController->savePosition);
 }
 
-void CharacterController::SetScale(float size) {
-    body->SetLocalScale({size * FacingSign(), size, size});
-}
+void CharacterController::SetScale(float size) { body->SetLocalScale({size * FacingSign(), size, size}); }
 
 float CharacterController::FacingSign() const { return body->localScale().x < 0.0f ? -1.0f : 1.0f; }
 

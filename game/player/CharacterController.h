@@ -36,9 +36,9 @@ public:
     static constexpr float kScaleBig = 0.8f;
     static constexpr float kResetGrace = 1.0f;  // seconds untouchable after Reset or a respawn
     static constexpr float kSpecialGrace = 0.3f;
-    static constexpr float kHitGrace = 0.5f;    // seconds of game time, also how long the body is off
-    static constexpr float kHeadBoxHide = 0.1f;  // seconds a bumped block ignores the head box
-    static constexpr float kKnockbackUp = 7.0f;  // world units/s
+    static constexpr float kHitGrace = 0.5f;       // seconds of game time, also how long the body is off
+    static constexpr float kHeadBoxHide = 0.1f;    // seconds a bumped block ignores the head box
+    static constexpr float kKnockbackUp = 7.0f;    // world units/s
     static constexpr float kKnockbackSide = 0.5f;  // of the walking speed
     static constexpr float kStompBounce = 0.6f;    // of the jump speed
     static constexpr int kShieldDamage = 10;
@@ -71,7 +71,7 @@ public:
     std::vector<std::string> playerBullets;     // projectile template per weapon number
     std::string playerBullet;                   // the worn weapon's
     engine::Transform* bulletSpawnPos = nullptr;
-    float timeOutBullet = 0.3f;  // least seconds between two shots
+    float timeOutBullet = 0.3f;       // least seconds between two shots
     float lastTimeFireBullet = 0.0f;  // game time of the last shot
 
     void Reset();

@@ -22,7 +22,8 @@ void Show(engine::SpriteRenderer* renderer, const std::string& sprite) {
 
 void CharacterCustome::ChangeCustom(int state) {
     if (characterSkinManager == nullptr) {
-        engine::Log::Error("CharacterCustome on '", gameObject().name(), "': no skin catalogue; the hero is not dressed");
+        engine::Log::Error("CharacterCustome on '", gameObject().name(),
+                           "': no skin catalogue; the hero is not dressed");
         return;
     }
     // The game scene reads "CurrentSkin" as a position in the catalogue.

@@ -13,9 +13,12 @@ constexpr int kFrontOrder = 100;
 
 HeroLook HeroPartLayout::LookOf(PlayerState state, HeroLook fallback) {
     switch (state) {
-        case PlayerState::NORMAL: return HeroLook::Normal;
-        case PlayerState::BIG: return HeroLook::Big;
-        case PlayerState::SPECIAL: return HeroLook::Fire;
+        case PlayerState::NORMAL:
+            return HeroLook::Normal;
+        case PlayerState::BIG:
+            return HeroLook::Big;
+        case PlayerState::SPECIAL:
+            return HeroLook::Fire;
     }
     return fallback;
 }

@@ -83,7 +83,8 @@ void HeroTemplate::Build(engine::GameObject& root, const HeroRig& rig, const Her
     body.animator = &bodyAnimator;
 
     layout.rig = rig;
-    layout.lookSizes = {{{hero.scaleSmall, 1.0f}, {hero.scaleBig, tuning.bigArtScale}, {hero.scaleBig, tuning.bigArtScale}}};
+    layout.lookSizes = {
+        {{hero.scaleSmall, 1.0f}, {hero.scaleBig, tuning.bigArtScale}, {hero.scaleBig, tuning.bigArtScale}}};
     for (std::size_t i = 0; i < layout.parts.size(); ++i) {
         layout.parts[i] = &Child(root, kPartNames[i]).AddComponent<engine::SpriteRenderer>();
     }

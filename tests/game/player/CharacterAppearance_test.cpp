@@ -1,9 +1,8 @@
 // The hero's looks: the skin catalogue and its lookups, the menus' preview, the game
 // scene's hero wearing the saved skin for its state, and the six parts placed by the rig so
 // that the drawn feet stand on the bottom of the collision box in every look.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "game/data/DataManager.h"
@@ -50,12 +49,9 @@ TEST(CharacterSkinManager, GetSkinFallsBackToSkinZeroAndTheFirstOfEqualIdsWins) 
         int expectedPosition;  // -1: none
     };
     const Case cases[] = {
-        {"a skin that is there", {0, 1, 2, 3}, 2, 2},
-        {"an id no skin has", {0, 1, 2}, 9, 0},
-        {"a negative id", {0, 1, 2}, -1, 0},
-        {"two skins with one id", {0, 4, 4}, 4, 1},
-        {"no skin 0 to fall back on", {1, 2}, 7, -1},
-        {"skin 0 listed later", {3, 0}, 5, 1},
+        {"a skin that is there", {0, 1, 2, 3}, 2, 2}, {"an id no skin has", {0, 1, 2}, 9, 0},
+        {"a negative id", {0, 1, 2}, -1, 0},          {"two skins with one id", {0, 4, 4}, 4, 1},
+        {"no skin 0 to fall back on", {1, 2}, 7, -1}, {"skin 0 listed later", {3, 0}, 5, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +73,8 @@ TEST(CharacterCustom, APreviewShowsTheSetTheIndexPicks) {
     engine::GameObject& preview = engine.CreateObject("preview");
     auto& custom = preview.AddComponent<CharacterCustom>();
     engine::SpriteRenderer* parts[6];
-    for (auto*& part : parts) part = &engine.CreateObject("part", &preview.transform()).AddComponent<engine::SpriteRenderer>();
+    for (auto*& part : parts)
+        part = &engine.CreateObject("part", &preview.transform()).AddComponent<engine::SpriteRenderer>();
     custom.body = parts[0];
     custom.head = parts[1];
     custom.legL = parts[2];
@@ -106,7 +103,8 @@ protected:
     std::vector<std::string> PartSprites() const {
         std::vector<std::string> sprites;
         for (const char* name : HeroTemplate::kPartNames) {
-            sprites.push_back(hero->transform().Find(name)->gameObject().GetComponent<engine::SpriteRenderer>()->sprite());
+            sprites.push_back(
+                hero->transform().Find(name)->gameObject().GetComponent<engine::SpriteRenderer>()->sprite());
         }
         return sprites;
     }
@@ -116,8 +114,9 @@ TEST_F(HeroLookTest, ABigHeroWithSkinTwoWearsTheThirdSkinsBigSet) {
     DataManager::SetCurrentSkin(2);
     GameData::playerState = PlayerState::BIG;
     Hero();
-    EXPECT_EQ(PartSprites(), (std::vector<std::string>{"hero/skin2/big/head", "hero/skin2/big/body", "hero/skin2/big/hand",
-                                                       "hero/skin2/big/hand", "hero/skin2/big/leg", "hero/skin2/big/leg"}));
+    EXPECT_EQ(PartSprites(),
+              (std::vector<std::string>{"hero/skin2/big/head", "hero/skin2/big/body", "hero/skin2/big/hand",
+                                        "hero/skin2/big/hand", "hero/skin2/big/leg", "hero/skin2/big/leg"}));
     hero->GoSpecial();
     EXPECT_EQ(PartSprites().front(), "hero/skin2/fire/head");
     hero->GoNormal();

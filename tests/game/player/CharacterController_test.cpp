@@ -2,9 +2,8 @@
 // and grace, the shield, firing, the head box, the death fall and the fall-out line.
 #include "game/player/CharacterController.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "game/data/GameData.h"
@@ -44,17 +43,27 @@ TEST_F(CharacterControllerTest, PowerUpsAndStateChangesFollowTheStateTable) {
         float scale;  // the root's scale once any size change is over
     };
     const Case cases[] = {
-        {"mushroom makes a small hero big", PlayerState::NORMAL, [](auto& h) { h.ActiveItemMushroom(); }, PlayerState::BIG, true, 1, 0.8f},
-        {"mushroom on a big hero only sounds", PlayerState::BIG, [](auto& h) { h.ActiveItemMushroom(); }, PlayerState::BIG, false, 1, 0.8f},
-        {"mushroom on a firing hero only sounds", PlayerState::SPECIAL, [](auto& h) { h.ActiveItemMushroom(); }, PlayerState::SPECIAL, false, 1, 0.8f},
-        {"fire item makes a small hero big first", PlayerState::NORMAL, [](auto& h) { h.ActiveItemBullet(); }, PlayerState::BIG, true, 1, 0.8f},
-        {"fire item makes a big hero fire", PlayerState::BIG, [](auto& h) { h.ActiveItemBullet(); }, PlayerState::SPECIAL, false, 1, 0.8f},
-        {"fire item on a firing hero only sounds", PlayerState::SPECIAL, [](auto& h) { h.ActiveItemBullet(); }, PlayerState::SPECIAL, false, 1, 0.8f},
-        {"GoNormal shrinks a firing hero", PlayerState::SPECIAL, [](auto& h) { h.GoNormal(); }, PlayerState::NORMAL, true, 0, 0.5f},
-        {"GoNormal on a small hero does nothing", PlayerState::NORMAL, [](auto& h) { h.GoNormal(); }, PlayerState::NORMAL, false, 0, 0.5f},
-        {"GoBig on a big hero does nothing", PlayerState::BIG, [](auto& h) { h.GoBig(); }, PlayerState::BIG, false, 0, 0.8f},
+        {"mushroom makes a small hero big", PlayerState::NORMAL, [](auto& h) { h.ActiveItemMushroom(); },
+         PlayerState::BIG, true, 1, 0.8f},
+        {"mushroom on a big hero only sounds", PlayerState::BIG, [](auto& h) { h.ActiveItemMushroom(); },
+         PlayerState::BIG, false, 1, 0.8f},
+        {"mushroom on a firing hero only sounds", PlayerState::SPECIAL, [](auto& h) { h.ActiveItemMushroom(); },
+         PlayerState::SPECIAL, false, 1, 0.8f},
+        {"fire item makes a small hero big first", PlayerState::NORMAL, [](auto& h) { h.ActiveItemBullet(); },
+         PlayerState::BIG, true, 1, 0.8f},
+        {"fire item makes a big hero fire", PlayerState::BIG, [](auto& h) { h.ActiveItemBullet(); },
+         PlayerState::SPECIAL, false, 1, 0.8f},
+        {"fire item on a firing hero only sounds", PlayerState::SPECIAL, [](auto& h) { h.ActiveItemBullet(); },
+         PlayerState::SPECIAL, false, 1, 0.8f},
+        {"GoNormal shrinks a firing hero", PlayerState::SPECIAL, [](auto& h) { h.GoNormal(); }, PlayerState::NORMAL,
+         true, 0, 0.5f},
+        {"GoNormal on a small hero does nothing", PlayerState::NORMAL, [](auto& h) { h.GoNormal(); },
+         PlayerState::NORMAL, false, 0, 0.5f},
+        {"GoBig on a big hero does nothing", PlayerState::BIG, [](auto& h) { h.GoBig(); }, PlayerState::BIG, false, 0,
+         0.8f},
         // Only a big hero is ever given the fire power; it brings no size change of its own.
-        {"GoSpecial itself never resizes", PlayerState::NORMAL, [](auto& h) { h.GoSpecial(); }, PlayerState::SPECIAL, false, 0, 0.5f},
+        {"GoSpecial itself never resizes", PlayerState::NORMAL, [](auto& h) { h.GoSpecial(); }, PlayerState::SPECIAL,
+         false, 0, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

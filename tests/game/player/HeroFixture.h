@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +77,8 @@ protected:
 
     // The hero standing at x on the ground, awake and settled.
     CharacterController& Hero(float x = 0.0f) {
-        engine::GameObject* object = engine().InstantiateInactive(std::string(HeroTemplate::kPath), engine().scenes().activeScene());
+        engine::GameObject* object =
+            engine().InstantiateInactive(std::string(HeroTemplate::kPath), engine().scenes().activeScene());
         EXPECT_NE(object, nullptr);
         object->transform().SetPosition({x, kGroundTop + 0.3f, -5.0f});
         object->SetActive(true);

@@ -2,10 +2,9 @@
 // carries a running hero over a three-cell gap.
 #include "game/player/HeroTuning.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "tests/game/player/HeroFixture.h"
 

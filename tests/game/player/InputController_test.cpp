@@ -2,9 +2,8 @@
 // wins in a frame, how input ends a knockback, and what auto-move and dying block.
 #include "game/player/InputController.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "platform/input/Input.h"
@@ -54,8 +53,10 @@ TEST_F(InputControllerTest, ArrowsPadAndStickMoveAndJumpLikeTheKeys) {
     const Case cases[] = {
         {"right arrow", [](auto& in) { in.KeyDown(Key::Right); }, [](auto& in) { in.KeyUp(Key::Right); }, 1},
         {"left arrow", [](auto& in) { in.KeyDown(Key::Left); }, [](auto& in) { in.KeyUp(Key::Left); }, -1},
-        {"pad right", [](auto& in) { in.ButtonDown(PadButton::DpadRight); }, [](auto& in) { in.ButtonUp(PadButton::DpadRight); }, 1},
-        {"pad left", [](auto& in) { in.ButtonDown(PadButton::DpadLeft); }, [](auto& in) { in.ButtonUp(PadButton::DpadLeft); }, -1},
+        {"pad right", [](auto& in) { in.ButtonDown(PadButton::DpadRight); },
+         [](auto& in) { in.ButtonUp(PadButton::DpadRight); }, 1},
+        {"pad left", [](auto& in) { in.ButtonDown(PadButton::DpadLeft); },
+         [](auto& in) { in.ButtonUp(PadButton::DpadLeft); }, -1},
         {"stick right", [](auto& in) { in.SetPadAxisX(0.9f); }, [](auto& in) { in.SetPadAxisX(0.0f); }, 1},
         {"stick left", [](auto& in) { in.SetPadAxisX(-0.9f); }, [](auto& in) { in.SetPadAxisX(0.1f); }, -1},
     };

@@ -73,10 +73,10 @@ void CharacterController::Reset() {
     }
     // A bump cut short by a death would otherwise leave blocks ignoring the head for good.
     if (headBox != nullptr) headBox->gameObject().SetTag(kHeadEnabledTag);
-    if (baseObjectController == nullptr) return;
-    baseObjectController->InitPhysics();
+    if (baseObjectController != nullptr) baseObjectController->InitPhysics();
     SetColorActive(false);
     if (animator != nullptr) animator->SetBool("Die", false);
+    if (baseObjectController == nullptr) return;
     baseObjectController->SetVelocity(0.0f, 0.0f, true);
     baseObjectController->isUsingPhysics = true;
     baseObjectController->isCheckColidingBottom = true;

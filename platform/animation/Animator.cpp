@@ -1,5 +1,12 @@
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
 namespace engine {
 
 namespace {
@@ -44,6 +51,88 @@ int Animator::TriggerCount(std::string_view name) const { return Lookup(triggerC
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
+    state_ = AnimatorController::kNoState;
+    stateSeconds_ = 0.0;
+    bound_ = false;
+    bindings_.Clear();
+}
+
+void Animator::Play(std::string_view stateName) {
+    const int state = controller_ ? controller_->FindState(stateName) : AnimatorController::kNoState;
+    if (state == AnimatorController::kNoState) {
+        Log::Error("animator on '", gameObject().name(), "': no state '", stateName, "' to play",
+                   controller_ ? " in '" + controller_->name() + "'" : std::string(" (no controller)"));
+        return;
+    }
+    Enter(state);
+}
+
+const std::string& Animator::currentStateName() const {
+    static const std::string none;
+    if (!controller_ || state_ == AnimatorController::kNoState) return none;
+    return controller_->states()[static_cast<std::size_t>(state_)].name;
+}
+
+double Animator::normalizedTime() const {
+    if (!controller_ || state_ == AnimatorController::kNoState) return 0.0;
+    const auto& clip = controller_->states()[static_cast<std::size_t>(state_)].clip;
+    return clip ? stateSeconds_ / static_cast<double>(clip->length()) : 0.0;
+}
+
+void Animator::Enter(int state) {
+    state_ = state;
+    stateSeconds_ = 0.0;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        if (condition.mode == ConditionMode::Trigger) ResetTrigger(condition.parameter);
+    }
+}
+
+float Animator::StateRate() const {
+    const AnimatorState& state = controller_->states()[static_cast<std::size_t>(state_)];
+    const float parameter = state.speedParameter.empty() ? 1.0f : GetFloat(state.speedParameter);
+    // Clips play forwards only: a negative rate holds the pose.
+    return std::max(0.0f, speed * state.speed * parameter);
+}
+
+void Animator::Advance(float deltaSeconds) {
+    if (!controller_ || controller_->states().empty()) return;
+    if (!bound_) {
+        bindings_.Bind(gameObject(), *controller_);
+        bound_ = true;
+    }
+    if (state_ == AnimatorController::kNoState) Enter(controller_->defaultState());
+    if (const AnimatorTransition* transition = controller_->Choose(state_, normalizedTime(), *this)) {
+        ConsumeTriggers(*transition);
+        Enter(transition->to);
+    }
+    // Keep the controller alive through the event handlers, which may replace it.
+    const std::shared_ptr<const AnimatorController> controller = controller_;
+    const int state = state_;
+    const AnimatorState& playing = controller->states()[static_cast<std::size_t>(state)];
+    const double from = stateSeconds_;
+    stateSeconds_ += static_cast<double>(std::max(0.0f, deltaSeconds) * StateRate());
+    const AnimationClip* clip = playing.clip.get();
+    passedEvents_.clear();
+    if (clip != nullptr) clip->EventsBetween(from, stateSeconds_, passedEvents_);
+    bindings_.Apply(clip, controller->TrackTargets(state), clip != nullptr ? clip->ClipTime(stateSeconds_) : 0.0f);
+    // Names are copied first: a handler may change the state, the controller or the clip.
+    std::vector<std::string> names;
+    names.reserve(passedEvents_.size());
+    for (const AnimationEvent* event : passedEvents_) names.push_back(event->name);
+    for (const std::string& name : names) RaiseEvent(name);
+}
+
+void Animator::OnDisable() {
+    state_ = AnimatorController::kNoState;
+    stateSeconds_ = 0.0;
+}
+
+void Animator::LateUpdate() {
+    const Time& time = engine().time();
+    Advance(useUnscaledTime ? time.unscaledDeltaTime() : time.deltaTime());
 }
 
 void Animator::SetEventHandler(const std::string& event, std::function<void()> handler) {

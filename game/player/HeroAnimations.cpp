@@ -46,6 +46,11 @@ std::vector<Keyframe<Vector3>> StepBob(float height, float cycle) {
             {cycle, {}}};
 }
 
+std::vector<Keyframe<Vector3>> Shifted(std::vector<Keyframe<Vector3>> keys, Vector3 by) {
+    for (auto& key : keys) key.value += by;
+    return keys;
+}
+
 // Up by `height` once per cycle, from and back to rest.
 std::vector<Keyframe<Vector3>> Breath(float height, float cycle) {
     return {{0.0f, {}}, {cycle * 0.5f, {0.0f, height, 0.0f}}, {cycle, {}}};
@@ -74,9 +79,10 @@ std::shared_ptr<const AnimationClip> Run(const HeroAnimationTuning& t) {
         .RotationZ(kHandL, Swing(0.0f, -t.runArmSwing, cycle), kAboutPlace)
         .RotationZ(kHandR, Swing(0.0f, t.runArmSwing, cycle), kAboutPlace)
         .Position(kTorso, bob, kAboutPlace)
-        .Position(kHead, bob, kAboutPlace)
+        .Position(kHead, Shifted(bob, {-t.runHeadAhead * t.unitScale, 0.0f, 0.0f}), kAboutPlace)
         .Position(kHandL, bob, kAboutPlace)
         .Position(kHandR, bob, kAboutPlace)
+        .RotationZ(kTorso, Hold(t.runLean), kAboutPlace)
         // The head nods into each contact.
         .RotationZ(kHead,
                    {{0.0f, t.runHeadLean + 2.0f},
@@ -105,8 +111,8 @@ std::shared_ptr<const AnimationClip> Jump(const HeroAnimationTuning& t) {
 std::shared_ptr<const AnimationClip> Fall(const HeroAnimationTuning& t) {
     const float cycle = t.fallCycle;
     auto clip = std::make_shared<AnimationClip>(HeroAnimations::kFall, cycle, true);
-    clip->RotationZ(kHandL, Swing(-t.fallArmSpread, t.fallFlail, cycle), kAboutPlace)
-        .RotationZ(kHandR, Swing(t.fallArmSpread, t.fallFlail, cycle), kAboutPlace)
+    clip->RotationZ(kHandL, Swing(t.fallFrontArm, t.fallFlail, cycle), kAboutPlace)
+        .RotationZ(kHandR, Swing(t.fallBackArm, t.fallFlail, cycle), kAboutPlace)
         .RotationZ(kLegL, Swing(t.fallFrontLeg, t.fallKick, cycle), kAboutPlace)
         .RotationZ(kLegR, Swing(t.fallBackLeg, -t.fallKick, cycle), kAboutPlace)
         .RotationZ(kHead, Hold(t.fallHeadTilt), kAboutPlace);
@@ -117,8 +123,11 @@ std::shared_ptr<const AnimationClip> Die(const HeroAnimationTuning& t) {
     const float cycle = t.dieCycle;
     auto clip = std::make_shared<AnimationClip>(HeroAnimations::kDie, cycle, true);
     // The V of the arms opens and closes; the legs kick in turn.
+    const Vector3 raise{t.dieHandsOut * t.unitScale, t.dieHandsRaise * t.unitScale, 0.0f};
     clip->RotationZ(kHandL, Swing(-t.dieArms, t.dieWave, cycle), kAboutPlace)
         .RotationZ(kHandR, Swing(t.dieArms, -t.dieWave, cycle), kAboutPlace)
+        .Position(kHandL, {{0.0f, {-raise.x, raise.y, 0.0f}}}, kAboutPlace)
+        .Position(kHandR, {{0.0f, raise}}, kAboutPlace)
         .RotationZ(kLegL, Swing(-t.dieLegs, t.dieKick, cycle), kAboutPlace)
         .RotationZ(kLegR, Swing(t.dieLegs, t.dieKick, cycle), kAboutPlace)
         .RotationZ(kHead, Hold(t.dieHeadTilt), kAboutPlace);
@@ -128,8 +137,11 @@ std::shared_ptr<const AnimationClip> Die(const HeroAnimationTuning& t) {
 std::shared_ptr<const AnimationClip> Pole(const HeroAnimationTuning& t) {
     const float reach = t.poleReach;
     auto clip = std::make_shared<AnimationClip>(HeroAnimations::kPole, reach, false);
+    const std::vector<Keyframe<Vector3>> raised = {
+        {0.0f, {-t.poleHandsAhead * t.unitScale, t.poleHandsRaise * t.unitScale, 0.0f}}};
     clip->RotationZ(kHandL, Reach(t.poleFrontHand, reach), kAboutPlace)
         .RotationZ(kHandR, Reach(t.poleBackHand, reach), kAboutPlace)
+        .Position(kHandL, raised, kAboutPlace)
         .RotationZ(kLegL, Reach(t.poleFrontLeg, reach), kAboutPlace)
         .RotationZ(kLegR, Reach(t.poleBackLeg, reach), kAboutPlace);
     return clip;

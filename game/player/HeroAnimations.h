@@ -9,8 +9,8 @@
 //
 // Body states, chosen from the parameters every frame, first match wins:
 //   "Die"   bool "Die"                                  arms up, legs kicking
-//   "Pole"  bool "Pole"                                 hands up on the pole
-//   "Jump"  not "IsGround", "SpeedY" > 0                front fist up, legs tucked
+//   "Pole"  bool "Pole"                                 hands gripping the pole in front
+//   "Jump"  not "IsGround", "SpeedY" > 0                near fist up and forward, knee tucked
 //   "Fall"  not "IsGround", "SpeedY" <= 0               arms out, legs apart
 //   "Run"   "IsGround", "SpeedX" > runThreshold         stride; its pace follows "SpeedX"
 //   "Idle"  "IsGround", "SpeedX" <= runThreshold        breathing (the default state)
@@ -39,51 +39,62 @@ struct HeroAnimationTuning {
     // Run: above this ground speed (world units/s) the hero runs; below, it stands. Small,
     // so that a hero pushed by a slope or a platform does not jitter between the two.
     float runThreshold = 0.1f;
-    float runCycle = 0.42f;         // one stride of both legs at runReferenceSpeed
+    float runCycle = 0.42f;          // one stride of both legs at runReferenceSpeed
     float runReferenceSpeed = 3.5f;  // "SpeedX" at which the stride takes runCycle
-    float runLegSwing = 34.0f;      // each leg swings this far forward and back
-    float runArmSwing = 44.0f;      // arms swing against the legs, a little wider to read at phone size
-    float runBob = 0.022f;          // body, head and shoulders rise at each passing step
-    float runHeadLean = 5.0f;       // head tipped into the run
+    float runLegSwing = 34.0f;       // each leg swings this far forward and back
+    float runArmSwing = 44.0f;       // arms swing against the legs, a little wider to read at phone size
+    float runBob = 0.022f;           // body, head and shoulders rise at each passing step
+    float runLean = 5.0f;            // body tipped into the run
+    float runHeadLean = 6.0f;
+    float runHeadAhead = 0.012f;  // the head carried a little forward of the body
 
     // Idle: a slow breath.
     float idleCycle = 1.6f;
-    float idleBreath = 0.01f;       // body and shoulders rise
-    float idleHeadBob = 0.014f;     // the head a touch more, so it reads as a nod of breath
+    float idleBreath = 0.01f;    // body and shoulders rise
+    float idleHeadBob = 0.014f;  // the head a touch more, so it reads as a nod of breath
     float idleArmSway = 4.0f;
 
-    // Jump: the pose is reached in jumpReach and held while rising.
+    // Jump: the pose is reached in jumpReach and held while rising. The big head hides a
+    // fist raised straight up, so the near fist punches forward and up past the face.
     float jumpReach = 0.1f;
-    float jumpFrontArm = -150.0f;   // near fist thrown up and forward
-    float jumpBackArm = 35.0f;
-    float jumpFrontLeg = -38.0f;    // near knee tucked forward
-    float jumpBackLeg = 22.0f;
-    float jumpHeadTilt = -8.0f;     // looking up
-    float jumpStretch = 0.1f;       // body taller (and a little thinner) at take-off, back by jumpReach
+    float jumpFrontArm = -118.0f;
+    float jumpBackArm = 55.0f;    // swept back
+    float jumpFrontLeg = -40.0f;  // near knee tucked forward
+    float jumpBackLeg = 25.0f;
+    float jumpHeadTilt = -8.0f;  // looking up
+    float jumpStretch = 0.1f;    // body taller (and a little thinner) at take-off, back by jumpReach
 
-    // Fall: arms out and a loose flail.
+    // Fall: arms out for balance with a loose flail, legs apart.
     float fallCycle = 0.5f;
-    float fallArmSpread = 115.0f;
+    float fallFrontArm = -95.0f;
+    float fallBackArm = 105.0f;
     float fallFlail = 12.0f;
     float fallFrontLeg = -18.0f;
     float fallBackLeg = 26.0f;
     float fallKick = 8.0f;
-    float fallHeadTilt = 5.0f;      // looking down at the landing
+    float fallHeadTilt = 5.0f;  // looking down at the landing
 
-    // Die: arms straight up in a V, waving, legs kicking.
+    // Die: both arms up in a wide V beside the head, waving, legs kicking. The big head
+    // would hide fists raised straight up, so the shoulders move up and out and the fists
+    // show on either side of it.
     float dieCycle = 0.3f;
-    float dieArms = 160.0f;
-    float dieWave = 14.0f;
+    float dieArms = 120.0f;
+    float dieHandsRaise = 0.05f;
+    float dieHandsOut = 0.04f;
+    float dieWave = 12.0f;
     float dieLegs = 24.0f;
     float dieKick = 10.0f;
     float dieHeadTilt = -10.0f;
 
-    // Pole: both hands up and forward on the pole, legs wrapped round it.
+    // Pole: both hands forward round the pole in front of the face, one above the other,
+    // legs wrapped round it.
     float poleReach = 0.08f;
-    float poleFrontHand = -160.0f;
-    float poleBackHand = -150.0f;
-    float poleFrontLeg = -32.0f;
-    float poleBackLeg = -12.0f;
+    float poleFrontHand = -105.0f;
+    float poleBackHand = -80.0f;
+    float poleHandsRaise = 0.03f;
+    float poleHandsAhead = 0.03f;  // the near fist clear of the face, on the pole
+    float poleFrontLeg = -40.0f;
+    float poleBackLeg = -20.0f;
 
     // Colour flash: one white and one transparent half per period; fast enough to read as
     // "untouchable" rather than as a blink.

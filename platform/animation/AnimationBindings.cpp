@@ -62,9 +62,12 @@ void AnimationBindings::Bind(GameObject& root, const AnimatorController& control
 
 PropertyValue AnimationBindings::Read(const Target& target, GameObject& object) {
     switch (target.property) {
-        case AnimatedProperty::LocalPosition: return FromVector(object.transform().localPosition());
-        case AnimatedProperty::LocalEulerAngles: return FromVector(object.transform().localEulerAngles());
-        case AnimatedProperty::LocalScale: return FromVector(object.transform().localScale());
+        case AnimatedProperty::LocalPosition:
+            return FromVector(object.transform().localPosition());
+        case AnimatedProperty::LocalEulerAngles:
+            return FromVector(object.transform().localEulerAngles());
+        case AnimatedProperty::LocalScale:
+            return FromVector(object.transform().localScale());
         case AnimatedProperty::SpriteColor: {
             const Color c = target.renderer->color;
             PropertyValue value;
@@ -87,14 +90,24 @@ PropertyValue AnimationBindings::Read(const Target& target, GameObject& object) 
 
 void AnimationBindings::Write(const Target& target, GameObject& object, const PropertyValue& value) {
     switch (target.property) {
-        case AnimatedProperty::LocalPosition: object.transform().SetLocalPosition(ToVector(value)); return;
-        case AnimatedProperty::LocalEulerAngles: object.transform().SetLocalEulerAngles(ToVector(value)); return;
-        case AnimatedProperty::LocalScale: object.transform().SetLocalScale(ToVector(value)); return;
+        case AnimatedProperty::LocalPosition:
+            object.transform().SetLocalPosition(ToVector(value));
+            return;
+        case AnimatedProperty::LocalEulerAngles:
+            object.transform().SetLocalEulerAngles(ToVector(value));
+            return;
+        case AnimatedProperty::LocalScale:
+            object.transform().SetLocalScale(ToVector(value));
+            return;
         case AnimatedProperty::SpriteColor:
             target.renderer->color = {value.numbers[0], value.numbers[1], value.numbers[2], value.numbers[3]};
             return;
-        case AnimatedProperty::SpriteName: target.renderer->SetSprite(value.sprite); return;
-        case AnimatedProperty::Active: object.SetActive(value.numbers[0] != 0.0f); return;
+        case AnimatedProperty::SpriteName:
+            target.renderer->SetSprite(value.sprite);
+            return;
+        case AnimatedProperty::Active:
+            object.SetActive(value.numbers[0] != 0.0f);
+            return;
     }
 }
 
@@ -112,7 +125,8 @@ PropertyValue AnimationBindings::Combine(AnimatedProperty property, const TrackS
             for (std::size_t i = 0; i < value.numbers.size(); ++i) value.numbers[i] *= keyed.numbers[i];
             return value;
         case AnimatedProperty::SpriteName:
-        case AnimatedProperty::Active: return keyed;
+        case AnimatedProperty::Active:
+            return keyed;
     }
     return keyed;
 }

@@ -24,12 +24,18 @@ PropertyValue FromColor(Color c) { return Numbers(c.r, c.g, c.b, c.a); }
 
 const char* PropertyName(AnimatedProperty property) {
     switch (property) {
-        case AnimatedProperty::LocalPosition: return "position";
-        case AnimatedProperty::LocalEulerAngles: return "angles";
-        case AnimatedProperty::LocalScale: return "scale";
-        case AnimatedProperty::SpriteColor: return "colour";
-        case AnimatedProperty::SpriteName: return "sprite";
-        case AnimatedProperty::Active: return "active";
+        case AnimatedProperty::LocalPosition:
+            return "position";
+        case AnimatedProperty::LocalEulerAngles:
+            return "angles";
+        case AnimatedProperty::LocalScale:
+            return "scale";
+        case AnimatedProperty::SpriteColor:
+            return "colour";
+        case AnimatedProperty::SpriteName:
+            return "sprite";
+        case AnimatedProperty::Active:
+            return "active";
     }
     return "?";
 }
@@ -51,9 +57,12 @@ AnimationTrack MakeTrack(std::string path, AnimatedProperty property, TrackStyle
 
 float Ease(float t, Interpolation interpolation) {
     switch (interpolation) {
-        case Interpolation::Linear: return t;
-        case Interpolation::Smooth: return t * t * (3.0f - 2.0f * t);
-        case Interpolation::Step: return 0.0f;
+        case Interpolation::Linear:
+            return t;
+        case Interpolation::Smooth:
+            return t * t * (3.0f - 2.0f * t);
+        case Interpolation::Step:
+            return 0.0f;
     }
     return t;
 }

@@ -73,7 +73,7 @@ public:
     void SetEventHandler(const std::string& event, std::function<void()> handler);
     void RaiseEvent(std::string_view event);
 
-    float speed = 1.0f;           // playback rate
+    float speed = 1.0f;            // playback rate
     bool useUnscaledTime = false;  // keep playing while the world is frozen
 
 protected:

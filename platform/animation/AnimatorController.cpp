@@ -6,17 +6,28 @@ namespace engine {
 
 bool AnimatorCondition::Holds(const Animator& parameters) const {
     switch (mode) {
-        case ConditionMode::IsTrue: return parameters.GetBool(parameter);
-        case ConditionMode::IsFalse: return !parameters.GetBool(parameter);
-        case ConditionMode::Greater: return parameters.GetFloat(parameter) > threshold;
-        case ConditionMode::Less: return parameters.GetFloat(parameter) < threshold;
-        case ConditionMode::AtLeast: return parameters.GetFloat(parameter) >= threshold;
-        case ConditionMode::AtMost: return parameters.GetFloat(parameter) <= threshold;
-        case ConditionMode::IntEquals: return parameters.GetInteger(parameter) == intThreshold;
-        case ConditionMode::IntNotEquals: return parameters.GetInteger(parameter) != intThreshold;
-        case ConditionMode::IntGreater: return parameters.GetInteger(parameter) > intThreshold;
-        case ConditionMode::IntLess: return parameters.GetInteger(parameter) < intThreshold;
-        case ConditionMode::Trigger: return parameters.IsTriggerSet(parameter);
+        case ConditionMode::IsTrue:
+            return parameters.GetBool(parameter);
+        case ConditionMode::IsFalse:
+            return !parameters.GetBool(parameter);
+        case ConditionMode::Greater:
+            return parameters.GetFloat(parameter) > threshold;
+        case ConditionMode::Less:
+            return parameters.GetFloat(parameter) < threshold;
+        case ConditionMode::AtLeast:
+            return parameters.GetFloat(parameter) >= threshold;
+        case ConditionMode::AtMost:
+            return parameters.GetFloat(parameter) <= threshold;
+        case ConditionMode::IntEquals:
+            return parameters.GetInteger(parameter) == intThreshold;
+        case ConditionMode::IntNotEquals:
+            return parameters.GetInteger(parameter) != intThreshold;
+        case ConditionMode::IntGreater:
+            return parameters.GetInteger(parameter) > intThreshold;
+        case ConditionMode::IntLess:
+            return parameters.GetInteger(parameter) < intThreshold;
+        case ConditionMode::Trigger:
+            return parameters.IsTriggerSet(parameter);
     }
     return false;
 }

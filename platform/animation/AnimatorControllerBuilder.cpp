@@ -20,14 +20,16 @@ AnimatorControllerBuilder::StateSetup& AnimatorControllerBuilder::StateSetup::Sp
 }
 
 AnimatorControllerBuilder::TransitionSetup& AnimatorControllerBuilder::TransitionSetup::Add(ConditionMode mode,
-                                                                                           std::string parameter,
-                                                                                           float threshold,
-                                                                                           int intThreshold) {
-    builder_.transitions_[index_].transition.conditions.push_back({mode, std::move(parameter), threshold, intThreshold});
+                                                                                            std::string parameter,
+                                                                                            float threshold,
+                                                                                            int intThreshold) {
+    builder_.transitions_[index_].transition.conditions.push_back(
+        {mode, std::move(parameter), threshold, intThreshold});
     return *this;
 }
 
-AnimatorControllerBuilder::TransitionSetup& AnimatorControllerBuilder::TransitionSetup::WhenTrue(std::string parameter) {
+AnimatorControllerBuilder::TransitionSetup& AnimatorControllerBuilder::TransitionSetup::WhenTrue(
+    std::string parameter) {
     return Add(ConditionMode::IsTrue, std::move(parameter), 0.0f, 0);
 }
 
@@ -41,8 +43,8 @@ AnimatorControllerBuilder::TransitionSetup& AnimatorControllerBuilder::Transitio
     return Add(ConditionMode::Greater, std::move(parameter), threshold, 0);
 }
 
-AnimatorControllerBuilder::TransitionSetup& AnimatorControllerBuilder::TransitionSetup::WhenLess(
-    std::string parameter, float threshold) {
+AnimatorControllerBuilder::TransitionSetup& AnimatorControllerBuilder::TransitionSetup::WhenLess(std::string parameter,
+                                                                                                 float threshold) {
     return Add(ConditionMode::Less, std::move(parameter), threshold, 0);
 }
 

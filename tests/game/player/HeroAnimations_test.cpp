@@ -2,11 +2,11 @@
 // driven by the parameters the body and the character controller set.
 #include "game/player/HeroAnimations.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -36,7 +36,7 @@ struct HeroAnimationsTest : testing::Test {
         hero.SetActive(false);  // built like the template: configured, then woken
         hero.transform().SetLocalScale({-0.5f, 0.5f, 1.0f});
         const std::map<std::string, Vector3> places = {
-            {"Head", {-0.01f, 0.0f, 0.0f}},  {"Torso", {0.01f, -0.07f, 0.0f}}, {"HandL", {-0.06f, -0.01f, 0.0f}},
+            {"Head", {-0.01f, 0.0f, 0.0f}},   {"Torso", {0.01f, -0.07f, 0.0f}}, {"HandL", {-0.06f, -0.01f, 0.0f}},
             {"HandR", {0.07f, -0.01f, 0.0f}}, {"LegL", {-0.04f, -0.14f, 0.0f}}, {"LegR", {0.04f, -0.14f, 0.0f}}};
         for (const char* name : HeroAnimations::kParts) {
             engine::GameObject& part = engine.CreateObject(name, &hero.transform());
@@ -64,7 +64,9 @@ struct HeroAnimationsTest : testing::Test {
     float Angle(const char* part) const { return parts.at(part)->transform().localEulerAngles().z; }
     // How far up a limb hanging from its pivot points now: 1 straight up, -1 straight down.
     float Upness(const char* part) const { return -std::cos(Angle(part) * kDegToRad); }
-    engine::SpriteRenderer& Sprite(const char* part) const { return *parts.at(part)->GetComponent<engine::SpriteRenderer>(); }
+    engine::SpriteRenderer& Sprite(const char* part) const {
+        return *parts.at(part)->GetComponent<engine::SpriteRenderer>();
+    }
 };
 
 TEST_F(HeroAnimationsTest, PicksTheStateFromTheBodysParameters) {
@@ -118,43 +120,50 @@ TEST_F(HeroAnimationsTest, RunSwingsLegsAndArmsInOppositionAtAPaceSetBySpeedX) {
 }
 
 TEST_F(HeroAnimationsTest, PosesOfTheJumpTheFallTheDeathAndThePole) {
+    // Where a hand points: forward (-1, towards -x as drawn) or back (+1), and between which
+    // heights (Upness) its fist is.
+    struct Hand {
+        int side;
+        float lowest, highest;
+    };
     struct Case {
         const char* name;
         bool isGround;
         float speedY;
         bool die, pole;
-        float frontHandUp, backHandUp;  // least Upness of HandL and HandR
+        Hand front, back;  // HandL, HandR
     };
     const Case cases[] = {
-        {"jump: the near fist up", false, 5.0f, false, false, 0.8f, -1.0f},
-        {"fall: both arms out above the shoulders", false, -3.0f, false, false, 0.2f, 0.2f},
-        {"die: both arms up", true, 0.0f, true, false, 0.8f, 0.8f},
-        {"pole: both hands up on the pole", false, -1.0f, false, true, 0.8f, 0.8f},
+        {"jump: near fist up and forward, far arm swept back", false, 5.0f, false, false, {-1, 0.3f, 1}, {1, -1, 0}},
+        {"fall: arms out for balance", false, -3.0f, false, false, {-1, -0.35f, 0.35f}, {1, -0.35f, 0.5f}},
+        {"die: both arms up in a V", true, 0.0f, true, false, {-1, 0.25f, 1}, {1, 0.25f, 1}},
+        {"pole: both hands forward round the pole", false, -1.0f, false, true, {-1, -0.4f, 0.4f}, {-1, -0.4f, 0.4f}},
     };
     for (const Case& c : cases) {
         Set(c.isGround, 0.0f, c.speedY, c.die, c.pole);
         engine.RunFrames(12);  // 0.2 s: past every reach, over a flail or a wave
-        EXPECT_GE(Upness("HandL"), c.frontHandUp) << c.name;
-        EXPECT_GE(Upness("HandR"), c.backHandUp) << c.name;
+        for (const auto& [part, hand] : {std::pair{"HandL", c.front}, std::pair{"HandR", c.back}}) {
+            const float side = std::sin(Angle(part) * kDegToRad);
+            EXPECT_EQ(side < 0.0f ? -1 : 1, hand.side) << c.name << ", " << part;
+            EXPECT_GE(Upness(part), hand.lowest) << c.name << ", " << part;
+            EXPECT_LE(Upness(part), hand.highest) << c.name << ", " << part;
+        }
     }
-    // On the pole both hands reach forward (towards -x as drawn), where the pole is.
-    EXPECT_LT(std::sin(Angle("HandL") * kDegToRad), 0.0f);
-    EXPECT_LT(std::sin(Angle("HandR") * kDegToRad), 0.0f);
 }
 
 TEST_F(HeroAnimationsTest, PartsAreMovedOnlyAboutTheirPlacesAndTheRootNever) {
     const Vector3 rootScale = hero.transform().localScale();
     std::map<std::string, Vector3> places;
     for (const auto& [name, part] : parts) places[name] = part->transform().localPosition();
-    const float runs[][5] = {{1, 0, 0, 0, 0}, {1, 3, 0, 0, 0}, {0, 0, 5, 0, 0}, {0, 0, -5, 0, 0}, {1, 0, 0, 1, 0},
-                             {0, 0, -1, 0, 1}};
+    const float runs[][5] = {{1, 0, 0, 0, 0},  {1, 3, 0, 0, 0}, {0, 0, 5, 0, 0},
+                             {0, 0, -5, 0, 0}, {1, 0, 0, 1, 0}, {0, 0, -1, 0, 1}};
     for (const auto& run : runs) {
         Set(run[0] != 0, run[1], run[2], run[3] != 0, run[4] != 0);
         for (int frame = 0; frame < 40; ++frame) {
             engine.RunFrame();
             for (const auto& [name, part] : parts) {
                 const Vector3 offset = part->transform().localPosition() - places[name];
-                EXPECT_LT(offset.Magnitude(), 0.05f) << name << " in " << body->currentStateName();
+                EXPECT_LT(offset.Magnitude(), 0.08f) << name << " in " << body->currentStateName();
             }
         }
         EXPECT_EQ(hero.transform().localScale(), rootScale);

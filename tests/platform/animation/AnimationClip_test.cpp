@@ -3,7 +3,6 @@
 #include "platform/animation/AnimationClip.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -2,9 +2,8 @@
 // its object's tree, raises their events and follows its own clock.
 #include "platform/animation/Animator.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

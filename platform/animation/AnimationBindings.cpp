@@ -42,6 +42,13 @@ void AnimationBindings::Report(GameObject& root, const std::string& path, const 
 }
 
 void AnimationBindings::Bind(GameObject& root, const AnimatorController& controller) {
+    // Everything bound so far goes back to the game's value first, so that the new
+    // bindings read the game's values and not an animated pose.
+    for (Target& old : targets_) {
+        if (!old.resolved || !old.hasWritten) continue;
+        GameObject* object = old.object.Get();
+        if (object != nullptr && Read(old, *object) == old.written) Write(old, *object, old.own);
+    }
     targets_.clear();
     for (const AnimatedTarget& wanted : controller.targets()) {
         Target target;

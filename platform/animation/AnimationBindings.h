@@ -22,17 +22,13 @@ class SpriteRenderer;
 
 class AnimationBindings final {
 public:
-    // Finds every target of `controller` from `root`, the animator's object.
+    // Finds every target of `controller` from `root`, the animator's object, after putting
+    // back the game's values of the targets bound before.
     void Bind(GameObject& root, const AnimatorController& controller);
-    void Clear() { targets_.clear(); }
-    bool empty() const { return targets_.empty(); }
 
     // Writes the pose of `clip` (may be null) at `clipTime`; `trackTargets` maps the clip's
     // tracks to the controller's targets.
     void Apply(const AnimationClip* clip, const std::vector<int>& trackTargets, float clipTime);
-
-    // Whether the target of this index was found (for tests and tools).
-    bool IsResolved(std::size_t index) const { return index < targets_.size() && targets_[index].resolved; }
 
 private:
     struct Target {

@@ -54,7 +54,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     state_ = AnimatorController::kNoState;
     stateSeconds_ = 0.0;
     bound_ = false;
-    bindings_.Clear();
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -76,7 +75,8 @@ const std::string& Animator::currentStateName() const {
 double Animator::normalizedTime() const {
     if (!controller_ || state_ == AnimatorController::kNoState) return 0.0;
     const auto& clip = controller_->states()[static_cast<std::size_t>(state_)].clip;
-    return clip ? stateSeconds_ / static_cast<double>(clip->length()) : 0.0;
+    // A state without a clip counts as one second long.
+    return clip ? stateSeconds_ / static_cast<double>(clip->length()) : stateSeconds_;
 }
 
 void Animator::Enter(int state) {
@@ -108,17 +108,19 @@ void Animator::Advance(float deltaSeconds) {
         ConsumeTriggers(*transition);
         Enter(transition->to);
     }
-    // Keep the controller alive through the event handlers, which may replace it.
-    const std::shared_ptr<const AnimatorController> controller = controller_;
-    const int state = state_;
-    const AnimatorState& playing = controller->states()[static_cast<std::size_t>(state)];
+    const AnimationClip* clip = controller_->states()[static_cast<std::size_t>(state_)].clip.get();
     const double from = stateSeconds_;
     stateSeconds_ += static_cast<double>(std::max(0.0f, deltaSeconds) * StateRate());
-    const AnimationClip* clip = playing.clip.get();
+    bindings_.Apply(clip, controller_->TrackTargets(state_), clip != nullptr ? clip->ClipTime(stateSeconds_) : 0.0f);
+    if (clip != nullptr) RaiseEventsBetween(*clip, from, stateSeconds_);
+}
+
+void Animator::RaiseEventsBetween(const AnimationClip& clip, double from, double to) {
     passedEvents_.clear();
-    if (clip != nullptr) clip->EventsBetween(from, stateSeconds_, passedEvents_);
-    bindings_.Apply(clip, controller->TrackTargets(state), clip != nullptr ? clip->ClipTime(stateSeconds_) : 0.0f);
-    // Names are copied first: a handler may change the state, the controller or the clip.
+    clip.EventsBetween(from, to, passedEvents_);
+    if (passedEvents_.empty()) return;
+    // Names are copied first: a handler may change the state or the controller, and with
+    // it the clip the events belong to.
     std::vector<std::string> names;
     names.reserve(passedEvents_.size());
     for (const AnimationEvent* event : passedEvents_) names.push_back(event->name);

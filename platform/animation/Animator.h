@@ -48,7 +48,8 @@ public:
     int TriggerCount(std::string_view name) const;
 
     // The state machine that picks and plays clips; shared between instances of a template.
-    // Setting one starts it from its default state at the next step.
+    // Setting one starts it from its default state at the next step; what the old one
+    // animated and the new one does not is put back as the game had it.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
 
@@ -60,13 +61,15 @@ public:
     bool IsInState(std::string_view stateName) const { return !stateName.empty() && currentStateName() == stateName; }
     // Seconds of clip played in the current state (after the speeds), not wrapped.
     double stateTime() const { return stateSeconds_; }
-    // stateTime over the clip's length: 1 after one pass, 2.5 halfway through the third.
+    // stateTime over the clip's length: 1 after one pass, 2.5 halfway through the third (a
+    // state without a clip counts as one second long).
     double normalizedTime() const;
 
     // One step of the state machine by `deltaSeconds` of the animator's clock (`speed` is
     // applied here); LateUpdate calls it each frame. Tools and tests may call it directly.
     void Advance(float deltaSeconds);
-    // Finds the animated objects again, after parts of the tree were replaced.
+    // Finds the animated objects again at the next step, after parts of the tree were
+    // replaced; parts that stayed keep their values.
     void Rebind() { bound_ = false; }
 
     // Handlers for the events that clips raise by name (for example "PumpUp").
@@ -95,6 +98,7 @@ private:
     void Enter(int state);
     void ConsumeTriggers(const AnimatorTransition& transition);
     float StateRate() const;
+    void RaiseEventsBetween(const AnimationClip& clip, double from, double to);
 
     int state_ = -1;  // none entered yet: the default state is entered at the next step
     double stateSeconds_ = 0.0;

@@ -277,6 +277,30 @@ TEST_F(AnimatorTest, RelativeTracksMoveAboutTheGamesValueAndOtherStatesPutItBack
     EXPECT_EQ(sprite->color, Color::Hex(0xFF0000));
 }
 
+TEST_F(AnimatorTest, RebindingKeepsTheGamesValuesAndANewControllerPutsBackWhatTheOldOneAnimated) {
+    auto raise = std::make_shared<AnimationClip>("Raise", 1.0f, true);
+    raise->RotationZ("Arm", {{0.0f, 45.0f}}, {Interpolation::Step, true});
+    AnimatorControllerBuilder first;
+    first.AddState("Raise", raise);
+    auto fade = std::make_shared<AnimationClip>("Fade", 1.0f, true);
+    fade->SpriteColor("Arm", {{0.0f, Color::Clear()}});
+    AnimatorControllerBuilder second;
+    second.AddState("Fade", fade);
+
+    arm.transform().SetLocalEulerAngles({0, 0, 10});
+    animator.SetController(first.Build("first"));
+    animator.Advance(0.1f);
+    EXPECT_FLOAT_EQ(ArmAngle(), 55.0f);
+    animator.Rebind();
+    animator.Advance(0.1f);
+    EXPECT_FLOAT_EQ(ArmAngle(), 55.0f) << "still 45 above the game's 10, not above the animated 55";
+
+    animator.SetController(second.Build("second"));
+    animator.Advance(0.1f);
+    EXPECT_FLOAT_EQ(ArmAngle(), 10.0f);
+    EXPECT_EQ(arm.GetComponent<SpriteRenderer>()->color, Color::Clear());
+}
+
 TEST_F(AnimatorTest, PlayJumpsToAStateAndSwitchingOffGoesBackToTheDefault) {
     AnimatorControllerBuilder builder;
     builder.AddState("Hidden", nullptr);

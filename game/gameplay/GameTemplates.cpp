@@ -1,12 +1,14 @@
 #include "game/gameplay/GameTemplates.h"
 
 #include "game/kinematics/MoverTemplates.h"
+#include "game/level/FinishTemplate.h"
 #include "game/player/PlayerBulletTemplates.h"
 
 namespace game {
 
 void GameTemplates::RegisterAll(engine::Engine& engine) {
     MoverTemplates::Register(engine);
+    FinishTemplate::Register(engine);
     PlayerBulletTemplates::Register(engine);
 }
 

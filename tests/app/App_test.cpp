@@ -20,6 +20,9 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--frames", "12x"}, "--frames needs a whole number of frames of 0 or more, got \"12x\""},
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--fly"}, "unknown argument \"--fly\" (see --help)"},
+        {{"--preview", "popup"}, ""},
+        {{"--preview", "nope"}, "--preview needs one of boot, popup, rating, got \"nope\""},
+        {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
     };
     for (const Case& c : cases) {
         const app::ParseResult result = app::ParseCommandLine(c.arguments);

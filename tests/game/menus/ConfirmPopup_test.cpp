@@ -7,6 +7,8 @@
 #include "game/menus/ConfirmPopupTemplate.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -203,6 +205,42 @@ TEST_F(ConfirmPopupTest, TheMessageBreaksIntoLinesThatFitThePanel) {
     EXPECT_EQ(lines[0] + " " + lines[1], popup.textMessage->text);
     const float advance = popup.textMessage->fontSize * popup.textMessage->averageAdvance;
     for (const std::string& line : lines) EXPECT_LE(static_cast<float>(line.size()) * advance, width) << line;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Drawn with the real atlas: every sprite the popup names is there, and the screen behind
+// it is dimmed by one quad over the whole canvas.
+TEST(ConfirmPopupLook, DimsTheScreenAndDrawsOnlySpritesOfTheAtlas) {
+    engine::ScopedLogCapture log;
+    engine::Engine engine;
+    std::string error;
+    auto atlas = engine::SpriteAtlas::Load(std::string(QUILLORUN_ASSET_DIR) + "/atlas/atlas.json", error);
+    ASSERT_TRUE(atlas) << error;
+    engine::Graphics::Of(engine).SetAtlas(std::make_shared<engine::SpriteAtlas>(std::move(*atlas)));
+    ConfirmPopupTemplate::Register(engine);
+    testing_support::RegisterPlaceholderScenes(engine, {"MainMenu"});
+    engine.scenes().LoadScene("MainMenu");
+    testing_support::ResetMenuStatics();
+    ConfirmPopup::Init(engine).ShowPopupYesNoWithClose("Reset Data", "Your game will be reset. Are you sure?");
+    engine.RunFrame();
+    engine::DrawList list;
+    engine::Graphics::Of(engine).BuildFrame(list);
+    EXPECT_FALSE(log.Contains("not in the atlas")) << log.Text();
+    bool dimmed = false;
+    int texts = 0;
+    for (const engine::DrawCommand& command : list.commands()) {
+        if (const auto* quad = std::get_if<engine::QuadCommand>(&command)) {
+            dimmed = dimmed || (quad->destination.w == 1280 && quad->destination.h == 720 && quad->color.a < 1);
+        }
+        if (std::holds_alternative<engine::TextCommand>(command)) ++texts;
+    }
+    EXPECT_TRUE(dimmed);
+    EXPECT_EQ(texts, 1 + 2 + 2);  // title, two message lines, Yes and No
 }
 
 }  // namespace

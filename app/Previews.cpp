@@ -6,6 +6,7 @@
 #include "game/ads/RatingManager.h"
 #include "game/ads/RatingPanel.h"
 #include "game/ads/RatingPanelTemplate.h"
+#include "game/ads/StoreLink.h"
 #include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/ConfirmPopupTemplate.h"
@@ -22,8 +23,6 @@ namespace app {
 namespace {
 
 constexpr std::array<const char*, 3> kNames{"boot", "popup", "rating"};
-
-std::string StoreLink(const engine::Engine& engine) { return "market://details?id=" + engine.packageIdentifier(); }
 
 }  // namespace
 
@@ -44,7 +43,7 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
     : engine_(engine),
       reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
       clock_(std::make_unique<engine::SystemLocalClock>()),
-      review_(std::make_unique<engine::DesktopReviewService>(engine, StoreLink(engine))) {
+      review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
     game::ConfirmPopupTemplate::Register(engine);
     game::RatingPanelTemplate::Register(engine);
     if (name == "boot") Boot();
@@ -79,7 +78,7 @@ void Preview::Rating() {
         .ShowRateIngame([] { engine::Log::Debug("rating preview: panel closed"); },
                         [&engine](int stars) {
                             // As the level's end does: high ratings lead to the store page.
-                            if (stars > 3) engine.OpenURL(StoreLink(engine));
+                            if (stars > 3) engine.OpenURL(game::StorePageLink(engine));
                         });
     // As if the player had touched the fourth star, so the picture shows both colours.
     if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);

@@ -261,3 +261,100 @@ TEST(DesktopReviewService, OpensTheStorePageOrReportsThatTheStoreIsMissing) {
 
 }  // namespace
 }  // namespace game
+
+#include "../data/SavedDataFixture.h"
+#include "game/ads/PanelRate.h"
+#include "game/ads/RatingHooks.h"
+#include "game/menus/BootScenes.h"
+
+namespace game {
+namespace {
+
+class PanelRateTest : public testing_support::SavedDataTest {
+protected:
+    void SetUp() override {
+        SavedDataTest::SetUp();
+        testing_support::ResetMenuStatics();
+        BootScenes::Register(engine);
+        testing_support::RegisterPlaceholderScenes(engine, {"MainGame"});
+        engine.scenes().LoadScene("MainGame");
+        engine.SetUrlOpener(&opener);
+        RatingHooks::logEvent = [this](const std::string& name) { calls.push_back(name); };
+        RatingHooks::setIsRate = [this] { calls.push_back("isRate"); };
+        RatingHooks::offerInterstitial = [this] { calls.push_back("interstitial"); };
+        engine::GameObject& object = engine.CreateObject("PanelRate");
+        object.SetActive(false);
+        panel = &object.AddComponent<PanelRate>();
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject& star = engine.CreateObject("star", &object.transform());
+            star.AddComponent<engine::Image>("ui/icon_star");
+            panel->btnStars.push_back(&star.AddComponent<engine::Button>());
+        }
+        panel->buttonRate = &engine.CreateObject("rate", &object.transform()).AddComponent<engine::Button>();
+        // Kept across the reloads it asks for, so that one panel serves every case.
+        engine.scenes().DontDestroyOnLoad(object);
+        object.SetActive(true);
+        engine.RunFrame();
+    }
+    void TearDown() override {
+        engine.SetUrlOpener(nullptr);
+        RatingHooks::logEvent = nullptr;
+        RatingHooks::setIsRate = nullptr;
+        RatingHooks::offerInterstitial = nullptr;
+        SavedDataTest::TearDown();
+    }
+
+    engine::Color StarColour(std::size_t i) const {
+        return panel->btnStars[i]->gameObject().GetComponent<engine::Image>()->color;
+    }
+
+    engine::Engine engine;
+    engine::RecordingUrlOpener opener;
+    std::vector<std::string> calls;
+    PanelRate* panel = nullptr;
+};
+
+TEST_F(PanelRateTest, OpensWithBlackStarsAndNothingToSubmit) {
+    EXPECT_FALSE(panel->buttonRate->interactable);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(StarColour(i), PanelRate::kStarOff) << i;
+    panel->Rate(2);
+    EXPECT_EQ(StarColour(1), PanelRate::kStarOn);
+    EXPECT_EQ(StarColour(2), PanelRate::kStarOff);
+    EXPECT_TRUE(panel->buttonRate->interactable);
+}
+
+TEST_F(PanelRateTest, HighRatingsOpenTheStoreTheOthersMayOfferAnInterstitialAndTheLevelReloads) {
+    struct Case {
+        int stars;
+        int typeShowInter;
+        std::vector<std::string> calls;
+        bool store;
+    };
+    const Case cases[] = {
+        {5, 0, {"Rate_5", "isRate"}, true},
+        {4, 1, {"Rate_4", "isRate"}, true},
+        {3, 0, {"Rate_3", "interstitial"}, false},
+        {1, 1, {"Rate_1"}, false},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        opener.opened.clear();
+        DataManager::SetShowRate(true);
+        DataManager::SetTypeShowInter(c.typeShowInter);
+        panel->gameObject().SetActive(true);
+        panel->Rate(c.stars);
+        panel->RateNow();
+        EXPECT_EQ(calls, c.calls) << c.stars;
+        EXPECT_EQ(opener.opened.size(), c.store ? 1u : 0u) << c.stars;
+        if (c.store) {
+            EXPECT_EQ(opener.opened[0], "market://details?id=com.quillorun.game");
+        }
+        EXPECT_FALSE(DataManager::ShowRate()) << c.stars;
+        EXPECT_FALSE(panel->gameObject().activeSelf());
+        EXPECT_EQ(engine.scenes().activeScene().name(), "Loading");
+        EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainGame");
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -68,7 +68,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showcase = true;
         } else if (argument == "--preview") {
             if (!value(options.preview) || !Preview::IsName(options.preview)) {
-                return {std::nullopt, "--preview needs one of " + Preview::Names() + ", got \"" + options.preview + "\""};
+                return {std::nullopt,
+                        "--preview needs one of " + Preview::Names() + ", got \"" + options.preview + "\""};
             }
         } else if (argument == "--frames") {
             if (!value(text) || !ParseNumber(text, options.frames) || options.frames < 0) {

@@ -66,8 +66,12 @@ void Preview::Popup() {
     engine::Engine& engine = engine_;
     game::ConfirmPopup::Init(engine).ShowPopupYesNoWithClose(
         "Reset Data", "Your game will be reset. Are you sure?",
-        [&engine] { game::ConfirmPopup::Init(engine).ShowConfirmBox("Congratulation", "You got 150 coins", {}, {}, "Claim"); },
-        [&engine] { game::ConfirmPopup::Init(engine).ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK"); },
+        [&engine] {
+            game::ConfirmPopup::Init(engine).ShowConfirmBox("Congratulation", "You got 150 coins", {}, {}, "Claim");
+        },
+        [&engine] {
+            game::ConfirmPopup::Init(engine).ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK");
+        },
         "Yes", "No");
 }
 

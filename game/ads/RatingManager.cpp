@@ -77,17 +77,19 @@ engine::Sequence RatingManager::IEShowReview() {
     // Shared with the service's callbacks, which may come after this sequence has ended.
     auto ticketStep = std::make_shared<ReviewStep>();
     try {
-        reviewManager->RequestReviewFlow([ticketStep](engine::ReviewErrorCode error, const engine::ReviewTicket& ticket) {
-            if (ticketStep->answered) return;
-            *ticketStep = {true, error, ticket};
-        });
+        reviewManager->RequestReviewFlow(
+            [ticketStep](engine::ReviewErrorCode error, const engine::ReviewTicket& ticket) {
+                if (ticketStep->answered) return;
+                *ticketStep = {true, error, ticket};
+            });
     } catch (const std::exception& failure) {
         engine::Log::Error("review: the ticket request threw: ", failure.what());
         *ticketStep = {true, engine::ReviewErrorCode::InternalError, {}};
     }
     const double deadline = engine().time().realtimeSinceStartup() + static_cast<double>(tuning.ticketTimeout);
-    co_await engine::WaitUntil(
-        [this, ticketStep, deadline] { return ticketStep->answered || engine().time().realtimeSinceStartup() >= deadline; });
+    co_await engine::WaitUntil([this, ticketStep, deadline] {
+        return ticketStep->answered || engine().time().realtimeSinceStartup() >= deadline;
+    });
     if (!ticketStep->answered) ticketStep->error = engine::ReviewErrorCode::RequestTimedOut;
     if (ticketStep->error != engine::ReviewErrorCode::NoError) {
         LogReviewError("ticket request", ticketStep->error);

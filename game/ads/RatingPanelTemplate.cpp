@@ -23,8 +23,8 @@ void RatingPanelTemplate::Build(engine::GameObject& root) {
     engine::GameObject& panel = PopupWidgets::Panel(root, layout.panelSize, layout.panelSliceBorder);
     PopupWidgets::Ribbon(panel, layout.ribbonSize, layout.ribbonTop, layout.titleSize).text = "RATE US";
 
-    engine::GameObject& question = PopupWidgets::Element(panel, "question", {0.5f, 0}, {0, layout.questionTop},
-                                                         layout.questionBox, {0.5f, 0});
+    engine::GameObject& question =
+        PopupWidgets::Element(panel, "question", {0.5f, 0}, {0, layout.questionTop}, layout.questionBox, {0.5f, 0});
     engine::Text& questionText = PopupWidgets::Label(question, "How many stars for Quillorun?", layout.questionSize);
     questionText.color = PopupWidgets::kInk;
     questionText.outlineWidth = 0;

@@ -52,16 +52,15 @@ engine::Image& BootScenes::BuildLoadingScreen(Scene& scene, const char* label) {
         backdrop.AddComponent<engine::Image>(layer).raycastTarget = false;
     }
 
-    GameObject& title = PopupWidgets::Element(canvas, "title", {0.5f, 0}, {0, layout.titleTop}, layout.titleSize,
-                                              {0.5f, 0});
+    GameObject& title =
+        PopupWidgets::Element(canvas, "title", {0.5f, 0}, {0, layout.titleTop}, layout.titleSize, {0.5f, 0});
     engine::Text& name = PopupWidgets::Label(title, "QUILLORUN", layout.titleTextSize);
     name.outlineWidth = 6;
-    GameObject& tagline = PopupWidgets::Element(canvas, "tagline", {0.5f, 0},
-                                                {0, layout.titleTop + layout.titleSize.y}, {700, 50}, {0.5f, 0});
+    GameObject& tagline = PopupWidgets::Element(canvas, "tagline", {0.5f, 0}, {0, layout.titleTop + layout.titleSize.y},
+                                                {700, 50}, {0.5f, 0});
     PopupWidgets::Label(tagline, "Run, jump and stomp through eight worlds", layout.taglineTextSize);
 
-    GameObject& frame =
-        PopupWidgets::Element(canvas, "bar", {0.5f, 0}, {0, layout.barTop}, layout.barSize, {0.5f, 0});
+    GameObject& frame = PopupWidgets::Element(canvas, "bar", {0.5f, 0}, {0, layout.barTop}, layout.barSize, {0.5f, 0});
     frame.AddComponent<engine::Image>("ui/bar_frame").raycastTarget = false;
     // The fill art is drawn to lie exactly over the frame's inside.
     GameObject& fill = PopupWidgets::Element(frame, "fill", {0, 0}, {0, 0}, layout.barSize, {0, 0});

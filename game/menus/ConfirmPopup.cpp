@@ -41,9 +41,9 @@ ConfirmPopup& ConfirmPopup::Init(engine::Engine& engine) {
     return *popup;
 }
 
-void ConfirmPopup::ShowPopup(const std::string& title, const std::string& message, Callback onYes,
-                             Callback onNo, const std::string& stringYes, const std::string& stringNo,
-                             Callback onClose, bool isShowClose, bool isShowNo) {
+void ConfirmPopup::ShowPopup(const std::string& title, const std::string& message, Callback onYes, Callback onNo,
+                             const std::string& stringYes, const std::string& stringNo, Callback onClose,
+                             bool isShowClose, bool isShowNo) {
     ShowButtons(true, isShowNo);
     if (buttonClose != nullptr) buttonClose->gameObject().SetActive(isShowClose);
     PlaceButtons(isShowNo);
@@ -56,32 +56,26 @@ void ConfirmPopup::ShowPopup(const std::string& title, const std::string& messag
     if (textNo != nullptr) textNo->text = stringNo.empty() ? "No" : stringNo;
 }
 
-void ConfirmPopup::ShowPopupYesNoWithClose(const std::string& title, const std::string& message,
-                                           Callback onYes, Callback onNo, const std::string& stringYes,
-                                           const std::string& stringNo, Callback onClose) {
-    ShowPopup(title, message, std::move(onYes), std::move(onNo), stringYes, stringNo,
-              std::move(onClose), true, true);
+void ConfirmPopup::ShowPopupYesNoWithClose(const std::string& title, const std::string& message, Callback onYes,
+                                           Callback onNo, const std::string& stringYes, const std::string& stringNo,
+                                           Callback onClose) {
+    ShowPopup(title, message, std::move(onYes), std::move(onNo), stringYes, stringNo, std::move(onClose), true, true);
 }
 
-void ConfirmPopup::ShowPopupYesNo(const std::string& title, const std::string& message, Callback onYes,
-                                  Callback onNo, const std::string& stringYes, const std::string& stringNo,
-                                  Callback onClose) {
-    ShowPopup(title, message, std::move(onYes), std::move(onNo), stringYes, stringNo,
-              std::move(onClose), false, true);
+void ConfirmPopup::ShowPopupYesNo(const std::string& title, const std::string& message, Callback onYes, Callback onNo,
+                                  const std::string& stringYes, const std::string& stringNo, Callback onClose) {
+    ShowPopup(title, message, std::move(onYes), std::move(onNo), stringYes, stringNo, std::move(onClose), false, true);
 }
 
-void ConfirmPopup::ShowPopupConfirmWithClose(const std::string& title, const std::string& message,
-                                             Callback onYes, Callback onNo, const std::string& stringYes,
-                                             const std::string& stringNo, Callback onClose) {
-    ShowPopup(title, message, std::move(onYes), std::move(onNo), stringYes, stringNo,
-              std::move(onClose), true, false);
+void ConfirmPopup::ShowPopupConfirmWithClose(const std::string& title, const std::string& message, Callback onYes,
+                                             Callback onNo, const std::string& stringYes, const std::string& stringNo,
+                                             Callback onClose) {
+    ShowPopup(title, message, std::move(onYes), std::move(onNo), stringYes, stringNo, std::move(onClose), true, false);
 }
 
-void ConfirmPopup::ShowConfirmBox(const std::string& title, const std::string& message, Callback onYes,
-                                  Callback onNo, const std::string& stringYes, const std::string& stringNo,
-                                  Callback onClose) {
-    ShowPopup(title, message, std::move(onYes), std::move(onNo), stringYes, stringNo,
-              std::move(onClose), false, false);
+void ConfirmPopup::ShowConfirmBox(const std::string& title, const std::string& message, Callback onYes, Callback onNo,
+                                  const std::string& stringYes, const std::string& stringNo, Callback onClose) {
+    ShowPopup(title, message, std::move(onYes), std::move(onNo), stringYes, stringNo, std::move(onClose), false, false);
 }
 
 void ConfirmPopup::PlaceButtons(bool isShowNo) {

@@ -38,21 +38,19 @@ public:
     static ConfirmPopup& Init(engine::Engine& engine);
 
     // Empty button texts read "Yes" and "No".
-    void ShowPopup(const std::string& title, const std::string& message, Callback onYes = {},
-                   Callback onNo = {}, const std::string& stringYes = {}, const std::string& stringNo = {},
-                   Callback onClose = {}, bool isShowClose = false, bool isShowNo = false);
+    void ShowPopup(const std::string& title, const std::string& message, Callback onYes = {}, Callback onNo = {},
+                   const std::string& stringYes = {}, const std::string& stringNo = {}, Callback onClose = {},
+                   bool isShowClose = false, bool isShowNo = false);
     void ShowPopupYesNoWithClose(const std::string& title, const std::string& message, Callback onYes = {},
                                  Callback onNo = {}, const std::string& stringYes = {},
                                  const std::string& stringNo = {}, Callback onClose = {});
-    void ShowPopupYesNo(const std::string& title, const std::string& message, Callback onYes = {},
-                        Callback onNo = {}, const std::string& stringYes = {}, const std::string& stringNo = {},
-                        Callback onClose = {});
+    void ShowPopupYesNo(const std::string& title, const std::string& message, Callback onYes = {}, Callback onNo = {},
+                        const std::string& stringYes = {}, const std::string& stringNo = {}, Callback onClose = {});
     void ShowPopupConfirmWithClose(const std::string& title, const std::string& message, Callback onYes = {},
                                    Callback onNo = {}, const std::string& stringYes = {},
                                    const std::string& stringNo = {}, Callback onClose = {});
-    void ShowConfirmBox(const std::string& title, const std::string& message, Callback onYes = {},
-                        Callback onNo = {}, const std::string& stringYes = {}, const std::string& stringNo = {},
-                        Callback onClose = {});
+    void ShowConfirmBox(const std::string& title, const std::string& message, Callback onYes = {}, Callback onNo = {},
+                        const std::string& stringYes = {}, const std::string& stringNo = {}, Callback onClose = {});
 
 protected:
     void Awake() override;

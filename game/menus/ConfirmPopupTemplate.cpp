@@ -33,10 +33,10 @@ void ConfirmPopupTemplate::Build(engine::GameObject& root) {
 
     const engine::Vector2 yesAt{-layout.buttonSpread, -layout.buttonBottom};
     const engine::Vector2 noAt{layout.buttonSpread, -layout.buttonBottom};
-    PopupButton yes = PopupWidgets::LabelledButton(panel, "yes", "ui/button_green", yesAt, layout.buttonSize,
-                                                   layout.buttonTextSize);
-    PopupButton no = PopupWidgets::LabelledButton(panel, "no", "ui/button_red", noAt, layout.buttonSize,
-                                                  layout.buttonTextSize);
+    PopupButton yes =
+        PopupWidgets::LabelledButton(panel, "yes", "ui/button_green", yesAt, layout.buttonSize, layout.buttonTextSize);
+    PopupButton no =
+        PopupWidgets::LabelledButton(panel, "no", "ui/button_red", noAt, layout.buttonSize, layout.buttonTextSize);
     engine::Button& close = PopupWidgets::CloseButton(panel, layout.closeSize, layout.closeOffset);
 
     auto& popup = root.AddComponent<ConfirmPopup>();

@@ -14,19 +14,19 @@ namespace game {
 
 // Canvas pixels of the 1280 x 720 screen unless said otherwise.
 struct ConfirmPopupLayout {
-    int sortingOrder = 100;             // above the scene's own panels
-    float shadeAlpha = 0.6f;            // how dark the screen behind gets
+    int sortingOrder = 100;   // above the scene's own panels
+    float shadeAlpha = 0.6f;  // how dark the screen behind gets
     engine::Vector2 panelSize{700, 420};
-    float panelSliceBorder = 48;        // the frame art keeps its corners within 48 units
+    float panelSliceBorder = 48;  // the frame art keeps its corners within 48 units
     engine::Vector2 ribbonSize{500, 116};
-    float ribbonTop = -44;              // above the panel's top edge: the ribbon straddles it
+    float ribbonTop = -44;  // above the panel's top edge: the ribbon straddles it
     float titleSize = 44;
     engine::Vector2 messageBox{580, 170};
     float messageTop = 96;
     float messageSize = 34;
     engine::Vector2 buttonSize{220, 88};
-    float buttonBottom = 38;            // gap under the buttons
-    float buttonSpread = 140;           // Yes and No sit this far left and right of the middle
+    float buttonBottom = 38;   // gap under the buttons
+    float buttonSpread = 140;  // Yes and No sit this far left and right of the middle
     float buttonTextSize = 36;
     engine::Vector2 closeSize{84, 84};
     engine::Vector2 closeOffset{-18, 18};  // the close button's centre from the panel's top-right corner

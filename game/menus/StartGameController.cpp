@@ -27,9 +27,7 @@ std::optional<int> ParseHours(std::string_view text) {
 
 }  // namespace
 
-bool StartGameController::AlreadyStarted() const {
-    return isContextInit ? isContextInit() : startedWithoutContext_;
-}
+bool StartGameController::AlreadyStarted() const { return isContextInit ? isContextInit() : startedWithoutContext_; }
 
 void StartGameController::Start() {
     if (AlreadyStarted()) return;
@@ -63,8 +61,8 @@ engine::Sequence StartGameController::SetupNotification() {
                                "\" is not a whole number of hours; the later reminders are not planned");
             co_return;
         }
-        const std::string& text = messageArr[static_cast<std::size_t>(
-            engine().random().Range(0, static_cast<int>(messageArr.size())))];
+        const std::string& text =
+            messageArr[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(messageArr.size())))];
         const int id = engine().random().Range(0, std::numeric_limits<int>::max());
         if (!NotificationController::SendMessage(id, kReminderTitle, text, *hours)) co_return;
         start = end + 1;

@@ -95,9 +95,10 @@ std::optional<LocalNotification> StoredNotificationService::CreateNotification()
 }
 
 std::optional<PendingNotification> StoredNotificationService::Schedule(const LocalNotification& notification,
-                                                                        LocalDateTime deliveryTime, bool reschedule) {
+                                                                       LocalDateTime deliveryTime, bool reschedule) {
     if (!initialised_) {
-        Log::Error("local notifications: \"", notification.title, "\" was scheduled before the service was initialised");
+        Log::Error("local notifications: \"", notification.title,
+                   "\" was scheduled before the service was initialised");
         return std::nullopt;
     }
     std::vector<PendingNotification> next = pending_;

@@ -10,8 +10,8 @@ namespace {
 
 // Characters as the reader counts them: UTF-8 continuation bytes add nothing.
 std::size_t Glyphs(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
 }
 
 std::vector<std::string> Words(const std::string& paragraph) {

@@ -19,8 +19,8 @@ public:
     std::string text;
     std::string font = "ui";
     float fontSize = 32.0f;
-    float lineSpacing = 1.2f;       // line height, in font sizes
-    float averageAdvance = 0.56f;   // mean glyph width, in font sizes (a rounded bold face)
+    float lineSpacing = 1.2f;      // line height, in font sizes
+    float averageAdvance = 0.56f;  // mean glyph width, in font sizes (a rounded bold face)
     TextAlign align = TextAlign::Center;
     Color outlineColor = Color::Clear();
     float outlineWidth = 0.0f;

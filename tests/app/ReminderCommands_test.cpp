@@ -1,7 +1,6 @@
 #include "app/ReminderCommands.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "../game/menus/MenuTestSupport.h"

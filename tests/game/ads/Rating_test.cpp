@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 #include "../menus/MenuTestSupport.h"
@@ -253,8 +252,8 @@ TEST(DesktopReviewService, OpensTheStorePageOrReportsThatTheStoreIsMissing) {
     engine::RecordingUrlOpener opener;
     engine.SetUrlOpener(&opener);
     service.LaunchReviewFlow(ticket, [&](ReviewErrorCode error) { results.push_back(error); });
-    EXPECT_THAT(results, ElementsAre(ReviewErrorCode::NoError, ReviewErrorCode::PlayStoreNotFound,
-                                     ReviewErrorCode::NoError));
+    EXPECT_THAT(results,
+                ElementsAre(ReviewErrorCode::NoError, ReviewErrorCode::PlayStoreNotFound, ReviewErrorCode::NoError));
     EXPECT_THAT(opener.opened, ElementsAre("market://details?id=com.quillorun.game"));
     engine.SetUrlOpener(nullptr);
 }

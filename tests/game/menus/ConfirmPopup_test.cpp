@@ -50,9 +50,9 @@ struct ConfirmPopupTest : testing::Test {
 };
 
 TEST_F(ConfirmPopupTest, EachShorthandShowsItsButtons) {
-    using Show = void (ConfirmPopup::*)(const std::string&, const std::string&, ConfirmPopup::Callback,
-                                        ConfirmPopup::Callback, const std::string&, const std::string&,
-                                        ConfirmPopup::Callback);
+    using Show =
+        void (ConfirmPopup::*)(const std::string&, const std::string&, ConfirmPopup::Callback, ConfirmPopup::Callback,
+                               const std::string&, const std::string&, ConfirmPopup::Callback);
     struct Case {
         const char* name;
         Show show;

@@ -1,7 +1,6 @@
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <limits>
 
 #include "../data/SavedDataFixture.h"
@@ -100,11 +99,9 @@ TEST_F(ReturnRemindersTest, TheDelayListDecidesTheReminders) {
         std::vector<long> expectedHours;
     };
     const Case cases[] = {
-        {"24", {24}},
-        {"24:36:72:120", {24, 36, 72, 120}},  // the remote default
-        {"3:six:12", {3}},                    // stops at the first entry that is no number
-        {"5: 7", {5, 7}},
-        {"", {}},
+        {"24", {24}},      {"24:36:72:120", {24, 36, 72, 120}},  // the remote default
+        {"3:six:12", {3}},                                       // stops at the first entry that is no number
+        {"5: 7", {5, 7}},  {"", {}},
         {"4:", {4}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "../data/SavedDataFixture.h"
 #include "MenuTestSupport.h"
@@ -182,7 +181,7 @@ TEST_F(SceneLoadingTest, TheBootBarIsFastOnlyOnTheLaunchesWithoutAnAppOpenAd) {
         {1, 3, FirstLoadScene::kEarlyLaunchSpeedLoad},  // second: 2
         {2, 3, 0.2f},                                   // third: 3, the app-open ad may show
         {7, 3, 0.2f},
-        {0, 1, 0.2f},                                   // threshold lowered remotely
+        {0, 1, 0.2f},  // threshold lowered remotely
     };
     for (const Case& c : cases) {
         DataManager::SetNumberPlay(c.launchesBefore);

@@ -39,8 +39,17 @@ std::string CheckCombination(const Options& options) {
     if (options.headless && options.showcase) {
         return "--showcase needs the window; it cannot be used with --headless";
     }
+    if (options.headless && options.play) {
+        return "--play needs the window; it cannot be used with --headless";
+    }
+    if (options.play && options.showcase) {
+        return "--play and --showcase each choose what the window shows; give one of them";
+    }
     if (options.headless && !options.preview.empty()) {
         return "--preview needs the window; it cannot be used with --headless";
+    }
+    if (options.play && !options.preview.empty()) {
+        return "--play and --preview each choose what the window shows; give one of them";
     }
     if (!options.screenshotPath.empty() && options.frames < 1) {
         return "--screenshot needs --frames of 1 or more";
@@ -66,6 +75,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--showcase") {
             options.showcase = true;
+        } else if (argument == "--play") {
+            options.play = true;
         } else if (argument == "--preview") {
             if (!value(options.preview) || !Preview::IsName(options.preview)) {
                 return {std::nullopt,
@@ -108,6 +119,8 @@ std::string UsageText() {
     return "usage: quillorun [options]\n"
            "  (no options)       open the game's window\n"
            "  --showcase         the house-style showcase in the window (what the window shows for now)\n"
+           "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
+           "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
            "                     the return reminders, into the showcase), popup (the confirmation popup),\n"
            "                     rating (the star panel)\n"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/GameTemplates.h"
 #include "game/gameplay/SoundController.h"
 #include "game/level/LevelStage.h"
 #include "game/level/MapLoader.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void MainGameScene::Register(engine::Engine& engine, MapAssetManager& catalogue, std::optional<HeroRig> rig) {
     HeroTemplate::Register(engine, std::move(rig));
+    GameTemplates::RegisterAll(engine);
     engine.scenes().Register(GamePlayController::kGameScene,
                              [&catalogue](engine::Scene& scene) { Build(scene, catalogue); });
 }

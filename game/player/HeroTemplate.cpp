@@ -13,6 +13,7 @@
 #include "game/player/CharacterSkinManager.h"
 #include "game/player/HeroPartLayout.h"
 #include "game/player/InputController.h"
+#include "game/player/HeroAnimations.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -115,8 +116,13 @@ void HeroTemplate::Build(engine::GameObject& root, const HeroRig& rig, const Her
     Trigger(pipeDetector, tuning.finishBoxSize);
     auto& pipes = pipeDetector.AddComponent<CharacterPipeController>();
     pipes.characterController = &hero;
-    engine::GameObject& flash = Child(root, "Flash");
-    auto& colorAnimator = flash.AddComponent<engine::Animator>();
+    // Both animators sit on the root, where the clips find the six parts by name. The parts
+    // hang at twice the rig's numbers under the small hero's 0.5 scale.
+    auto& colorAnimator = root.AddComponent<engine::Animator>();
+    HeroAnimationTuning animationTuning;
+    animationTuning.unitScale = 1.0f / hero.scaleSmall;
+    bodyAnimator.SetController(HeroAnimations::BodyController(animationTuning));
+    colorAnimator.SetController(HeroAnimations::ColorController());
 
     input.player = &hero;
     hero.body = &root.transform();

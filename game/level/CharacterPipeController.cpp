@@ -36,7 +36,8 @@ void CharacterPipeController::OnTriggerExit2D(engine::Collider2D& other) {
 void CharacterPipeController::Update() {
     const PipeController* pipe = TouchedPipe();
     if (pipe == nullptr || !pipe->isComeIn) return;
-    const BaseObjectController* body = characterController != nullptr ? characterController->baseObjectController : nullptr;
+    const BaseObjectController* body =
+        characterController != nullptr ? characterController->baseObjectController : nullptr;
     ShowButtonPipe(body != nullptr && body->hasJustGrounded);
 }
 

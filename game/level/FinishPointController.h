@@ -16,11 +16,11 @@ namespace game {
 
 class FinishPointController final : public engine::Component {
 public:
-    engine::Transform* flag = nullptr;  // may be absent
-    float timeMoveFlag = 0.0f;          // seconds the flag moves
-    engine::Vector3 vectorSpeed;        // flag velocity, world units/s
-    float timeOut = 0.0f;               // seconds of flag movement left
-    bool isActive = false;              // the pole has been touched
+    engine::Transform* flag = nullptr;    // may be absent
+    float timeMoveFlag = 0.0f;            // seconds the flag moves
+    engine::Vector3 vectorSpeed;          // flag velocity, world units/s
+    float timeOut = 0.0f;                 // seconds of flag movement left
+    bool isActive = false;                // the pole has been touched
     engine::GameObject* block = nullptr;  // may be absent
 
     // The pole was touched: the flag moves for timeMoveFlag seconds.

@@ -53,8 +53,8 @@ void FinishTemplate::Build(engine::GameObject& root, const FinishTuning& tuning)
     Sprite(root, "PoleRod", {0.0f, ground}, tuning.poleSprite, tuning.poleOrder);
     Sprite(root, "Ball", {0.0f, poleTop}, tuning.ballSprite, tuning.poleOrder);
     Sprite(root, "Base", {0.0f, ground}, tuning.baseSprite, tuning.poleOrder);
-    engine::GameObject& flag = Sprite(root, "Flag", {0.0f, poleTop - tuning.flagTopGap}, tuning.flagSprite,
-                                      tuning.flagOrder);
+    engine::GameObject& flag =
+        Sprite(root, "Flag", {0.0f, poleTop - tuning.flagTopGap}, tuning.flagSprite, tuning.flagOrder);
 
     Trigger(root, "Pole", kPoleTag, 0.0f, ground, {tuning.poleTriggerWidth, tuning.poleHeight});
     Trigger(root, "EndPole", kEndPoleTag, 0.0f, ground, tuning.endPoleSize);

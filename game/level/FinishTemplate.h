@@ -42,8 +42,8 @@ struct FinishTuning {
     // The flag starts hanging just under the ball and runs 4.3 units down in 1 s (the hero
     // slides the pole's height in about 0.9 s at its pole gravity), stopping half a unit above
     // the foot.
-    float flagTopGap = 0.36f;  // from the top of the pole to the flag's centre
-    float timeMoveFlag = 1.0f;                  // seconds
+    float flagTopGap = 0.36f;                        // from the top of the pole to the flag's centre
+    float timeMoveFlag = 1.0f;                       // seconds
     engine::Vector3 vectorSpeed{0.0f, -4.3f, 0.0f};  // world units/s
     // The castle stands 3.5 cells right of the pole, its door centred there; the goal point
     // fills the door, so the hero walks in and stops in the doorway.

@@ -42,9 +42,9 @@ public:
     engine::Transform* arrow = nullptr;  // shown over entry pipes; may be absent
     engine::Vector3 startPos;
     engine::Vector3 endPos;
-    bool isMoveCharacter = false;  // a slide is running
-    float timeMovePipe = 1.5f;     // seconds a slide takes
-    float timeMove = 0.0f;         // seconds of the slide so far
+    bool isMoveCharacter = false;         // a slide is running
+    float timeMovePipe = 1.5f;            // seconds a slide takes
+    float timeMove = 0.0f;                // seconds of the slide so far
     engine::Transform* player = nullptr;  // the hero being moved
     std::string name;                     // name of the last property the file gave the pipe
 

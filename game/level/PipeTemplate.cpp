@@ -33,7 +33,8 @@ void PipeTemplate::Build(engine::GameObject& root, const PipeTuning& tuning) {
 void PipeTemplate::SetData(engine::GameObject& pipe, const LevelPipe& object) {
     PipeController* controller = pipe.GetComponent<PipeController>();
     if (controller == nullptr) {
-        engine::Log::Error("pipe \"", pipe.name(), "\": the pipe template has no PipeController; the pipe does nothing");
+        engine::Log::Error("pipe \"", pipe.name(),
+                           "\": the pipe template has no PipeController; the pipe does nothing");
         return;
     }
     controller->SetData(object);

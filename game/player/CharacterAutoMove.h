@@ -26,8 +26,8 @@ public:
     static constexpr float kHopY = 2.0f;
 
     CharacterController* characterController = nullptr;  // the hero; found among the parents if unset
-    bool isTouchFinish = false;  // the goal point was reached
-    bool isTouchEnd = false;     // the foot of the pole was reached
+    bool isTouchFinish = false;                          // the goal point was reached
+    bool isTouchEnd = false;                             // the foot of the pole was reached
 
 protected:
     void Awake() override;

@@ -107,8 +107,10 @@ void CharacterAutoMove::GoToNextLevel() {
     DataManager::SetNumberWin(DataManager::NumberWin() + 1);
     if (DataManager::TypeShowInter() == 1) LevelExitHooks::OfferPrimaryInterstitial();
     LevelExitHooks::ShowPanelBonus();
-    const std::string hasPlayGame(PreferenceKeys::hasPlayGame.key);
-    if (!DataManager::Store().HasKey(hasPlayGame)) DataManager::Store().SetInt(hasPlayGame, 1);
+    // Only the very first finish marks it; whatever it holds later is left alone.
+    if (!DataManager::Store().HasKey(std::string(PreferenceKeys::hasPlayGame.key))) {
+        DataManager::SetFlag(PreferenceKeys::hasPlayGame, true);
+    }
 }
 
 std::string CharacterAutoMove::CurrentMapName() const {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HeroRig.h"
+#include "game/player/HeroRig.h"
 #include "game/player/HeroAnimations.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
@@ -32,7 +32,7 @@
 
 namespace {
 
-using app::HeroPart;
+using game::HeroPart;
 using engine::Vector3;
 using game::HeroAnimations;
 
@@ -56,7 +56,7 @@ struct Row {
 struct HeroAnimationSheetTest : testing::Test {
     engine::ScopedLogCapture log;
     engine::Engine engine;
-    std::optional<app::HeroRig> rig;
+    std::optional<game::HeroRig> rig;
     engine::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
     engine::RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
     std::unique_ptr<engine::SdlRenderBackend> backend;
@@ -70,7 +70,7 @@ struct HeroAnimationSheetTest : testing::Test {
         backend = std::make_unique<engine::SdlRenderBackend>(*renderer);
         backend->LoadPages(*atlas);
         engine::Graphics::Of(engine).SetAtlas(std::make_shared<engine::SpriteAtlas>(std::move(*atlas)));
-        rig = app::HeroRig::Load(std::string(QUILLORUN_ASSET_DIR) + "/atlas/hero_rig.json", error);
+        rig = game::HeroRig::Load(std::string(QUILLORUN_ASSET_DIR) + "/atlas/hero_rig.json", error);
         ASSERT_TRUE(rig) << error;
         auto& camera = engine.CreateObject("camera").AddComponent<engine::Camera>();
         camera.transform().SetPosition({0, 0, -10});
@@ -92,11 +92,11 @@ struct HeroAnimationSheetTest : testing::Test {
                                                                         {"LegL", HeroPart::LegL},
                                                                         {"LegR", HeroPart::LegR}}};
         for (const auto& [name, part] : parts) {
-            const app::HeroPartPlacement& placement = rig->Placement(app::HeroLook::Normal, part);
+            const game::HeroPartPlacement& placement = rig->Placement(game::HeroLook::Normal, part);
             engine::GameObject& piece = engine.CreateObject(name, &hero.transform());
             piece.transform().SetLocalPosition({placement.position.x, placement.position.y, 0});
             auto& sprite =
-                piece.AddComponent<engine::SpriteRenderer>(app::HeroRig::SpriteName(0, app::HeroLook::Normal, part));
+                piece.AddComponent<engine::SpriteRenderer>(game::HeroRig::SpriteName(0, game::HeroLook::Normal, part));
             sprite.sortingOrder = 100 - placement.order;
         }
         auto& body = hero.AddComponent<engine::Animator>();

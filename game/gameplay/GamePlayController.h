@@ -13,12 +13,14 @@
 #include "platform/engine/Component.h"
 
 namespace engine {
+class SpriteRenderer;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
 class CharacterController;
+class ItemSpawnController;
 class MapLoader;
 
 class GamePlayController final : public engine::Component {
@@ -30,7 +32,9 @@ public:
     static GamePlayController* instance;
 
     CharacterController* characterController = nullptr;
+    ItemSpawnController* itemSpawnController = nullptr;  // releases the items of knocked blocks
     MapLoader* mapLoader = nullptr;
+    engine::SpriteRenderer* coinModel = nullptr;  // the turning coin every placed coin copies
     float timePlay = kLevelTime;       // seconds left
     bool isEndGame = false;            // the time ran out and no revive has been applied
     bool isPause = false;              // a panel that stops time is open

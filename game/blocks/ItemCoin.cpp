@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectPool.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
@@ -17,7 +18,8 @@ void ItemCoin::Update() {
     if (spriteRenderer == nullptr || gameplay == nullptr || gameplay->coinModel == nullptr) return;
     const engine::SpriteRenderer& model = *gameplay->coinModel;
     if (spriteRenderer->sprite() != model.sprite()) spriteRenderer->SetSprite(model.sprite());
-    spriteRenderer->flipX = model.flipX;  // the turn's last frame is the middle one mirrored
+    // The turn's last frame is the first turn mirrored, by the model's flip or its scale.
+    spriteRenderer->flipX = model.flipX != (model.transform().localScale().x < 0.0f);
 }
 
 void ItemCoin::GotHit(engine::Collider2D& other) {

@@ -1,11 +1,15 @@
 #include "game/gameplay/GameTemplates.h"
 
+#include "game/blocks/BlockTemplates.h"
+#include "game/blocks/ItemTemplates.h"
 #include "game/kinematics/MoverTemplates.h"
 #include "game/player/PlayerBulletTemplates.h"
 
 namespace game {
 
 void GameTemplates::RegisterAll(engine::Engine& engine) {
+    BlockTemplates::Register(engine);
+    ItemTemplates::Register(engine);
     MoverTemplates::Register(engine);
     PlayerBulletTemplates::Register(engine);
 }

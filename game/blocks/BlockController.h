@@ -41,7 +41,7 @@ public:
     std::string effectDestroyLight;
     std::string effectDestroyDark;
     engine::BoxCollider2D* boxCollider2D = nullptr;  // the solid box
-    std::string spriteMapLight;  // pictures of the first and second tile theme
+    std::string spriteMapLight;                      // pictures of the first and second tile theme
     std::string spriteMapDark;
     std::string spriteAfterHit;  // the used-up picture
     std::string layerAfterHit;   // name of the layer a used-up block moves to
@@ -50,7 +50,7 @@ public:
     float numberHitLeft = 0.0f;
     float timeMove = 0.0f;
     bool isMove = false;
-    int direction = 1;  // 1 rising, -1 returning
+    int direction = 1;                                   // 1 rising, -1 returning
     CharacterController* characterController = nullptr;  // the hero that hit the block last
 
     // Back to an unhit block in the theme of the current world; runs each time it is enabled.

@@ -200,7 +200,8 @@ void BlockTemplates::BuildBreakEffect(engine::GameObject& root, const BreakEffec
         fragment.speed = tuning.fragmentSpeed[i];
         fragment.gravity = tuning.gravity;
         // Left-flying pieces tumble anticlockwise, right-flying ones clockwise.
-        piece.AddComponent<AutoRotation>().speedRotate = {0.0f, 0.0f, tuning.fragmentSpeed[i].x < 0 ? tuning.spin : -tuning.spin};
+        piece.AddComponent<AutoRotation>().speedRotate = {0.0f, 0.0f,
+                                                          tuning.fragmentSpeed[i].x < 0 ? tuning.spin : -tuning.spin};
     }
 }
 

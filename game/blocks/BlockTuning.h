@@ -24,11 +24,11 @@ struct BlockTuning {
     std::string spriteMapLight;  // atlas names; empty draws nothing (a hidden block)
     std::string spriteMapDark;
     std::string spriteAfterHit = "blocks/question_box_used";
-    int layer = GameLayers::kGround;      // where the unhit block is
+    int layer = GameLayers::kGround;       // where the unhit block is
     std::string layerAfterHit = "Ground";  // solid once it is used
-    bool breaks = false;                  // gets the theme's break effects
-    engine::Vector2 size{0.56f, 0.56f};   // one cell: rows of blocks join without seams
-    int sortingOrder = 2;                 // in front of the tiles and of what rises out of it
+    bool breaks = false;                   // gets the theme's break effects
+    engine::Vector2 size{0.56f, 0.56f};    // one cell: rows of blocks join without seams
+    int sortingOrder = 2;                  // in front of the tiles and of what rises out of it
 };
 
 // The fragments a brick breaks into and how they fade.
@@ -38,9 +38,9 @@ struct BreakEffectTuning {
     // 1.4 units under the default gravity) and wider than the lower, so they fan out.
     std::vector<engine::Vector2> fragmentStart{{-0.14f, 0.14f}, {0.14f, 0.14f}, {-0.14f, -0.14f}, {0.14f, -0.14f}};
     std::vector<engine::Vector2> fragmentSpeed{{-1.6f, 6.5f}, {1.6f, 6.5f}, {-1.1f, 4.5f}, {1.1f, 4.5f}};
-    float gravity = -15.0f;       // world units/s², the fragments' own; they fall past the view in a second
-    float spin = 540.0f;          // degrees/s; the fragment art is drawn to tumble
-    float timeOut = 1.0f;         // long enough to leave the view from the top of a normal screen
+    float gravity = -15.0f;        // world units/s², the fragments' own; they fall past the view in a second
+    float spin = 540.0f;           // degrees/s; the fragment art is drawn to tumble
+    float timeOut = 1.0f;          // long enough to leave the view from the top of a normal screen
     float timeTransperant = 0.5f;  // seconds at full colour: the break is seen whole first
     // Alpha per second per fragment: with four fragments the group fades in half a second,
     // the last fragment first, which makes the pieces wink out one by one.

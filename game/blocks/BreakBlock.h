@@ -10,8 +10,8 @@ namespace game {
 
 class BreakBlock final : public engine::Component {
 public:
-    engine::Vector2 speed;     // world units/s; set on the template: the throw of this fragment
-    float gravity = -15.0f;    // world units/s²
+    engine::Vector2 speed;        // world units/s; set on the template: the throw of this fragment
+    float gravity = -15.0f;       // world units/s²
     engine::Vector2 originSpeed;  // the throw kept for the next spawn
 
 protected:

@@ -51,12 +51,15 @@ void ItemGift::OnTap() {
         return;
     }
     const engine::ObjectHandle self = gameObject().handle();
-    showVideoAds(kVideoReason, [self] {
-        // The video may finish after the scene has gone.
-        engine::GameObject* gift = self.Get();
-        if (gift == nullptr) return;
-        if (auto* component = gift->GetComponent<ItemGift>()) component->OnVideoFinished();
-    }, nullptr);
+    showVideoAds(
+        kVideoReason,
+        [self] {
+            // The video may finish after the scene has gone.
+            engine::GameObject* gift = self.Get();
+            if (gift == nullptr) return;
+            if (auto* component = gift->GetComponent<ItemGift>()) component->OnVideoFinished();
+        },
+        nullptr);
 }
 
 void ItemGift::OnVideoFinished() {

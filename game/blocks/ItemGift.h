@@ -25,7 +25,7 @@ public:
     static inline Callback showPanelVideoGift;
 
     BaseObjectController* baseObjectController = nullptr;  // may be absent: the gift then stays put
-    bool isActive = false;                                  // touched: falling and moving
+    bool isActive = false;                                 // touched: falling and moving
 
     // A tap on the gift (its own Update finds the taps that land on it).
     void OnTap();

@@ -10,12 +10,18 @@ namespace game {
 const std::string& ItemSpawnController::TemplateOf(Item type) const {
     static const std::string kNone;
     switch (type) {
-        case Item::COIN: return itemCoinSpawn;
-        case Item::MUSHROOM: return itemMushroom;
-        case Item::BULLET: return itemBullet;
-        case Item::LIVE: return itemLive;
-        case Item::SHIELD: return itemShield;
-        case Item::NONE: break;
+        case Item::COIN:
+            return itemCoinSpawn;
+        case Item::MUSHROOM:
+            return itemMushroom;
+        case Item::BULLET:
+            return itemBullet;
+        case Item::LIVE:
+            return itemLive;
+        case Item::SHIELD:
+            return itemShield;
+        case Item::NONE:
+            break;
     }
     return kNone;
 }
@@ -24,7 +30,8 @@ void ItemSpawnController::SpawnItem(Item type, engine::Vector3 position) {
     const std::string& path = TemplateOf(type);
     if (path.empty()) {
         if (type != Item::NONE) {
-            engine::Log::Error("ItemSpawnController: no template for item ", static_cast<int>(type), "; nothing spawned");
+            engine::Log::Error("ItemSpawnController: no template for item ", static_cast<int>(type),
+                               "; nothing spawned");
         }
         return;
     }

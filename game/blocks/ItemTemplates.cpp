@@ -53,7 +53,9 @@ engine::BoxCollider2D& PickUp(engine::GameObject& root, engine::Vector2 size, co
 // The coin's turn: front, first turn, second turn, first turn mirrored, round and round.
 std::shared_ptr<const engine::AnimatorController> CoinTurn(const CoinModelTuning& frames, float frameTime) {
     auto turn = std::make_shared<engine::AnimationClip>("Turn", 4.0f * frameTime, true);
-    turn->Sprite("", {{0.0f, frames.front}, {frameTime, frames.turn1}, {2.0f * frameTime, frames.turn2},
+    turn->Sprite("", {{0.0f, frames.front},
+                      {frameTime, frames.turn1},
+                      {2.0f * frameTime, frames.turn2},
                       {3.0f * frameTime, frames.turn1}});
     turn->Scale("", {{0.0f, {1.0f, 1.0f, 1.0f}}, {3.0f * frameTime, {-1.0f, 1.0f, 1.0f}}},
                 {engine::Interpolation::Step, false});
@@ -154,16 +156,20 @@ const GiftTuning ItemTemplates::kGift{};
 void ItemTemplates::Register(engine::Engine& engine) {
     RegisterOnce(engine, std::string(kMushroom),
                  [](engine::GameObject& root) { BuildWalkingItem<ItemMushroom>(root, kMushroomItem); });
-    RegisterOnce(engine, std::string(kLive), [](engine::GameObject& root) { BuildWalkingItem<ItemLife>(root, kLiveItem); });
+    RegisterOnce(engine, std::string(kLive),
+                 [](engine::GameObject& root) { BuildWalkingItem<ItemLife>(root, kLiveItem); });
     RegisterOnce(engine, std::string(kShield),
                  [](engine::GameObject& root) { BuildWalkingItem<ItemShield>(root, kShieldItem); });
     RegisterOnce(engine, std::string(kBullet), [](engine::GameObject& root) { BuildBulletItem(root, kBulletItem); });
-    RegisterOnce(engine, std::string(kCoinSpawn), [](engine::GameObject& root) { BuildCoinSpawn(root, kCoinSpawnItem); });
+    RegisterOnce(engine, std::string(kCoinSpawn),
+                 [](engine::GameObject& root) { BuildCoinSpawn(root, kCoinSpawnItem); });
     RegisterOnce(engine, std::string(kEatCoin), [](engine::GameObject& root) { BuildSparkle(root, kSparkle); });
-    RegisterOnce(engine, CatalogueTemplates::PathOf("templateCoin"), [](engine::GameObject& root) { BuildCoin(root, kCoin); });
+    RegisterOnce(engine, CatalogueTemplates::PathOf("templateCoin"),
+                 [](engine::GameObject& root) { BuildCoin(root, kCoin); });
     RegisterOnce(engine, CatalogueTemplates::PathOf("templateItemkey"),
                  [](engine::GameObject& root) { BuildKey(root, kKey); });
-    RegisterOnce(engine, CatalogueTemplates::PathOf("templateGift"), [](engine::GameObject& root) { BuildGift(root, kGift); });
+    RegisterOnce(engine, CatalogueTemplates::PathOf("templateGift"),
+                 [](engine::GameObject& root) { BuildGift(root, kGift); });
 }
 
 ItemSpawnController& ItemTemplates::CreateItemSpawner(engine::Scene& scene) {

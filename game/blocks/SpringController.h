@@ -18,11 +18,11 @@ class BaseObjectController;
 
 class SpringController final : public engine::Component {
 public:
-    static constexpr float kLaunch = 1.5f;      // of the launched body's jump speed
-    static constexpr float kBoxRest = 0.5f;     // seconds of game time the box is off after a touch
+    static constexpr float kLaunch = 1.5f;   // of the launched body's jump speed
+    static constexpr float kBoxRest = 0.5f;  // seconds of game time the box is off after a touch
 
-    engine::Animator* animator = nullptr;       // plays "Active" and raises "PumpUp"
-    engine::BoxCollider2D* box = nullptr;       // the trigger the hero touches
+    engine::Animator* animator = nullptr;              // plays "Active" and raises "PumpUp"
+    engine::BoxCollider2D* box = nullptr;              // the trigger the hero touches
     BaseObjectController* objectController = nullptr;  // the body that touched it last
 
     // Launches the body that touched the spring last, if it has one. Called by the "PumpUp"

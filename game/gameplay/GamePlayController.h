@@ -32,9 +32,11 @@ public:
     static GamePlayController* instance;
 
     CharacterController* characterController = nullptr;
-    ItemSpawnController* itemSpawnController = nullptr;  // releases the items of knocked blocks
+    // Releases the items of knocked blocks.
+    ItemSpawnController* itemSpawnController = nullptr;
     MapLoader* mapLoader = nullptr;
-    engine::SpriteRenderer* coinModel = nullptr;  // the turning coin every placed coin copies
+    // The turning coin whose picture every placed coin copies.
+    engine::SpriteRenderer* coinModel = nullptr;
     float timePlay = kLevelTime;       // seconds left
     bool isEndGame = false;            // the time ran out and no revive has been applied
     bool isPause = false;              // a panel that stops time is open

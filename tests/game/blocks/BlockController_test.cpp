@@ -108,7 +108,8 @@ TEST_F(BlockControllerTest, APlainBrickBouncesUnderASmallHeroAndBreaksAtOnceUnde
         PlayerState state;
         bool breaks;
     };
-    for (const Case c : {Case{PlayerState::NORMAL, false}, Case{PlayerState::BIG, true}, Case{PlayerState::SPECIAL, true}}) {
+    for (const Case c :
+         {Case{PlayerState::NORMAL, false}, Case{PlayerState::BIG, true}, Case{PlayerState::SPECIAL, true}}) {
         SCOPED_TRACE(static_cast<int>(c.state));
         Restart();
         GameData::playerState = c.state;
@@ -151,7 +152,7 @@ TEST_F(BlockControllerTest, TheWorldIdPicksTheLightOrDarkPictureAndBreakEffect) 
         const char* world;
         bool light;
     };
-    const Case cases[] = {{"1_1", true}, {"2_3", true}, {"8_3", true}, {"2_2", false},
+    const Case cases[] = {{"1_1", true},  {"2_3", true}, {"8_3", true}, {"2_2", false},
                           {"1_4", false}, {"21", false}, {"13", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.world);

@@ -112,15 +112,24 @@ TEST_F(BlockTemplatesTest, EveryPictureTheTemplatesNameIsInTheBuiltAtlas) {
     const auto atlas = engine::SpriteAtlas::Load(
         (std::filesystem::path(QUILLORUN_ASSET_DIR) / "atlas" / "atlas.json").string(), error);
     ASSERT_TRUE(atlas.has_value()) << error;
-    std::vector<std::string> sprites{BlockTemplates::kBreakLight.fragmentSprite, BlockTemplates::kBreakDark.fragmentSprite,
-                                     BlockTemplates::kSpring.spriteRest, BlockTemplates::kSpring.spriteCompressed,
-                                     BlockTemplates::kSpring.spriteExtended, ItemTemplates::kMushroomItem.sprite,
-                                     ItemTemplates::kLiveItem.sprite, ItemTemplates::kShieldItem.sprite,
-                                     ItemTemplates::kBulletItem.sprite, ItemTemplates::kCoin.sprite,
-                                     ItemTemplates::kCoinModel.turn1, ItemTemplates::kCoinModel.turn2,
-                                     ItemTemplates::kCoinSpawnItem.sprite, ItemTemplates::kSparkle.sprite1,
-                                     ItemTemplates::kSparkle.sprite2, ItemTemplates::kKey.sprite,
-                                     ItemTemplates::kKey.spriteActive, ItemTemplates::kGift.sprite};
+    std::vector<std::string> sprites{BlockTemplates::kBreakLight.fragmentSprite,
+                                     BlockTemplates::kBreakDark.fragmentSprite,
+                                     BlockTemplates::kSpring.spriteRest,
+                                     BlockTemplates::kSpring.spriteCompressed,
+                                     BlockTemplates::kSpring.spriteExtended,
+                                     ItemTemplates::kMushroomItem.sprite,
+                                     ItemTemplates::kLiveItem.sprite,
+                                     ItemTemplates::kShieldItem.sprite,
+                                     ItemTemplates::kBulletItem.sprite,
+                                     ItemTemplates::kCoin.sprite,
+                                     ItemTemplates::kCoinModel.turn1,
+                                     ItemTemplates::kCoinModel.turn2,
+                                     ItemTemplates::kCoinSpawnItem.sprite,
+                                     ItemTemplates::kSparkle.sprite1,
+                                     ItemTemplates::kSparkle.sprite2,
+                                     ItemTemplates::kKey.sprite,
+                                     ItemTemplates::kKey.spriteActive,
+                                     ItemTemplates::kGift.sprite};
     for (const auto& block : BlockTemplates::Blocks()) {
         for (const std::string& sprite :
              {block.tuning.spriteMapLight, block.tuning.spriteMapDark, block.tuning.spriteAfterHit}) {

@@ -61,7 +61,8 @@ TEST_F(BreakBlockControllerTest, FourFragmentsFadeFourStepsAFrameTheLastFaintest
     // In every fading frame fragment k is k steps fainter than the first.
     int fadingFrames = 0;
     while (Alpha(effect, 3) > 0.0f && fadingFrames < 100) {
-        for (int i = 1; i < 4; ++i) EXPECT_NEAR(Alpha(effect, i), Alpha(effect, 0) - static_cast<float>(i) * kFrame, 1e-5f);
+        for (int i = 1; i < 4; ++i)
+            EXPECT_NEAR(Alpha(effect, i), Alpha(effect, 0) - static_cast<float>(i) * kFrame, 1e-5f);
         engine.RunFrame();
         ++fadingFrames;
     }

@@ -2,8 +2,10 @@
 // knocked block under them and turning with the coin model, one effect however many of the
 // hero's colliders touch, rising and walking items, the fire power-up that settles, and
 // items leaving the field.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 
 #include "game/blocks/BaseItemMove.h"
 #include "game/blocks/ItemBullet.h"
@@ -14,6 +16,7 @@
 #include "game/data/GameData.h"
 #include "game/level/MapLoader.h"
 #include "platform/engine/Collider2D.h"
+#include "platform/engine/Log.h"
 #include "tests/game/blocks/BlockFixture.h"
 
 namespace game {
@@ -41,6 +44,39 @@ protected:
         return solid;
     }
 };
+
+TEST_F(ItemsTest, TheSpawnerReleasesEachKindFromItsTemplateAndNothingForNone) {
+    Play();
+    ItemSpawnController& spawner = *gameplay->itemSpawnController;
+    struct Case {
+        Item type;
+        std::string_view path;
+    };
+    const Case cases[] = {{Item::COIN, ItemTemplates::kCoinSpawn},
+                          {Item::MUSHROOM, ItemTemplates::kMushroom},
+                          {Item::BULLET, ItemTemplates::kBullet},
+                          {Item::LIVE, ItemTemplates::kLive},
+                          {Item::SHIELD, ItemTemplates::kShield}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ItemName(c.type));
+        const Vector3 at{1.0f + static_cast<float>(c.type), 3.0f, 0.1f};
+        spawner.SpawnItem(c.type, at);
+        GameObject* item = spawner.item.Get();
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(engine().pool().IsPooled(*item));
+        EXPECT_EQ(spawner.TemplateOf(c.type), c.path);
+        EXPECT_EQ(item->transform().position(), at);
+        EXPECT_TRUE(item->transform().rotation().IsIdentity());
+    }
+    const GameObject* last = spawner.item.Get();
+    engine::ScopedLogCapture log;
+    spawner.SpawnItem(Item::NONE, {0.0f, 3.0f, 0.0f});
+    EXPECT_EQ(spawner.item.Get(), last) << "NONE spawns nothing";
+    EXPECT_EQ(log.Text(), "");
+    spawner.SpawnItem(static_cast<Item>(9), {0.0f, 3.0f, 0.0f});
+    EXPECT_EQ(spawner.item.Get(), last);
+    EXPECT_TRUE(log.Contains("no template for item 9")) << log.Text();
+}
 
 TEST_F(ItemsTest, APoppingCoinCountsTheMomentItAppearsThenRisesFallsBackAndIsPooled) {
     Play();

@@ -28,7 +28,8 @@ public:
     // iOS only: pause the app while a full-screen ad is shown. Other platforms ignore it.
     virtual void SetiOSAppPauseOnBackground(bool pause) = 0;
     virtual void SetRequestConfiguration(const RequestConfiguration& configuration) = 0;
-    virtual void Initialize(std::function<void()> onComplete) = 0;
+    // Starts the SDK for the app with this identifier.
+    virtual void Initialize(const std::string& appId, std::function<void()> onComplete) = 0;
 
     // Loads one interstitial, rewarded or app-open ad.
     virtual void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,

@@ -30,8 +30,8 @@ void TestAdNetwork::SetRequestConfiguration(const RequestConfiguration& configur
     requestConfiguration_ = configuration;
 }
 
-void TestAdNetwork::Initialize(std::function<void()> onComplete) {
-    Record("initialize");
+void TestAdNetwork::Initialize(const std::string& appId, std::function<void()> onComplete) {
+    Record("initialize " + appId);
     Schedule(settings_.initializeSeconds, [this, onComplete = std::move(onComplete)] {
         initialized_ = true;
         if (onComplete) onComplete();

@@ -47,7 +47,7 @@ public:
     void SetPartnerConsent(const PartnerConsent& consent) override;
     void SetiOSAppPauseOnBackground(bool pause) override;
     void SetRequestConfiguration(const RequestConfiguration& configuration) override;
-    void Initialize(std::function<void()> onComplete) override;
+    void Initialize(const std::string& appId, std::function<void()> onComplete) override;
     void Load(AdFormat format, const std::string& adUnitId, const AdRequest& request,
               LoadCallback onLoaded) override;
     std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, BannerSize size,
@@ -55,7 +55,7 @@ public:
     void DispatchEvents() override;
 
     // What the game asked of the network, in order: "consent <partner> <kind>",
-    // "initialize", "load <format> <unit>", "banner <unit>", "show <format>".
+    // "initialize <app id>", "load <format> <unit>", "banner <unit>", "show <format>".
     const std::vector<std::string>& journal() const { return journal_; }
     const std::vector<PartnerConsent>& partnerConsents() const { return consents_; }
     const RequestConfiguration& requestConfiguration() const { return requestConfiguration_; }

@@ -7,17 +7,19 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopShell.h"
+#include "app/GameServices.h"
 #include "app/HeadlessDemo.h"
 #include "app/HeroRig.h"
 #include "app/LevelCommands.h"
 #include "app/Showcase.h"
 #include "app/UserData.h"
+#include "game/data/Context.h"
 #include "game/data/DataManager.h"
 #include "platform/engine/Engine.h"
 
 namespace {
 
-int RunWindow(const app::Options& options) {
+int RunWindow(const app::Options& options, const app::UserData& userData) {
     const app::AssetFolderChoice assets = app::ChooseAssetFolder(options.assetsDir, std::getenv("QUILLORUN_ASSETS"));
     // A screenshot run steps game time by 1/60 s a frame, so the same command gives the same picture.
     std::unique_ptr<engine::Clock> clock;
@@ -50,7 +52,13 @@ int RunWindow(const app::Options& options) {
     }
     app::RegisterShowcase(engine, *rig);
     engine.scenes().LoadScene(app::kShowcaseScene);
+    // The phone's services as the desktop gives them, and the one-time start-up of the app
+    // (which the boot scene will run once it exists).
+    app::InstallGameServices(
+        engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)), userData.folder);
+    game::Context::Init(engine);
     const int code = shell->Run();
+    game::Context::Reset();
     if (code == 0 && !options.screenshotPath.empty()) {
         std::cout << "screenshot of frame " << options.frames << " written to " << options.screenshotPath << "\n";
     }
@@ -83,7 +91,7 @@ int main(int argc, char** argv) {
     } else {
         std::cout << "data folder: none usable; preferences are kept in memory for this run\n";
     }
-    if (!options.headless) return RunWindow(options);
+    if (!options.headless) return RunWindow(options, userData);
     app::RunHeadlessDemo(options.frames, options.seed, std::cout);
     return 0;
 }

@@ -70,7 +70,7 @@ FetchResponse HttpConfigFetcher::Fetch(const std::atomic<bool>& stopping) {
     curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, "Quillorun remote settings");
 
     const CURLcode code = curl_easy_perform(curl.get());
-    if (download.tooLarge) {
+    if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         return {false, {}, url_ + ": answer larger than " + std::to_string(kMaxBytes) + " bytes"};
     }
     if (code != CURLE_OK) {

@@ -166,7 +166,7 @@ void RemoteConfig::FetchAsync(std::chrono::milliseconds cacheExpiration,
             FetchTask task;
             if (outcome.ok) {
                 fetched_ = outcome.values;
-                fetchedTime_ = std::chrono::system_clock::now();
+                fetchedTime_ = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
                 lastSuccess_ = std::chrono::steady_clock::now();
                 info_.lastFetchStatus = LastFetchStatus::Success;
             } else {

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 // The look of the panel: a dark sheet over the game, a lighter card in its middle.
-constexpr Color kSheet = Color::Hex(0x140E24, 0.94f);
+constexpr Color kSheet = Color::Hex(0x140E24);
 constexpr Color kCard = Color::Hex(0x3A2D5C);
 constexpr Color kTitle = Color::White();
 constexpr Color kSmallPrint = Color::Hex(0xB8B0D0);

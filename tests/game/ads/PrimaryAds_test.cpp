@@ -131,3 +131,34 @@ TEST_F(PrimaryAdsTest, TheStartUpAdShowsOverTheBootSceneFromTheChosenLaunchOn) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PrimaryAdsTest, TheAppCanEndWhileAnAdIsOnScreen) {
+    for (const bool mediatorFirst : {true, false}) {
+        auto ended = std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(kFrameSeconds));
+        auto otherNetwork = std::make_shared<engine::TestAdNetwork>(*ended, QuickNetwork());
+        engine::Ads::Of(*ended).SetNetwork(otherNetwork);
+        AdsManager& ads = AdsManager::Create(*ended);
+        ads.LoadAd();
+        ended->RunFrames(20);
+        ads.ShowBanner();
+        ended->RunFrames(20);
+        ASSERT_NE(otherNetwork->bannerStrip(), nullptr);
+        Context::ShowVideoAds("revive", [] {}, [] {});
+        ended->RunFrames(2);
+        ASSERT_NE(otherNetwork->overlay(), nullptr);
+        if (mediatorFirst) {
+            ads.gameObject().Destroy();
+            ended->RunFrame();
+            EXPECT_EQ(otherNetwork->overlay(), nullptr) << "the adapter takes its ads with it";
+        }
+        ended.reset();
+        EXPECT_EQ(AdsManager::instance, nullptr);
+        EXPECT_EQ(PrimaryAds::instance, nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -9,15 +9,40 @@
 #include "app/DesktopShell.h"
 #include "app/GameServices.h"
 #include "app/HeadlessDemo.h"
-#include "app/HeroRig.h"
 #include "app/LevelCommands.h"
+#include "app/Previews.h"
+#include "app/ReminderCommands.h"
 #include "app/Showcase.h"
 #include "app/UserData.h"
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/MainGameScene.h"
+#include "game/menus/ConfirmPopup.h"
+#include "game/menus/StartGameController.h"
+#include "game/level/MapAssetManager.h"
+#include "game/player/HeroRig.h"
 #include "platform/engine/Engine.h"
 
 namespace {
+
+// The app context's hooks: the boot scene's start-up runs it, and its notices (no video, a
+// skipped or failed one) open the confirmation popup of the scene on screen.
+void ConnectContext(engine::Engine& engine) {
+    game::StartGameController::initContext = [&engine] { game::Context::Init(engine); };
+    game::StartGameController::isContextInit = [] { return game::Context::isInit; };
+    game::Context::showNotice = [&engine](const game::Context::Notice& notice) {
+        game::ConfirmPopup::Init(engine).ShowConfirmBox(notice.title, notice.message, {}, {}, notice.stringYes);
+    };
+}
+
+// Before the engine goes: nothing may reach it through the hooks afterwards.
+void DisconnectContext() {
+    game::StartGameController::initContext = nullptr;
+    game::StartGameController::isContextInit = nullptr;
+    game::Context::Reset();
+}
 
 int RunWindow(const app::Options& options, const app::UserData& userData) {
     const app::AssetFolderChoice assets = app::ChooseAssetFolder(options.assetsDir, std::getenv("QUILLORUN_ASSETS"));
@@ -28,6 +53,8 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     } else {
         clock = std::make_unique<engine::VirtualClock>(1.0 / 60.0);
     }
+    // The level files the game scene builds from: declared first, so it outlives the scenes.
+    game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
     engine::Engine engine(std::move(clock), options.seed);
     app::ShellSettings settings;
     settings.assetDir = assets.path;
@@ -43,22 +70,38 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     }
     std::cout << "window: " << options.windowWidth << " x " << options.windowHeight << ", renderer "
               << shell->rendererName() << ", assets from " << assets.path << " (" << assets.source << ")\n";
-    // Until the game's own scenes exist, the window shows the house-style showcase.
     std::string error;
-    const auto rig = app::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
+    const auto rig = game::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
     if (!rig) {
         std::cerr << "quillorun: " << error << "\n";
         return app::DesktopShell::kExitNoAssets;
     }
-    app::RegisterShowcase(engine, *rig);
-    engine.scenes().LoadScene(app::kShowcaseScene);
-    // The phone's services as the desktop gives them, and the one-time start-up of the app
-    // (which the boot scene will run once it exists).
+    // The phone's services as the desktop gives them, before any scene asks for them, and
+    // the one-time start-up of the app: the boot scene runs it where there is one, else it
+    // runs here.
     app::InstallGameServices(
         engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)), userData.folder);
-    game::Context::Init(engine);
+    ConnectContext(engine);
+    if (options.preview != "boot") game::Context::Init(engine);
+    std::unique_ptr<app::Preview> preview;
+    if (options.play) {
+        // Until the menus exist, --play goes straight into the saved level (loaded by Init).
+        const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+        std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
+                  << game::GameData::life << " lives)\n";
+        game::MainGameScene::Register(engine, catalogue, *rig);
+        engine.scenes().LoadScene(game::GamePlayController::kGameScene);
+    } else {
+        // Until the game's own scenes exist, the window shows the house-style showcase.
+        app::RegisterShowcase(engine, *rig);
+        if (options.preview.empty()) {
+            engine.scenes().LoadScene(app::kShowcaseScene);
+        } else {
+            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview);
+        }
+    }
     const int code = shell->Run();
-    game::Context::Reset();
+    DisconnectContext();
     if (code == 0 && !options.screenshotPath.empty()) {
         std::cout << "screenshot of frame " << options.frames << " written to " << options.screenshotPath << "\n";
     }
@@ -72,6 +115,9 @@ int main(int argc, char** argv) {
     // The level tools touch neither the window nor the player's data.
     if (!arguments.empty() && arguments.front() == "level") {
         return app::RunLevelCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
+    if (!arguments.empty() && arguments.front() == "reminders") {
+        return app::RunReminderCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
     }
     const app::ParseResult parsed = app::ParseCommandLine(arguments);
     if (!parsed.options) {

@@ -40,7 +40,8 @@ public:
     // map puts the hero at its exit pipe for arrivals from the map named in pipeString.
     static inline bool isOutPipe = false;
     static inline std::string pipeString;
-    // Coins picked up in levels since the app started; never reset while the process lives.
+    // Coins picked up in levels since the app started (GamePlayController::GotCoin); never
+    // reset while the process lives. The world-complete panel offers to double them.
     static inline int coinCollect = 0;
     // Game-clock seconds from which free coins may be offered again.
     static inline float nextTimeFreeCoin = 0.0f;

@@ -1,6 +1,7 @@
 #include "game/level/GameLayers.h"
 
 #include "platform/engine/Layers.h"
+#include "platform/engine/Physics2D.h"
 
 namespace game {
 
@@ -12,6 +13,14 @@ void GameLayers::Define() {
     engine::Layers::Define(kMonster, "Monster");
     engine::Layers::Define(kActiveMonster, "ActiveMonster");
     engine::Layers::Define(kPipe, "Pipe");
+    engine::Layers::Define(kPlayerBullet, "PlayerBullet");
+}
+
+void GameLayers::SetUpPlayerBulletCollisions(engine::Physics2D& physics) {
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
+        const bool touches = layer == kGround || layer == kItem || layer == kMonster;
+        physics.IgnoreLayerCollision(kPlayerBullet, layer, !touches);
+    }
 }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 // names as project settings; Define runs once at start-up (and again harmlessly).
 #pragma once
 
+namespace engine {
+class Physics2D;
+}
+
 namespace game {
 
 class GameLayers final {
@@ -15,8 +19,14 @@ public:
     static constexpr int kMonster = 12;       // enemies
     static constexpr int kActiveMonster = 13; // the zone that wakes enemies and movers
     static constexpr int kPipe = 14;          // pipe trigger boxes
+    // The hero's projectiles. A layer of their own so that the collision table can keep them
+    // away from the hero who fires them, the activation zone they fly through and each other.
+    static constexpr int kPlayerBullet = 15;
 
     static void Define();
+    // The projectiles' row of the collision table (kept per engine): they meet the enemies
+    // they hurt, the pick-ups that stop them and the solid ground that bursts them, nothing else.
+    static void SetUpPlayerBulletCollisions(engine::Physics2D& physics);
 };
 
 }  // namespace game

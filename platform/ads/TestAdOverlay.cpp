@@ -18,6 +18,7 @@ constexpr Color kSheet = Color::Hex(0x140E24);
 constexpr Color kCard = Color::Hex(0x3A2D5C);
 constexpr Color kTitle = Color::White();
 constexpr Color kSmallPrint = Color::Hex(0xB8B0D0);
+constexpr float kSheetOverhang = 80.0f;  // canvas pixels
 
 const char* TitleOf(TestAdOverlay::Kind kind) {
     switch (kind) {
@@ -66,7 +67,9 @@ void TestAdOverlay::Build() {
     canvas.sortingOrder = setup_.sortingOrder;
 
     GameObject& sheet = Element(scene, "sheet", transform());
-    sheet.GetComponent<RectTransform>()->Stretch();
+    // Past the screen's edges, so that the sprite's rounded frame is off screen and the
+    // sheet covers every corner.
+    sheet.GetComponent<RectTransform>()->Stretch(-kSheetOverhang, -kSheetOverhang, -kSheetOverhang, -kSheetOverhang);
     auto& sheetImage = sheet.AddComponent<Image>("ui/panel");
     sheetImage.type = Image::Type::Sliced;
     sheetImage.color = kSheet;  // catches every touch: nothing below is reachable
@@ -128,7 +131,7 @@ void TestAdOverlay::Refresh() {
         case Kind::Rewarded:
             countdown_->text = rewardEarned_ ? "Reward earned" : "Reward in " + std::to_string(whole);
             break;
-        case Kind::AppOpen: countdown_->text = "Welcome back"; break;
+        case Kind::AppOpen: countdown_->text = "Sponsored"; break;
         case Kind::AdvertiserPage: countdown_->text = "Thanks for looking"; break;
     }
     button_->gameObject().SetActive(buttonShown());

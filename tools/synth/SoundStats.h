@@ -11,6 +11,7 @@ struct SoundStats {
     double seconds = 0.0;
     double peak = 0.0;  // of full scale
     double rms = 0.0;
+    double dcOffset = 0.0;     // the mean sample: a sound off centre wastes headroom and thumps
     double seamStep = 0.0;     // |first - last| sample: the jump a loop makes at its seam
     double largestStep = 0.0;  // the largest jump between any two neighbours inside
     double zeroCrossingsPerSecond = 0.0;

@@ -20,12 +20,13 @@ struct Expected {
     bool loops;
 };
 
-// Effects are short so they never pile up; loops are long enough not to tire the ear.
+// Effects are short so they never pile up (a letter of dialogue plays every few hundredths of
+// a second); loops are long enough not to tire the ear.
 const Expected kSounds[] = {
     {"coin", 0.2, 1.2, false},        {"jump", 0.15, 0.8, false},          {"fire", 0.1, 0.8, false},
     {"item", 0.4, 2.0, false},        {"pipe", 0.3, 1.5, false},           {"die", 0.8, 3.5, false},
     {"take_damage", 0.2, 1.2, false}, {"life", 0.5, 2.5, false},           {"spring", 0.2, 1.2, false},
-    {"type", 0.02, 0.3, false},       {"pole", 0.5, 2.5, false},           {"finish_world", 1.5, 6.0, false},
+    {"type", 0.02, 0.06, false},      {"pole", 0.5, 2.5, false},           {"finish_world", 1.5, 6.0, false},
     {"enemy_die", 0.15, 1.0, false},  {"cannon", 0.3, 2.5, false},         {"break", 0.2, 1.2, false},
     {"fireball", 0.1, 0.8, false},    {"boss_bullet", 0.15, 1.2, false},   {"button_click", 0.02, 0.4, false},
     {"menu", 26.0, 34.0, true},       {"overworld", 36.0, 44.0, true},     {"underground", 36.0, 44.0, true},
@@ -46,6 +47,7 @@ TEST(BuiltSounds, EverySoundIsThereAtAGoodLevelAndLength) {
         EXPECT_LT(stats.peak, 0.99) << expected.name;
         EXPECT_GT(stats.peak, 0.3) << expected.name << " is too quiet beside the others";
         EXPECT_GT(stats.rms, 0.02) << expected.name;
+        EXPECT_LT(std::abs(stats.dcOffset), 0.002) << expected.name;
         if (expected.loops) {
             // A loop's seam must be no jump at all beside the music's own steps.
             EXPECT_LE(stats.seamStep, 0.5 * stats.largestStep) << expected.name;

@@ -88,6 +88,19 @@ TEST(Synthesizer, RefusesAMixThatWouldClipAndNamesTheGainLine) {
     EXPECT_GT(stats.peak, 0.2);
 }
 
+TEST(Synthesizer, KeepsANarrowPulseCentredOnZero) {
+    // A 10% pulse sits far below zero on its own; off centre it would waste headroom and
+    // thump when it starts and stops. Cut off while the key is down, so that no tail can
+    // average an offset away.
+    const RenderedSound sound = RenderText(
+        "length 0.3\ngain 0.5\ninstrument reed\n  osc square duty=0.1\n"
+        "  env attack=0.005 decay=0.1 sustain=1 release=0.05\nplay reed A2 for=0.5\n");
+    const SoundStats stats = SoundStats::Measure(sound.samples, sound.sampleRate);
+    EXPECT_GT(stats.rms, 0.1);
+    EXPECT_LT(std::abs(stats.dcOffset), 0.002);
+    EXPECT_DOUBLE_EQ(SoundStats::Measure({0.5, 0.5, -0.5, 0.5}, 44100).dcOffset, 0.25);
+}
+
 TEST(WavFile, EncodesSixteenBitMonoThatDecodesBack) {
     const RenderedSound sound{{0.0, 0.5, -0.5, 1.0, -1.0}, 44100, false};
     const std::string bytes = EncodeWav(sound);

@@ -48,6 +48,9 @@ std::string CheckCombination(const Options& options) {
     if (options.headless && !options.preview.empty()) {
         return "--preview needs the window; it cannot be used with --headless";
     }
+    if (options.showcase && !options.preview.empty()) {
+        return "--showcase and --preview each choose what the window shows; give one of them";
+    }
     if (options.play && !options.preview.empty()) {
         return "--play and --preview each choose what the window shows; give one of them";
     }
@@ -117,13 +120,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
     return "usage: quillorun [options]\n"
-           "  (no options)       open the game's window\n"
-           "  --showcase         the house-style showcase in the window (what the window shows for now)\n"
+           "  (no options)       open the game's window: the start-up scene, then the main menu\n"
+           "  --showcase         the house-style showcase in the window\n"
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
-           "                     the return reminders, into the showcase), popup (the confirmation popup),\n"
-           "                     rating (the star panel)\n"
+           "                     the return reminders, into the main menu), mainmenu, firstcharacter (the\n"
+           "                     first-skin draw), reveal (the draw just after Random), popup (the\n"
+           "                     confirmation popup), rating (the star panel)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"

@@ -2,27 +2,22 @@
 
 #include <array>
 
+#include "app/GameScenes.h"
 #include "app/Showcase.h"
 #include "game/ads/RatingManager.h"
 #include "game/ads/RatingPanel.h"
-#include "game/ads/RatingPanelTemplate.h"
 #include "game/ads/StoreLink.h"
-#include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopup.h"
-#include "game/menus/ConfirmPopupTemplate.h"
-#include "game/menus/FirstLoadScene.h"
-#include "game/menus/NotificationController.h"
+#include "game/menus/FirstCharacterScene.h"
 #include "game/menus/SceneNames.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/notifications/StoredNotificationService.h"
-#include "platform/notifications/SystemLocalClock.h"
-#include "platform/review/DesktopReviewService.h"
 
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 3> kNames{"boot", "popup", "rating"};
+constexpr std::array<const char*, 6> kNames{"boot", "mainmenu", "firstcharacter", "reveal", "popup", "rating"};
 
 }  // namespace
 
@@ -39,26 +34,25 @@ std::string Preview::Names() {
     return names;
 }
 
-Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name)
-    : engine_(engine),
-      reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
-      clock_(std::make_unique<engine::SystemLocalClock>()),
-      review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
-    game::ConfirmPopupTemplate::Register(engine);
-    game::RatingPanelTemplate::Register(engine);
-    if (name == "boot") Boot();
+Preview::Preview(engine::Engine& engine, GameScenes& scenes, const std::string& name) : engine_(engine) {
+    if (name == "boot") scenes.StartAtBoot();
+    if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
+    if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
+    if (name == "reveal") Reveal();
     if (name == "popup") Popup();
     if (name == "rating") Rating();
 }
 
-Preview::~Preview() { game::NotificationController::Release(*reminders_); }
-
-void Preview::Boot() {
-    game::BootScenes::Register(engine_);
-    // Until the main menu exists, the boot scene leads to the showcase.
-    game::FirstLoadScene::sceneToLoad = kShowcaseScene;
-    game::NotificationController::Use(*reminders_, *clock_);
-    engine_.scenes().LoadScene(game::SceneNames::FirstLoadScene);
+// The draw as the player's tap on Random makes it, on the scene's first frame.
+void Preview::Reveal() {
+    engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
+    engine::GameObject* root = engine_.scenes().activeScene().Find("FirstCharacter");
+    auto* scene = root != nullptr ? root->GetComponent<game::FirstCharacterScene>() : nullptr;
+    if (scene == nullptr) {
+        engine::Log::Error("reveal preview: the first-character scene has no controller");
+        return;
+    }
+    scene->OnClickRandom();
 }
 
 void Preview::Popup() {
@@ -78,12 +72,12 @@ void Preview::Popup() {
 void Preview::Rating() {
     engine_.scenes().LoadScene(kShowcaseScene);
     engine::Engine& engine = engine_;
-    game::RatingManager::Create(engine, review_.get())
-        .ShowRateIngame([] { engine::Log::Debug("rating preview: panel closed"); },
-                        [&engine](int stars) {
-                            // As the level's end does: high ratings lead to the store page.
-                            if (stars > 3) engine.OpenURL(game::StorePageLink(engine));
-                        });
+    if (game::RatingManager::instance == nullptr) return;
+    game::RatingManager::instance->ShowRateIngame([] { engine::Log::Debug("rating preview: panel closed"); },
+                                                  [&engine](int stars) {
+                                                      // As the level's end does: high ratings lead to the store page.
+                                                      if (stars > 3) engine.OpenURL(game::StorePageLink(engine));
+                                                  });
     // As if the player had touched the fourth star, so the picture shows both colours.
     if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);
 }

@@ -1,44 +1,38 @@
-// Screens of the game that can be looked at in the window before the scenes around them
-// exist: "--preview boot" boots through the start-up scene into the showcase (planning the
-// return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase. Owns the desktop services the screens use.
+// Screens of the game that can be opened straight in the window, to look at them or take a
+// screenshot: "boot" (the start-up scene, which plans the return reminders as a launch
+// does, into the main menu), "mainmenu", "firstcharacter" (the first-skin draw, flipping),
+// "reveal" (the same just after Random), and "popup" and "rating", which open the
+// confirmation popup and the star panel over the showcase.
 #pragma once
 
-#include <memory>
 #include <string>
 
 namespace engine {
-class DesktopReviewService;
 class Engine;
-class PreferenceStore;
-class StoredNotificationService;
-class SystemLocalClock;
-}  // namespace engine
+}
 
 namespace app {
+
+class GameScenes;
 
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating".
+    // The names, for messages: "boot, mainmenu, ...".
     static std::string Names();
+    // The previews that start with the boot scene, which runs the app's start-up itself.
+    static bool StartsAtBoot(const std::string& name) { return name == "boot"; }
 
-    // Sets the preview up on an engine whose showcase scene is registered, and opens its
-    // first scene. The engine and the store must outlive the preview.
-    Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name);
-    ~Preview();
-    Preview(const Preview&) = delete;
-    Preview& operator=(const Preview&) = delete;
+    // Opens the preview's first scene on an engine whose showcase and game scenes are
+    // registered. The engine and the scenes must outlive the preview.
+    Preview(engine::Engine& engine, GameScenes& scenes, const std::string& name);
 
 private:
-    void Boot();
+    void Reveal();
     void Popup();
     void Rating();
 
     engine::Engine& engine_;
-    std::unique_ptr<engine::StoredNotificationService> reminders_;
-    std::unique_ptr<engine::SystemLocalClock> clock_;
-    std::unique_ptr<engine::DesktopReviewService> review_;
 };
 
 }  // namespace app

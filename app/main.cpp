@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopShell.h"
+#include "app/GameScenes.h"
 #include "app/GameServices.h"
 #include "app/HeadlessDemo.h"
 #include "app/LevelCommands.h"
@@ -18,7 +19,6 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/MainGameScene.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/StartGameController.h"
 #include "game/level/MapAssetManager.h"
@@ -77,28 +77,29 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         return app::DesktopShell::kExitNoAssets;
     }
     // The phone's services as the desktop gives them, before any scene asks for them, and
-    // the one-time start-up of the app: the boot scene runs it where there is one, else it
-    // runs here.
+    // the one-time start-up of the app: the boot scene runs it when the window starts there
+    // (the game's own start), else it runs here.
     app::InstallGameServices(
         engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)), userData.folder);
     ConnectContext(engine);
-    if (options.preview != "boot") game::Context::Init(engine);
+    const bool startsAtBoot =
+        !options.play && !options.showcase && (options.preview.empty() || app::Preview::StartsAtBoot(options.preview));
+    if (!startsAtBoot) game::Context::Init(engine);
+    const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+    app::RegisterShowcase(engine, *rig);
+    app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig);
     std::unique_ptr<app::Preview> preview;
     if (options.play) {
-        // Until the menus exist, --play goes straight into the saved level (loaded by Init).
-        const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+        // Straight into the saved level (loaded by Init); its Home buttons lead to the menu.
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
-        game::MainGameScene::Register(engine, catalogue, *rig);
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
+    } else if (options.showcase) {
+        engine.scenes().LoadScene(app::kShowcaseScene);
+    } else if (!options.preview.empty()) {
+        preview = std::make_unique<app::Preview>(engine, scenes, options.preview);
     } else {
-        // Until the game's own scenes exist, the window shows the house-style showcase.
-        app::RegisterShowcase(engine, *rig);
-        if (options.preview.empty()) {
-            engine.scenes().LoadScene(app::kShowcaseScene);
-        } else {
-            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview);
-        }
+        scenes.StartAtBoot();
     }
     const int code = shell->Run();
     DisconnectContext();

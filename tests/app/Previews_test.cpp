@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "../game/menus/MenuTestSupport.h"
+#include "app/GameScenes.h"
 #include "app/Showcase.h"
 #include "game/ads/RatingPanel.h"
+#include "game/data/DataManager.h"
+#include "game/level/MapAssetManager.h"
 #include "game/menus/ConfirmPopup.h"
-#include "game/menus/FirstLoadScene.h"
+#include "game/menus/FirstCharacterScene.h"
 #include "game/menus/SceneNames.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -19,30 +23,56 @@ struct PreviewTest : testing::Test {
     engine::ScopedLogCapture log;
     engine::MemoryPreferenceStore store;
     engine::Engine engine;
+    game::MapAssetManager catalogue;
+    std::optional<app::GameScenes> scenes;
 
     void SetUp() override {
+        game::DataManager::Use(store);
         game::testing_support::ResetMenuStatics();
         game::testing_support::ContextStandIn::Disconnect();
         game::testing_support::RegisterPlaceholderScenes(engine, {app::kShowcaseScene});
+        scenes.emplace(engine, store, catalogue, std::nullopt);
     }
-    void TearDown() override { game::FirstLoadScene::sceneToLoad = game::SceneNames::MainMenu; }
+    void TearDown() override {
+        scenes.reset();
+        game::DataManager::Release(store);
+    }
 };
 
-TEST_F(PreviewTest, BootPlansTheRemindersAndEndsInTheShowcase) {
-    app::Preview preview(engine, store, "boot");
+TEST_F(PreviewTest, BootPlansTheRemindersAndEndsInTheMainMenu) {
+    app::Preview preview(engine, *scenes, "boot");
     EXPECT_EQ(engine.scenes().activeScene().name(), game::SceneNames::FirstLoadScene);
-    for (int i = 0; i < 600 && engine.scenes().activeScene().name() != app::kShowcaseScene; ++i) engine.RunFrame();
-    EXPECT_EQ(engine.scenes().activeScene().name(), app::kShowcaseScene);
+    for (int i = 0; i < 600 && engine.scenes().activeScene().name() != game::SceneNames::MainMenu; ++i) {
+        engine.RunFrame();
+    }
+    EXPECT_EQ(engine.scenes().activeScene().name(), game::SceneNames::MainMenu);
     EXPECT_EQ(engine::StoredNotificationService::Read(store).size(), 7u);
+}
+
+TEST_F(PreviewTest, TheMenuScenesOpenDirectlyAndRevealHasDrawnASkin) {
+    const struct {
+        const char* preview;
+        const char* scene;
+    } cases[] = {{"mainmenu", game::SceneNames::MainMenu},
+                 {"firstcharacter", game::SceneNames::FirstCharacter},
+                 {"reveal", game::SceneNames::FirstCharacter}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preview);
+        app::Preview preview(engine, *scenes, c.preview);
+        engine.RunFrame();
+        EXPECT_EQ(engine.scenes().activeScene().name(), c.scene);
+    }
+    // The last one drew.
+    EXPECT_TRUE(game::DataManager::RandomSkin());
 }
 
 TEST_F(PreviewTest, PopupAndRatingOpenOverTheShowcase) {
     {
-        app::Preview popup(engine, store, "popup");
+        app::Preview popup(engine, *scenes, "popup");
         ASSERT_NE(game::ConfirmPopup::_instance, nullptr);
         EXPECT_EQ(game::ConfirmPopup::_instance->textTitle->text, "Reset Data");
     }
-    app::Preview rating(engine, store, "rating");
+    app::Preview rating(engine, *scenes, "rating");
     ASSERT_NE(game::RatingPanel::_instance, nullptr);
     EXPECT_EQ(game::RatingPanel::_instance->currentStar, 4);
 }

@@ -17,8 +17,8 @@
 
 namespace app {
 
-GameScenes::GameScenes(engine::Engine& engine, engine::PreferenceStore& preferences,
-                       game::MapAssetManager& catalogue, const std::optional<game::HeroRig>& rig)
+GameScenes::GameScenes(engine::Engine& engine, engine::PreferenceStore& preferences, game::MapAssetManager& catalogue,
+                       const std::optional<game::HeroRig>& rig)
     : engine_(engine),
       reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
       clock_(std::make_unique<engine::SystemLocalClock>()),

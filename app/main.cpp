@@ -19,9 +19,9 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/level/MapAssetManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/StartGameController.h"
-#include "game/level/MapAssetManager.h"
 #include "game/player/HeroRig.h"
 #include "platform/engine/Engine.h"
 
@@ -71,7 +71,8 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     std::cout << "window: " << options.windowWidth << " x " << options.windowHeight << ", renderer "
               << shell->rendererName() << ", assets from " << assets.path << " (" << assets.source << ")\n";
     std::string error;
-    const auto rig = game::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
+    const auto rig =
+        game::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
     if (!rig) {
         std::cerr << "quillorun: " << error << "\n";
         return app::DesktopShell::kExitNoAssets;
@@ -79,8 +80,8 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     // The phone's services as the desktop gives them, before any scene asks for them, and
     // the one-time start-up of the app: the boot scene runs it when the window starts there
     // (the game's own start), else it runs here.
-    app::InstallGameServices(
-        engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)), userData.folder);
+    app::InstallGameServices(engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)),
+                             userData.folder);
     ConnectContext(engine);
     const bool startsAtBoot =
         !options.play && !options.showcase && (options.preview.empty() || app::Preview::StartsAtBoot(options.preview));

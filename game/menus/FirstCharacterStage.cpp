@@ -39,7 +39,8 @@ void Platform(engine::Scene& scene, GameObject& root, const FirstCharacterLayout
     for (int c = 0; c < layout.platformCells; ++c) {
         const int tile = c == 0 ? 11 : c == layout.platformCells - 1 ? 13 : 12;
         GameObject& piece = scene.CreateObject("platform", &root.transform());
-        piece.transform().SetPosition({left + cell * (static_cast<float>(c) + 0.5f), layout.platformTop - cell * 0.5f, 4});
+        piece.transform().SetPosition(
+            {left + cell * (static_cast<float>(c) + 0.5f), layout.platformTop - cell * 0.5f, 4});
         piece.AddComponent<engine::SpriteRenderer>(std::string("tiles/underground/tile") + std::to_string(tile));
     }
 }
@@ -70,18 +71,20 @@ std::shared_ptr<const engine::AnimatorController> FirstCharacterStage::RevealCon
     auto idle = std::make_shared<AnimationClip>(kIdleState, 1.0f, true);
     auto show = std::make_shared<AnimationClip>(FirstCharacterScene::kShowState, t, false);
     show->Active(kBurstPath, {{0, true}})
-        .Scale(kBurstPath, {{0, Vector3{0, 0, 1}}, {t * 0.5f, Vector3{burst * 1.2f, burst * 1.2f, 1}},
-                            {t, Vector3{burst, burst, 1}}})
+        .Scale(
+            kBurstPath,
+            {{0, Vector3{0, 0, 1}}, {t * 0.5f, Vector3{burst * 1.2f, burst * 1.2f, 1}}, {t, Vector3{burst, burst, 1}}})
         .RotationZ(kBurstPath, {{0, 0.0f}, {t, -360.0f * t / layout.burstTurnSeconds}})
         // The hero jumps out of the flipping: squashed, stretched high, then settled.
-        .Scale(kHeroPath, {{0, Vector3{1.15f, 0.8f, 1}}, {t * 0.3f, Vector3{0.9f, 1.25f, 1}}, {t * 0.6f, Vector3{1, 1, 1}}},
+        .Scale(kHeroPath,
+               {{0, Vector3{1.15f, 0.8f, 1}}, {t * 0.3f, Vector3{0.9f, 1.25f, 1}}, {t * 0.6f, Vector3{1, 1, 1}}},
                {engine::Interpolation::Smooth, true})
         .Active(kRandomPath, {{0, false}})
         .Active(kHintPath, {{0, false}})
         .Active(kCaptionPath, {{0, false}, {t * 0.35f, true}})
         .Active(kPlayNowPath, {{0, false}, {t * 0.5f, true}})
-        .Scale(kPlayNowPath, {{t * 0.5f, Vector3{0.2f, 0.2f, 1}}, {t * 0.8f, Vector3{1.12f, 1.12f, 1}},
-                              {t, Vector3{1, 1, 1}}},
+        .Scale(kPlayNowPath,
+               {{t * 0.5f, Vector3{0.2f, 0.2f, 1}}, {t * 0.8f, Vector3{1.12f, 1.12f, 1}}, {t, Vector3{1, 1, 1}}},
                {engine::Interpolation::Smooth, false});
     auto shown = std::make_shared<AnimationClip>(kShownState, layout.burstTurnSeconds, true);
     shown->Active(kBurstPath, {{0, true}})

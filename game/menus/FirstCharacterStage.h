@@ -30,14 +30,14 @@ struct FirstCharacterLayout {
     engine::Vector2 buttonSize{320, 120};
     float buttonCentreY = 616;
     float buttonTextSize = 46;
-    float captionTop = 150;        // "New hero!", where the hint was
+    float captionTop = 150;  // "New hero!", where the hint was
     float captionSize = 44;
-    float platformTop = -1.3f;     // world y of the platform's surface
+    float platformTop = -1.3f;  // world y of the platform's surface
     int platformCells = 5;
-    float heroScale = 3.4f;        // times the in-level small hero
-    float burstScale = 1.15f;      // the burst art is 4 units wide
-    float revealSeconds = 1.0f;    // real seconds of the reveal
-    float burstTurnSeconds = 14;   // real seconds of one turn of the burst afterwards
+    float heroScale = 3.4f;       // times the in-level small hero
+    float burstScale = 1.15f;     // the burst art is 4 units wide
+    float revealSeconds = 1.0f;   // real seconds of the reveal
+    float burstTurnSeconds = 14;  // real seconds of one turn of the burst afterwards
 };
 
 class FirstCharacterStage final {

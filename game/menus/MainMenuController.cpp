@@ -97,8 +97,8 @@ void MainMenuController::UpdateFreeCoinButton() {
 }
 
 void MainMenuController::OnClickPlay() {
-    LoadingSceneManager::LoadScene(engine(), DataManager::RandomSkin() ? SceneNames::MainGame
-                                                                       : SceneNames::FirstCharacter);
+    LoadingSceneManager::LoadScene(engine(),
+                                   DataManager::RandomSkin() ? SceneNames::MainGame : SceneNames::FirstCharacter);
 }
 
 void MainMenuController::OnClickSound() {
@@ -119,8 +119,8 @@ void MainMenuController::OnClickRate() {
 
 void MainMenuController::OnClickFreeCoin() {
     if (Clock() < Context::nextTimeFreeCoin) return;
-    ConfirmPopup::Init(engine()).ShowPopupYesNoWithClose("Free Coins", DataManager::FreeCoinConfirm(),
-                                                         [this] { ConfirmYes(); }, {}, "Yes", "No");
+    ConfirmPopup::Init(engine()).ShowPopupYesNoWithClose(
+        "Free Coins", DataManager::FreeCoinConfirm(), [this] { ConfirmYes(); }, {}, "Yes", "No");
 }
 
 void MainMenuController::ConfirmYes() {
@@ -144,8 +144,8 @@ void MainMenuController::OnVideoCompleted() {
     const int coins = engine().random().Range(kFreeCoinMin, kFreeCoinMax + 1);
     GameData::coin += coins;
     GameData::SaveCoin();
-    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulation", "You got " + std::to_string(coins) + " coins", {},
-                                                {}, "Claim");
+    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulation", "You got " + std::to_string(coins) + " coins", {}, {},
+                                                "Claim");
     ShowBanner();
 }
 
@@ -172,10 +172,9 @@ void MainMenuController::OnTestRate() {
         engine::Log::Error("MainMenuController: no rating manager to ask for the review flow");
         return;
     }
-    RatingManager::instance->ShowRateNative([] { engine::Log::Debug("On Start Rating"); },
-                                            [](bool launched) {
-                                                engine::Log::Debug("On Rate Completed: ", launched ? "True" : "False");
-                                            });
+    RatingManager::instance->ShowRateNative(
+        [] { engine::Log::Debug("On Start Rating"); },
+        [](bool launched) { engine::Log::Debug("On Rate Completed: ", launched ? "True" : "False"); });
 }
 
 void MainMenuController::ShowPanel(engine::GameObject*& panel, const std::string& templatePath, const char* what) {

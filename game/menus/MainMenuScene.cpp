@@ -28,7 +28,8 @@ using engine::Vector2;
 
 // The hero in the skin the player uses, standing on the ground left of the buttons.
 void Hero(engine::Scene& scene, const std::optional<HeroRig>& rig, const MainMenuLayout& layout) {
-    CharacterCustom& hero = MenuArt::HeroPreview(scene, nullptr, rig, {layout.heroX, layout.groundTop, 2}, layout.heroScale);
+    CharacterCustom& hero =
+        MenuArt::HeroPreview(scene, nullptr, rig, {layout.heroX, layout.groundTop, 2}, layout.heroScale);
     if (const CharacterSkin* skin = CharacterSkinManager::Default().SkinAt(DataManager::CurrentSkin())) {
         hero.SetSkin(*skin);
     }
@@ -89,13 +90,14 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
                                                   {rowX(2), y}, layout.roundSize, "DAILY");
     menu.buttonFreeCoin = &MenuArt::RoundButton(canvas, "free coins", "ui/button_round_green", "ui/icon_video",
                                                 {rowX(3), y}, layout.roundSize, "Free", &menu.textFreeCoin);
-    menu.buttonRate = &MenuArt::RoundButton(canvas, "rate", "ui/button_round_blue", "ui/icon_star",
-                                            {1280 - 36 - layout.roundSize * 0.5f, layout.topRowY}, layout.roundSize * 0.8f,
-                                            "");
-    menu.buttonSound = &MenuArt::RoundButton(canvas, "sound", "ui/button_round_blue", "ui/icon_sound_on",
-                                             {1280 - 36 - layout.roundSize * 1.6f, layout.topRowY},
-                                             layout.roundSize * 0.8f, "");
-    menu.imageSound = menu.buttonSound->gameObject().transform().Find("icon")->gameObject().GetComponent<engine::Image>();
+    menu.buttonRate =
+        &MenuArt::RoundButton(canvas, "rate", "ui/button_round_blue", "ui/icon_star",
+                              {1280 - 36 - layout.roundSize * 0.5f, layout.topRowY}, layout.roundSize * 0.8f, "");
+    menu.buttonSound =
+        &MenuArt::RoundButton(canvas, "sound", "ui/button_round_blue", "ui/icon_sound_on",
+                              {1280 - 36 - layout.roundSize * 1.6f, layout.topRowY}, layout.roundSize * 0.8f, "");
+    menu.imageSound =
+        menu.buttonSound->gameObject().transform().Find("icon")->gameObject().GetComponent<engine::Image>();
 
     menu.panelNewUpdate = &MenuPanels::BuildNewUpdate(scene).gameObject();
     menu.panelCheat = &MenuPanels::BuildCheat(scene).gameObject();

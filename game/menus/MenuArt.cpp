@@ -73,8 +73,11 @@ void MenuArt::Ground(engine::Scene& scene, const std::string& theme, float left,
         const bool last = c == columns - 1;
         WorldSprite(scene, Tile(theme, first ? 1 : last ? 3 : 2), at(static_cast<float>(c), -1), 0);
         for (int row = 2; row <= layout.groundRows; ++row) {
-            WorldSprite(scene, Tile(theme, first ? 4 : last ? 6 : 5), at(static_cast<float>(c), -static_cast<float>(row)),
-                        0);
+            WorldSprite(scene,
+                        Tile(theme, first  ? 4
+                                    : last ? 6
+                                           : 5),
+                        at(static_cast<float>(c), -static_cast<float>(row)), 0);
         }
     }
     if (!decorated) return;
@@ -83,8 +86,8 @@ void MenuArt::Ground(engine::Scene& scene, const std::string& theme, float left,
     WorldSprite(scene, Tile(theme, 15), at(static_cast<float>(columns) / 2 - 1, 0), -1);
 }
 
-CharacterCustom& MenuArt::HeroPreview(engine::Scene& scene, engine::Transform* parent, const std::optional<HeroRig>& rig,
-                                      Vector3 feet, float scale) {
+CharacterCustom& MenuArt::HeroPreview(engine::Scene& scene, engine::Transform* parent,
+                                      const std::optional<HeroRig>& rig, Vector3 feet, float scale) {
     GameObject& root = scene.CreateObject("Hero", parent);
     root.SetActive(false);
     const float rootScale = kHeroRootScale * scale;
@@ -119,9 +122,8 @@ engine::Button& MenuArt::RoundButton(GameObject& parent, const std::string& name
     GameObject& object = PopupWidgets::Element(parent, name, {0, 0}, centre, {size, size}, {0.5f, 0.5f});
     object.AddComponent<engine::Image>(sprite);
     // The face of the round art sits a little above its middle, over the lip.
-    GameObject& picture =
-        PopupWidgets::Element(object, "icon", {0.5f, 0.5f}, {0, -size * 0.05f}, {size * 0.62f, size * 0.62f},
-                              {0.5f, 0.5f});
+    GameObject& picture = PopupWidgets::Element(object, "icon", {0.5f, 0.5f}, {0, -size * 0.05f},
+                                                {size * 0.62f, size * 0.62f}, {0.5f, 0.5f});
     picture.AddComponent<engine::Image>(icon).raycastTarget = false;
     auto& button = object.AddComponent<engine::Button>();
     if (!caption.empty() || captionText != nullptr) {

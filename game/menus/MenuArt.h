@@ -24,10 +24,10 @@ namespace game {
 class CharacterCustom;
 
 struct MenuBackdropLayout {
-    float cameraSize = 3.6f;        // half the view's height, world units
-    float farScroll = 0.004f;       // repeats per second
+    float cameraSize = 3.6f;   // half the view's height, world units
+    float farScroll = 0.004f;  // repeats per second
     float nearScroll = 0.012f;
-    float cell = 0.56f;             // one map cell, world units
+    float cell = 0.56f;  // one map cell, world units
     int groundRows = 3;
 };
 

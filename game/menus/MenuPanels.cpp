@@ -65,13 +65,13 @@ PanelCheat& MenuPanels::BuildCheat(engine::Scene& scene) {
     const MenuPanelsLayout layout;
     GameObject& panel = Frame(scene, "PanelCheat", "Cheat", layout);
     GameObject& root = panel.transform().parent()->gameObject();
-    PopupButton addCoin = PopupWidgets::LabelledButton(panel, "add coin", "ui/button_yellow", {0, -layout.addCoinBottom},
-                                                       {360, 88}, 32);
+    PopupButton addCoin =
+        PopupWidgets::LabelledButton(panel, "add coin", "ui/button_yellow", {0, -layout.addCoinBottom}, {360, 88}, 32);
     addCoin.label->text = "100000 coins";
     engine::Button& previous = ArrowButton(panel, "previous", -220, true, layout);
     engine::Button& next = ArrowButton(panel, "next", 220, false, layout);
-    GameObject& choice = PopupWidgets::Element(panel, "world", {0.5f, 0}, {0, layout.choiceTop}, {300, 70},
-                                               {0.5f, 0.5f});
+    GameObject& choice =
+        PopupWidgets::Element(panel, "world", {0.5f, 0}, {0, layout.choiceTop}, {300, 70}, {0.5f, 0.5f});
     engine::Text& world = PopupWidgets::Label(choice, "World 1_1", 44);
     PopupButton save = PopupWidgets::LabelledButton(panel, "save", "ui/button_green", {0, -layout.buttonBottom},
                                                     layout.buttonSize, layout.buttonTextSize);

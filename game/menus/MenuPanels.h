@@ -38,8 +38,7 @@ class MenuPanels final {
 public:
     MenuPanels() = delete;
 
-    static constexpr const char* kUpdateMessage =
-        "New levels, skins and weapons are waiting for you. Have fun!";
+    static constexpr const char* kUpdateMessage = "New levels, skins and weapons are waiting for you. Have fun!";
 
     static PanelNewUpdate& BuildNewUpdate(engine::Scene& scene);
     static PanelCheat& BuildCheat(engine::Scene& scene);

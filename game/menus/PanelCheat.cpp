@@ -33,7 +33,8 @@ void PanelCheat::Start() {
 
 void PanelCheat::Refresh() {
     if (textWorld != nullptr) textWorld->text = "World " + std::to_string(world) + "_" + std::to_string(level);
-    if (buttonIncreaseWord != nullptr) buttonIncreaseWord->interactable = !(world == kWorlds && level == kLevelsPerWorld);
+    if (buttonIncreaseWord != nullptr)
+        buttonIncreaseWord->interactable = !(world == kWorlds && level == kLevelsPerWorld);
     if (buttonDecreaseWorld != nullptr) buttonDecreaseWorld->interactable = !(world == 1 && level == 1);
 }
 

@@ -21,7 +21,7 @@ public:
     static constexpr int kCheatCoins = 100000;
 
     engine::Button* buttonAddCoin = nullptr;
-    engine::Button* buttonIncreaseWord = nullptr;  // next level
+    engine::Button* buttonIncreaseWord = nullptr;   // next level
     engine::Button* buttonDecreaseWorld = nullptr;  // previous level
     engine::Text* textWorld = nullptr;
     engine::Button* buttonSave = nullptr;

@@ -1,7 +1,6 @@
 // The first-skin draw: the flipping preview, the draw that shows, grants and selects one skin,
 // the reveal on real time, and Play Now.
 #include <gtest/gtest.h>
-
 #include <set>
 
 #include "../data/SavedDataFixture.h"

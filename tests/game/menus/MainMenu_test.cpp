@@ -1,9 +1,8 @@
 // The main menu: what its opening does by itself, where Play leads, the daily-login lock, the
 // free-coin offer and its countdown, the sound switch and the rate link, and that nothing a
 // player can touch opens the testers' cheat panel.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "../data/SavedDataFixture.h"
 #include "MenuTestSupport.h"

@@ -1,11 +1,12 @@
 // The testers' panel: stepping through 1_1 .. 8_4, the coins, Save and reopening; and the
 // update notice that only closes.
+#include "game/menus/PanelCheat.h"
+
 #include <gtest/gtest.h>
 
 #include "../data/SavedDataFixture.h"
 #include "game/data/GameData.h"
 #include "game/menus/MenuPanels.h"
-#include "game/menus/PanelCheat.h"
 #include "game/menus/PanelNewUpdate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -37,11 +38,12 @@ TEST_F(PanelCheatTest, StepsWalkFourLevelsAWorldAndStopAtTheEnds) {
         const char* saved;
         int stepsForward;  // negative: backwards
         const char* shown;
-        bool canGoOn;      // the button of the last step's direction is still interactable
+        bool canGoOn;  // the button of the last step's direction is still interactable
     };
     const Case cases[] = {
-        {"1_4", 1, "World 2_1", true},  {"2_1", -1, "World 1_4", true}, {"1_1", -1, "World 1_1", false},
-        {"8_3", 1, "World 8_4", false}, {"8_4", 3, "World 8_4", false}, {"1_1", 31, "World 8_4", false},
+        {"1_4", 1, "World 2_1", true},    {"2_1", -1, "World 1_4", true},
+        {"1_1", -1, "World 1_1", false},  {"8_3", 1, "World 8_4", false},
+        {"8_4", 3, "World 8_4", false},   {"1_1", 31, "World 8_4", false},
         {"8_4", -31, "World 1_1", false}, {"3_2", 0, "World 3_2", true},
         {"9_9", 0, "World 1_1", true},  // not a main level: starts from 1_1, logged
     };

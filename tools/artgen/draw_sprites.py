@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes the enemy, item, hazard and effect sprites into assets/art (or --art DIR).
+
+The SVG files under assets/art/enemies, items (all but coin.svg), hazards and effects, and
+blocks/brick_fragment_dark.svg, come from this script: change the drawing here and run it
+again rather than editing those files by hand. Standard library only.
+
+  tools/artgen/draw_sprites.py [--art assets/art] [--only enemies/boss]
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import effects  # noqa: E402
+import enemies  # noqa: E402
+import hazards  # noqa: E402
+import items  # noqa: E402
+
+
+def all_sprites():
+    return enemies.all_sprites() + items.all_sprites() + hazards.all_sprites() + effects.all_sprites()
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--art", default=os.path.normpath(os.path.join(here, "..", "..", "assets", "art")))
+    parser.add_argument("--only", action="append", default=[], help="write only sprites starting so")
+    args = parser.parse_args(argv)
+    sprites = all_sprites()
+    names = [s.name for s in sprites]
+    duplicates = sorted({n for n in names if names.count(n) > 1})
+    if duplicates:
+        raise SystemExit(f"two drawings share a name: {', '.join(duplicates)}")
+    written = 0
+    for sprite in sprites:
+        if args.only and not any(sprite.name.startswith(prefix) for prefix in args.only):
+            continue
+        sprite.write(args.art)
+        written += 1
+    print(f"wrote {written} sprites under {args.art}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

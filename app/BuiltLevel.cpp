@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "game/data/Context.h"
-#include "game/kinematics/MoverTemplates.h"
+#include "game/gameplay/GameTemplates.h"
 #include "game/level/LevelFileReader.h"
 #include "game/level/MapLoader.h"
 #include "platform/engine/TextFile.h"
@@ -35,7 +35,7 @@ std::unique_ptr<BuiltLevel> BuiltLevel::FromSource(const std::string& source, st
     built->catalogue_ = game::MapAssetManager::WithDefaultThemes();
     built->engine_ = std::make_unique<engine::Engine>();
     built->stage_ = std::make_unique<game::LevelStage>(*built->engine_, built->catalogue_);
-    game::MoverTemplates::Register(*built->engine_);
+    game::GameTemplates::RegisterAll(*built->engine_);
     // A tool run starts the map fresh, not as an arrival through a pipe.
     game::Context::isOutPipe = false;
     if (!built->stage_->mapLoader().LoadMap(mapName, *read.level)) {

@@ -37,6 +37,12 @@ std::string CheckCombination(const Options& options) {
     if (options.headless && options.showcase) {
         return "--showcase needs the window; it cannot be used with --headless";
     }
+    if (options.headless && options.play) {
+        return "--play needs the window; it cannot be used with --headless";
+    }
+    if (options.play && options.showcase) {
+        return "--play and --showcase each choose what the window shows; give one of them";
+    }
     if (!options.screenshotPath.empty() && options.frames < 1) {
         return "--screenshot needs --frames of 1 or more";
     }
@@ -61,6 +67,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--showcase") {
             options.showcase = true;
+        } else if (argument == "--play") {
+            options.play = true;
         } else if (argument == "--frames") {
             if (!value(text) || !ParseNumber(text, options.frames) || options.frames < 0) {
                 return {std::nullopt, "--frames needs a whole number of frames of 0 or more, got \"" + text + "\""};
@@ -98,6 +106,8 @@ std::string UsageText() {
     return "usage: quillorun [options]\n"
            "  (no options)       open the game's window\n"
            "  --showcase         the house-style showcase in the window (what the window shows for now)\n"
+           "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
+           "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"

@@ -12,6 +12,7 @@ struct Options {
     bool showHelp = false;
     bool headless = false;     // no window: the scripted headless run
     bool showcase = false;     // the window shows the house-style showcase
+    bool play = false;         // the window opens the game scene and plays the saved level at once
     int frames = 300;          // frames of a headless run (1/60 s each), or before a screenshot
     bool framesGiven = false;  // --frames was on the command line (a window run then stops after them)
     std::uint64_t seed = 1;

@@ -32,6 +32,10 @@ using engine::Text;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
+using game::HeroLook;
+using game::HeroPart;
+using game::HeroPartPlacement;
+using game::HeroRig;
 
 // Where things sit on the 1280 x 720 screen; the camera shows 12.8 x 7.2 world units.
 struct ShowcaseLayout {

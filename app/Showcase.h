@@ -3,7 +3,7 @@
 // toggle group, a fill bar, the HUD counters). One screen a reviewer can judge the look by.
 #pragma once
 
-#include "app/HeroRig.h"
+#include "game/player/HeroRig.h"
 
 namespace engine {
 class Engine;
@@ -16,6 +16,6 @@ inline constexpr int kSkinCount = 7;
 
 // Registers the "Showcase" scene and the number font. The atlas, fonts and sounds are the
 // shell's to load; a missing sprite is logged and left out.
-void RegisterShowcase(engine::Engine& engine, const HeroRig& rig);
+void RegisterShowcase(engine::Engine& engine, const game::HeroRig& rig);
 
 }  // namespace app

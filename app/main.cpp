@@ -8,11 +8,15 @@
 #include "app/CommandLine.h"
 #include "app/DesktopShell.h"
 #include "app/HeadlessDemo.h"
-#include "app/HeroRig.h"
 #include "app/LevelCommands.h"
 #include "app/Showcase.h"
 #include "app/UserData.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/MainGameScene.h"
+#include "game/level/MapAssetManager.h"
+#include "game/player/HeroRig.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -26,6 +30,8 @@ int RunWindow(const app::Options& options) {
     } else {
         clock = std::make_unique<engine::VirtualClock>(1.0 / 60.0);
     }
+    // The level files the game scene builds from: declared first, so it outlives the scenes.
+    game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
     engine::Engine engine(std::move(clock), options.seed);
     app::ShellSettings settings;
     settings.assetDir = assets.path;
@@ -41,15 +47,25 @@ int RunWindow(const app::Options& options) {
     }
     std::cout << "window: " << options.windowWidth << " x " << options.windowHeight << ", renderer "
               << shell->rendererName() << ", assets from " << assets.path << " (" << assets.source << ")\n";
-    // Until the game's own scenes exist, the window shows the house-style showcase.
     std::string error;
-    const auto rig = app::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
+    const auto rig = game::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
     if (!rig) {
         std::cerr << "quillorun: " << error << "\n";
         return app::DesktopShell::kExitNoAssets;
     }
-    app::RegisterShowcase(engine, *rig);
-    engine.scenes().LoadScene(app::kShowcaseScene);
+    if (options.play) {
+        // Until the menus exist, --play goes straight into the saved level.
+        game::GameData::LoadData();
+        const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+        std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
+                  << game::GameData::life << " lives)\n";
+        game::MainGameScene::Register(engine, catalogue, *rig);
+        engine.scenes().LoadScene(game::GamePlayController::kGameScene);
+    } else {
+        // Until the game's own scenes exist, the window shows the house-style showcase.
+        app::RegisterShowcase(engine, *rig);
+        engine.scenes().LoadScene(app::kShowcaseScene);
+    }
     const int code = shell->Run();
     if (code == 0 && !options.screenshotPath.empty()) {
         std::cout << "screenshot of frame " << options.frames << " written to " << options.screenshotPath << "\n";

@@ -32,6 +32,10 @@ public:
     static inline bool isOutPipe = false;
     static inline std::string pipeString;
 
+    // Coins the hero has picked up (GamePlayController::GotCoin); the world-complete panel
+    // offers to double them.
+    static inline int coinCollect = 0;
+
     static void SetTodaySource(TodaySource source);
 
     // Recomputes hasDailyReward and indexDailyGift from "LastTimeClaimed" and

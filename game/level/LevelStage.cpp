@@ -6,9 +6,11 @@
 #include "game/level/CatalogueTemplates.h"
 #include "game/level/GameLayers.h"
 #include "game/level/MapLoader.h"
+#include "game/player/HeroTemplate.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -28,15 +30,19 @@ constexpr engine::Vector2 kActiveZone{26.0f, 14.0f};
 
 }  // namespace
 
-LevelStage::LevelStage(engine::Engine& engine, MapAssetManager& catalogue) {
+LevelStage::LevelStage(engine::Engine& engine, MapAssetManager& catalogue)
+    : LevelStage(engine.scenes().activeScene(), catalogue) {}
+
+LevelStage::LevelStage(engine::Scene& scene, MapAssetManager& catalogue) : engine_(scene.engine()), scene_(scene) {
+    engine::Engine& engine = engine_;
     GameLayers::Define();
     RegisterTileTemplate(engine);
-    camera_ = &MakeCamera(engine);
-    hero_ = &MakeHero(engine);
+    camera_ = &MakeCamera();
+    hero_ = &MakeHero();
 
     // The builder is switched off while its references are set, as a scene would have them
     // before it wakes.
-    engine::GameObject& builder = engine.CreateObject("MapLoader");
+    engine::GameObject& builder = scene_.CreateObject("MapLoader");
     builder.SetActive(false);
     builder.transform().SetPosition({kBuilderX, 0.0f, kTileDepth});
     MapLoader& loader = builder.AddComponent<MapLoader>();
@@ -53,11 +59,11 @@ LevelStage::LevelStage(engine::Engine& engine, MapAssetManager& catalogue) {
     loader.objectCollider = &solids;
     loader.cameraController = camera_;
     loader.leftBorder = camera_->transform().Find("LeftBorder");
-    loader.rightBorder = &engine.CreateObject("RightBorder").transform();
+    loader.rightBorder = &scene_.CreateObject("RightBorder").transform();
     loader.player = hero_;
     loader.bodyCollider = hero_->GetComponent<engine::BoxCollider2D>();
-    loader.bg1 = &MakeBackground(engine, "bg1", kFarDepth, kFarScroll);
-    loader.bg2 = &MakeBackground(engine, "bg2", kNearDepth, kNearScroll);
+    loader.bg1 = &MakeBackground("bg1", kFarDepth, kFarScroll);
+    loader.bg2 = &MakeBackground("bg2", kNearDepth, kNearScroll);
 
     engine::GameObject& zone = engine.CreateObject("MapActiveMonster", &camera_->transform());
     zone.SetLayer(GameLayers::kActiveMonster);
@@ -77,18 +83,21 @@ void LevelStage::RegisterTileTemplate(engine::Engine& engine) {
     engine.templates().Register(path, [](engine::GameObject& root) { root.AddComponent<engine::SpriteRenderer>(); });
 }
 
-engine::GameObject& LevelStage::MakeCamera(engine::Engine& engine) {
-    engine::GameObject& object = engine.CreateObject("Main Camera");
-    object.transform().SetPosition({0.0f, 0.0f, -10.0f});
-    object.AddComponent<engine::Camera>();
+engine::GameObject& LevelStage::MakeCamera() {
+    engine::GameObject& object = scene_.CreateObject("Main Camera");
+    auto& view = object.AddComponent<engine::Camera>();
+    // The view starts on the left end of the map, where start cells are. The builder keeps
+    // the view from scrolling back left of where it stands, so a view that started right of
+    // the hero would never show it.
+    object.transform().SetPosition({kBuilderX + view.HalfWidth(), 0.0f, -10.0f});
     object.AddComponent<CameraBoundaries>();
     object.AddComponent<FollowCamera>();
-    engine.CreateObject("LeftBorder", &object.transform());
+    engine_.CreateObject("LeftBorder", &object.transform());
     return object;
 }
 
-engine::SpriteRenderer& LevelStage::MakeBackground(engine::Engine& engine, const char* name, float z, float speed) {
-    engine::GameObject& object = engine.CreateObject(name, &camera_->transform());
+engine::SpriteRenderer& LevelStage::MakeBackground(const char* name, float z, float speed) {
+    engine::GameObject& object = engine_.CreateObject(name, &camera_->transform());
     object.SetActive(false);
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
@@ -103,13 +112,14 @@ engine::SpriteRenderer& LevelStage::MakeBackground(engine::Engine& engine, const
     return sprite;
 }
 
-engine::GameObject& LevelStage::MakeHero(engine::Engine& engine) {
-    engine::GameObject& object = engine.CreateObject("Player");
-    object.SetLayer(GameLayers::kPlayer);
-    object.AddComponent<engine::BoxCollider2D>().SetSize(kHeroBody);
-    object.SetActive(false);
-    camera_->GetComponent<FollowCamera>()->target = &object.transform();
-    return object;
+// Switched off until the builder's StartGame: it wakes at its start cell.
+engine::GameObject& LevelStage::MakeHero() {
+    HeroTemplate::RegisterIfMissing(engine_);
+    engine::GameObject* object = engine_.InstantiateInactive(std::string(HeroTemplate::kPath), scene_);
+    if (object == nullptr) object = &scene_.CreateObject("Hero");  // a template that refused to build (logged)
+    object->SetActive(false);
+    camera_->GetComponent<FollowCamera>()->target = &object->transform();
+    return *object;
 }
 
 }  // namespace game

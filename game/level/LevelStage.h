@@ -1,16 +1,16 @@
 // The objects of the game scene that the level builder works with, made in code: the
 // camera with its boundaries, follow step and left border, the two scrolling backgrounds,
 // the tile, object and enemy containers, the solid-polygon holder, the right border, the
-// hero's stand-in body, the enemies' activation zone, and the builder wired to all of them.
-// Used by the game scene, the level tools and tests; the engine's scene owns every object.
+// hero (from its template "Player/Hero", built switched off), the enemies' activation zone,
+// and the builder wired to all of them. Used by the game scene, the level tools and tests;
+// the engine's scene owns every object.
 #pragma once
-
-#include "platform/engine/Vector.h"
 
 namespace engine {
 class BoxCollider2D;
 class Engine;
 class GameObject;
+class Scene;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -21,11 +21,13 @@ class MapLoader;
 
 class LevelStage final {
 public:
-    static constexpr float kBuilderX = -10.0f;           // where the camera boundaries expect the map
-    static constexpr engine::Vector2 kHeroBody{0.5f, 0.9f};  // world units, small hero
+    static constexpr float kBuilderX = -10.0f;  // where the camera boundaries expect the map
 
-    // Builds the stage in the engine's active scene; the catalogue must outlive it.
+    // Builds the stage in the engine's active scene, or in a scene being built; the catalogue
+    // must outlive it. The hero template registered at "Player/Hero" is used, or the hero
+    // without its rig when none is.
     LevelStage(engine::Engine& engine, MapAssetManager& catalogue);
+    LevelStage(engine::Scene& scene, MapAssetManager& catalogue);
 
     MapLoader& mapLoader() const { return *mapLoader_; }
     engine::GameObject& camera() const { return *camera_; }
@@ -35,10 +37,12 @@ public:
     static void RegisterTileTemplate(engine::Engine& engine);
 
 private:
-    engine::GameObject& MakeCamera(engine::Engine& engine);
-    engine::SpriteRenderer& MakeBackground(engine::Engine& engine, const char* name, float z, float speed);
-    engine::GameObject& MakeHero(engine::Engine& engine);
+    engine::GameObject& MakeCamera();
+    engine::SpriteRenderer& MakeBackground(const char* name, float z, float speed);
+    engine::GameObject& MakeHero();
 
+    engine::Engine& engine_;
+    engine::Scene& scene_;
     engine::GameObject* camera_ = nullptr;
     engine::GameObject* hero_ = nullptr;
     MapLoader* mapLoader_ = nullptr;

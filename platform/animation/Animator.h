@@ -3,8 +3,15 @@
 // plays. Clips animate the transforms and sprite renderers of the object's tree and may
 // call back into the game at given times (animation events).
 //
-// The parameter store is what the game talks to; a controller without a state machine
-// just keeps the values, which is what most tests look at.
+// The parameter store is what the game talks to; an animator without a controller just
+// keeps the values, which is what most tests look at.
+//
+// With a controller it steps the state machine once per frame in LateUpdate (after the
+// game's Update has set this frame's parameters): by the scaled frame time, or the
+// unscaled one when `useUnscaledTime` is set, times `speed`. Each step may take one
+// transition, then plays the state on, raises the events it passed and writes the pose.
+// Switching the animator or its object off sends it back to the default state; the
+// parameters stay.
 #pragma once
 
 #include <functional>
@@ -12,7 +19,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/animation/AnimationBindings.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -39,15 +48,40 @@ public:
     int TriggerCount(std::string_view name) const;
 
     // The state machine that picks and plays clips; shared between instances of a template.
+    // Setting one starts it from its default state at the next step; what the old one
+    // animated and the new one does not is put back as the game had it.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
+
+    // Switches to the state of this name now, from its start; an unknown name is logged and
+    // ignored.
+    void Play(std::string_view stateName);
+    // The state playing, or "" (no controller, or none entered yet).
+    const std::string& currentStateName() const;
+    bool IsInState(std::string_view stateName) const { return !stateName.empty() && currentStateName() == stateName; }
+    // Seconds of clip played in the current state (after the speeds), not wrapped.
+    double stateTime() const { return stateSeconds_; }
+    // stateTime over the clip's length: 1 after one pass, 2.5 halfway through the third (a
+    // state without a clip counts as one second long).
+    double normalizedTime() const;
+
+    // One step of the state machine by `deltaSeconds` of the animator's clock (`speed` is
+    // applied here); LateUpdate calls it each frame. Tools and tests may call it directly.
+    void Advance(float deltaSeconds);
+    // Finds the animated objects again at the next step, after parts of the tree were
+    // replaced; parts that stayed keep their values.
+    void Rebind() { bound_ = false; }
 
     // Handlers for the events that clips raise by name (for example "PumpUp").
     void SetEventHandler(const std::string& event, std::function<void()> handler);
     void RaiseEvent(std::string_view event);
 
-    float speed = 1.0f;           // playback rate
+    float speed = 1.0f;            // playback rate
     bool useUnscaledTime = false;  // keep playing while the world is frozen
+
+protected:
+    void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     template <typename T>
@@ -60,6 +94,17 @@ private:
     Table<int> triggerCounts_;
     Table<std::function<void()>> eventHandlers_;
     std::shared_ptr<const AnimatorController> controller_;
+
+    void Enter(int state);
+    void ConsumeTriggers(const AnimatorTransition& transition);
+    float StateRate() const;
+    void RaiseEventsBetween(const AnimationClip& clip, double from, double to);
+
+    int state_ = -1;  // none entered yet: the default state is entered at the next step
+    double stateSeconds_ = 0.0;
+    bool bound_ = false;
+    AnimationBindings bindings_;
+    std::vector<const AnimationEvent*> passedEvents_;  // scratch of one step
 };
 
 }  // namespace engine

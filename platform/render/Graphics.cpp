@@ -14,10 +14,20 @@ namespace {
 
 constexpr float kRadToDeg = 57.29577951f;
 
-// The world z angle of a transform, in degrees, counter-clockwise.
+// The z angle a transform is drawn at, in degrees, counter-clockwise. A mirroring node (an
+// odd number of negative x and y scales) turns everything below it the other way, as in a
+// mirror image: a hero facing right swings its limbs as the one facing left does, mirrored.
+// The world rotation does not know about mirrors, so the angle is summed up the chain:
+// angle = a_root + m_root (a_1 + m_1 (a_2 + ...)), m = -1 for a mirroring node.
 float AngleOf(const Transform& transform) {
-    const Vector3 right = transform.rotation() * Vector3{1.0f, 0.0f, 0.0f};
-    return std::atan2(right.y, right.x) * kRadToDeg;
+    float angle = 0.0f;
+    for (const Transform* node = &transform; node != nullptr; node = node->parent()) {
+        const Vector3 right = node->localRotation() * Vector3{1.0f, 0.0f, 0.0f};
+        const Vector3 scale = node->localScale();
+        const bool mirrors = (scale.x < 0.0f) != (scale.y < 0.0f);
+        angle = std::atan2(right.y, right.x) * kRadToDeg + (mirrors ? -angle : angle);
+    }
+    return angle;
 }
 
 struct ViewMapping {

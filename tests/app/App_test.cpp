@@ -20,6 +20,9 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--frames", "12x"}, "--frames needs a whole number of frames of 0 or more, got \"12x\""},
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--fly"}, "unknown argument \"--fly\" (see --help)"},
+        {{"--play", "--screenshot", "hero.png", "--frames", "60"}, ""},
+        {{"--play", "--headless"}, "--play needs the window; it cannot be used with --headless"},
+        {{"--play", "--showcase"}, "--play and --showcase each choose what the window shows; give one of them"},
     };
     for (const Case& c : cases) {
         const app::ParseResult result = app::ParseCommandLine(c.arguments);
@@ -30,6 +33,8 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
     EXPECT_EQ(parsed.options->frames, 10);
     EXPECT_EQ(parsed.options->seed, 99u);
     EXPECT_EQ(parsed.options->dataDir, "/tmp/q");
+    EXPECT_FALSE(parsed.options->play);
+    EXPECT_TRUE(app::ParseCommandLine({"--play"}).options->play);
 }
 
 TEST(HeadlessDemo, HeroLandsTurnsAndCollectsTheSameWayEveryRun) {

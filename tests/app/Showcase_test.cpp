@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/HeroRig.h"
+#include "game/player/HeroRig.h"
 #include "app/Showcase.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
@@ -17,14 +17,14 @@ struct ShowcaseTest : testing::Test {
     engine::ScopedLogCapture log;
     engine::Engine engine;
     std::shared_ptr<engine::RecordingAudioDevice> sound = std::make_shared<engine::RecordingAudioDevice>();
-    std::optional<app::HeroRig> rig;
+    std::optional<game::HeroRig> rig;
 
     void SetUp() override {
         std::string error;
         auto atlas = engine::SpriteAtlas::Load(std::string(QUILLORUN_ASSET_DIR) + "/atlas/atlas.json", error);
         ASSERT_TRUE(atlas) << error;
         engine::Graphics::Of(engine).SetAtlas(std::make_shared<engine::SpriteAtlas>(std::move(*atlas)));
-        rig = app::HeroRig::Load(std::string(QUILLORUN_ASSET_DIR) + "/atlas/hero_rig.json", error);
+        rig = game::HeroRig::Load(std::string(QUILLORUN_ASSET_DIR) + "/atlas/hero_rig.json", error);
         ASSERT_TRUE(rig) << error;
         engine::Audio::Of(engine).SetDevice(sound);
         app::RegisterShowcase(engine, *rig);

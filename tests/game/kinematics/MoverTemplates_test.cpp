@@ -132,12 +132,13 @@ name = level1_1
     const Vector3 placedAt = platform->transform().position();
     const float top = placedAt.y + 0.28f;
 
-    // A hero-sized body standing on it, one skin above its top.
+    // A body the size of the small hero standing on it, one skin above its top.
+    constexpr engine::Vector2 kRiderBody{0.3f, 0.56f};
     GameObject& hero = engine.CreateObject("rider");
     hero.SetActive(false);
     hero.SetLayer(GameLayers::kPlayer);
-    hero.transform().SetPosition({placedAt.x, top + 0.01f + LevelStage::kHeroBody.y * 0.5f, 0});
-    hero.AddComponent<engine::BoxCollider2D>().SetSize(LevelStage::kHeroBody);
+    hero.transform().SetPosition({placedAt.x, top + 0.01f + kRiderBody.y * 0.5f, 0});
+    hero.AddComponent<engine::BoxCollider2D>().SetSize(kRiderBody);
     auto& body = hero.AddComponent<BaseObjectController>();
     body.layerNotPass = engine::LayerMask::Of(GameLayers::kGround);
     body.numberRayVertical = 3;
@@ -154,7 +155,7 @@ name = level1_1
     for (int frame = 0; frame < 110; ++frame) {
         engine.RunFrame();
         const float surface = platform->transform().position().y + 0.28f;
-        const float boxBottom = hero.transform().position().y - LevelStage::kHeroBody.y * 0.5f;
+        const float boxBottom = hero.transform().position().y - kRiderBody.y * 0.5f;
         ASSERT_LE(std::fabs(boxBottom - surface), 0.01f + 1e-4f) << "frame " << frame;
         highest = std::max(highest, platform->transform().position().y);
     }

@@ -241,6 +241,7 @@ TEST_F(ObjectMoveLoopTest, OneLeftFarBehindTheViewIsSwitchedOffWhilePausing) {
     LevelStage stage(engine, catalogue);
     engine.RunFrame();  // the builder wakes: it stops time and puts the border on the view's left edge
     engine.time().SetTimeScale(1.0f);
+    engine.RunFrames(60);  // let the view settle on the hero before measuring from its edge
     const MapLoader& loader = stage.mapLoader();
     const float border = loader.leftBorder->position().x;
 

@@ -166,8 +166,9 @@ TEST_F(MapLoaderTest, TheHeroArrivesAtTheMatchingExitPipeOrElseOnItsStartCell) {
         const char* pipeString;
         bool atPipe;
     };
-    // Body 0.5 x 0.9: the hero stands half its size up and right of the point, 0.2 more in x.
-    const Vector3 body{0.25f + 0.2f, 0.45f, 0};
+    // The small hero's body is 0.3 x 0.56: it stands half its size up and right of the point,
+    // 0.2 more in x.
+    const Vector3 body{0.15f + 0.2f, 0.28f, 0};
     const Vector3 startCell{-10 + 2 * 0.56f + 0.28f, 6.5f - 19 * 0.56f - 0.28f, -5};
     const Vector3 exitPipe{-10 + 1.68f + 0.56f, 6.5f - 0.84f, -5};  // horizontal: half its width on
     for (const Case c : {Case{false, "", false}, Case{true, "level1_1", true}, Case{true, "level1_2", false}}) {

@@ -84,6 +84,40 @@ TEST_F(GraphicsTest, MirroringScaleAndTurning) {
     EXPECT_FLOAT_EQ(quads[0].centerX, 100);       // the pivot stays at the bottom centre
 }
 
+TEST_F(GraphicsTest, PartsOfAMirroredObjectTurnAsInAMirror) {
+    struct Case {
+        const char* name;
+        Vector3 parentScale;
+        float parentAngle;
+        float expectedScreenAngle;  // of a child turned 30 degrees to the left
+    };
+    const Case cases[] = {
+        {"plain parent", {1, 1, 1}, 0, -30},
+        {"mirrored parent: the turn is mirrored too", {-1, 1, 1}, 0, 30},
+        {"mirrored and turned parent", {-1, 1, 1}, 90, -60},
+        {"mirrored twice is no mirror", {-1, -1, 1}, 0, -30},
+    };
+    for (const Case& c : cases) {
+        Engine local;
+        Graphics& g = Graphics::Of(local);
+        auto atlas = std::make_shared<engine::SpriteAtlas>();
+        atlas->Add(SpriteFrame{"block", 0, 10, 20, 128, 128, 0.5f, 0.0f, 1.0f, 1.0f});
+        g.SetAtlas(atlas);
+        local.CreateObject("camera").AddComponent<Camera>();
+        GameObject& parent = local.CreateObject("hero");
+        parent.transform().SetLocalScale(c.parentScale);
+        parent.transform().SetLocalEulerAngles({0, 0, c.parentAngle});
+        GameObject& arm = local.CreateObject("arm", &parent.transform());
+        arm.transform().SetLocalEulerAngles({0, 0, 30});
+        arm.AddComponent<SpriteRenderer>("block");
+        DrawList list;
+        g.BuildFrame(list);
+        const auto quads = Quads(list);
+        ASSERT_EQ(quads.size(), 1u) << c.name;
+        EXPECT_NEAR(quads[0].angleDegrees, c.expectedScreenAngle, 1e-3f) << c.name;
+    }
+}
+
 TEST_F(GraphicsTest, BackToFrontByDepthThenOrder) {
     Sprite("near", {0, 0, 0}).sortingOrder = 0;
     Sprite("far", {0.1f, 0, 5});

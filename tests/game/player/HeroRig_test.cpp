@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "app/HeroRig.h"
+#include "game/player/HeroRig.h"
 
-using app::HeroLook;
-using app::HeroPart;
-using app::HeroRig;
+using game::HeroLook;
+using game::HeroPart;
+using game::HeroRig;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/HeroRig.h"
+#include "game/player/HeroRig.h"
 
 #include "platform/engine/TextFile.h"
 #include "platform/json/JsonDocument.h"
 #include "platform/json/JsonErrors.h"
 #include "platform/json/JsonValue.h"
 
-namespace app {
+namespace game {
 namespace {
 
 const char* PartKey(HeroPart part) {
@@ -85,4 +85,4 @@ std::optional<HeroRig> HeroRig::Parse(const std::string& text, const std::string
     return rig;
 }
 
-}  // namespace app
+}  // namespace game

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Vector.h"
 
-namespace app {
+namespace game {
 
 enum class HeroLook { Normal, Big, Fire };
 enum class HeroPart { Head, Body, HandL, HandR, LegL, LegR };
@@ -36,4 +36,4 @@ private:
     std::array<std::array<HeroPartPlacement, 6>, 3> placements_{};
 };
 
-}  // namespace app
+}  // namespace game

@@ -1,0 +1,144 @@
+#include "game/gameplay/GamePlayController.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/data/Context.h"
+#include "game/data/GameData.h"
+#include "game/data/TextRules.h"
+#include "game/level/MapLoader.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+// The time-out banner stays this long (real seconds) before the death decision.
+constexpr double kTimeOutBanner = 1.0;
+
+void SetLabel(engine::Text* label, std::string text) {
+    if (label != nullptr) label->text = std::move(text);
+}
+
+// "x" + the number, no space. Appended rather than concatenated: GCC 12 warns falsely
+// (-Wrestrict) about "literal" + std::to_string.
+std::string Counter(int value) {
+    std::string text = "x";
+    text += std::to_string(value);
+    return text;
+}
+
+}  // namespace
+
+GamePlayController* GamePlayController::instance = nullptr;
+
+void GamePlayController::Awake() {
+    instance = this;
+    if (mapLoader != nullptr && !mapLoader->spawnEnemy) mapLoader->spawnEnemy = [this] { return SpawnEnemy(); };
+}
+
+void GamePlayController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GamePlayController::Start() {
+    numberRevive = 0;
+    indexEnemy = 0;
+    RefreshData();
+    if (showPanelWorldStart) {
+        showPanelWorldStart();
+        return;
+    }
+    LoadMap();
+    if (mapLoader != nullptr && mapLoader->built()) {
+        StartGame();
+    } else {
+        engine::Log::Error("GamePlayController: world ", GameData::world, " has no level to play; play does not start");
+    }
+}
+
+void GamePlayController::RefreshData() {
+    if (TextRules::Contains(GameData::world, "_")) {
+        SetLabel(textWorld, "World " + TextRules::ReplaceAll(GameData::world, "_", "-"));
+    } else {
+        SetLabel(textWorld, "Hidden World");
+    }
+    SetLabel(textCoin, Counter(GameData::coin));
+    SetLabel(textLive, Counter(GameData::life));
+}
+
+// A level chosen afresh starts small; the finish and pipes set both ids, so the power state
+// carries over into the level that follows.
+void GamePlayController::LoadMap() {
+    if (GameData::world != GameData::lastWorld) GameData::playerState = PlayerState::NORMAL;
+    GameData::lastWorld = GameData::world;
+    if (mapLoader == nullptr) {
+        engine::Log::Error("GamePlayController: no level builder; the level is not built");
+        return;
+    }
+    mapLoader->LoadCurrentMap();
+}
+
+void GamePlayController::StartGame() {
+    if (mapLoader != nullptr) mapLoader->StartGame();
+    timePlay = kLevelTime;
+}
+
+int GamePlayController::SpawnEnemy() { return ++indexEnemy; }
+
+void GamePlayController::GotCoin() {
+    GameData::coin += 1;
+    SetLabel(textCoin, Counter(GameData::coin));
+    Context::coinCollect += 1;
+}
+
+void GamePlayController::UpdateCoin() { SetLabel(textCoin, Counter(GameData::coin)); }
+
+void GamePlayController::UpdateLive() { SetLabel(textLive, Counter(GameData::life)); }
+
+void GamePlayController::GotLife() {
+    GameData::life += 1;
+    SetLabel(textLive, Counter(GameData::life));
+}
+
+// The level timer stands still whenever the world does.
+void GamePlayController::Update() {
+    if (isEndGame) return;
+    if (timePlay > 0.0f) {
+        timePlay -= engine().time().deltaTime();
+        SetLabel(textTime, std::to_string(static_cast<int>(std::floor(timePlay))));
+        return;
+    }
+    isEndGame = true;
+    if (timeOut) {
+        timeOut();
+    } else {
+        StartSequence(IETimeOut());
+    }
+}
+
+engine::Sequence GamePlayController::IETimeOut() {
+    engine().time().SetTimeScale(0.0f);
+    co_await engine::WaitForSecondsRealtime(kTimeOutBanner);
+    OnPlayerDie();
+}
+
+void GamePlayController::OnPlayerDie() {
+    if (showPanelContinue && static_cast<std::size_t>(numberRevive) < GameData::reviveConfig.size()) {
+        engine().time().SetTimeScale(0.0f);
+        showPanelContinue();
+        return;
+    }
+    GameData::life -= 1;
+    if (GameData::life <= 0) {
+        engine::Log::Error("game over: no life left");
+        if (showPanelGameOver) showPanelGameOver();
+        GameData::ResetSaveData();
+        return;
+    }
+    GameData::SaveData();
+    engine().scenes().LoadScene(kGameScene);
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/gameplay/GameTemplates.h"
+
+#include "game/kinematics/MoverTemplates.h"
+#include "game/player/PlayerBulletTemplates.h"
+
+namespace game {
+
+void GameTemplates::RegisterAll(engine::Engine& engine) {
+    MoverTemplates::Register(engine);
+    PlayerBulletTemplates::Register(engine);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/gameplay/MainGameScene.h"
+
+#include <string>
+
+#include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/GameTemplates.h"
+#include "game/gameplay/SoundController.h"
+#include "game/level/LevelStage.h"
+#include "game/level/MapLoader.h"
+#include "game/player/CharacterController.h"
+#include "game/player/HeroTemplate.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace game {
+
+void MainGameScene::Register(engine::Engine& engine, MapAssetManager& catalogue, std::optional<HeroRig> rig) {
+    HeroTemplate::Register(engine, std::move(rig));
+    GameTemplates::RegisterAll(engine);
+    engine.scenes().Register(GamePlayController::kGameScene,
+                             [&catalogue](engine::Scene& scene) { Build(scene, catalogue); });
+}
+
+void MainGameScene::Build(engine::Scene& scene, MapAssetManager& catalogue) {
+    SoundController::Create(scene.engine());
+    const LevelStage stage(scene, catalogue);
+    MapLoader& loader = stage.mapLoader();
+    // The level's theme music, through the process-wide sound player.
+    loader.playMusic = [](const std::string& clip) {
+        if (SoundController::instance != nullptr) SoundController::instance->PlayMusic(clip);
+    };
+
+    engine::GameObject& object = scene.CreateObject("GamePlayController");
+    auto& gameplay = object.AddComponent<GamePlayController>();
+    gameplay.mapLoader = &loader;
+    gameplay.characterController = stage.hero().GetComponent<CharacterController>();
+}
+
+}  // namespace game

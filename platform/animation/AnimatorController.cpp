@@ -1,0 +1,65 @@
+#include "platform/animation/AnimatorController.h"
+
+#include "platform/animation/Animator.h"
+
+namespace engine {
+
+bool AnimatorCondition::Holds(const Animator& parameters) const {
+    switch (mode) {
+        case ConditionMode::IsTrue:
+            return parameters.GetBool(parameter);
+        case ConditionMode::IsFalse:
+            return !parameters.GetBool(parameter);
+        case ConditionMode::Greater:
+            return parameters.GetFloat(parameter) > threshold;
+        case ConditionMode::Less:
+            return parameters.GetFloat(parameter) < threshold;
+        case ConditionMode::AtLeast:
+            return parameters.GetFloat(parameter) >= threshold;
+        case ConditionMode::AtMost:
+            return parameters.GetFloat(parameter) <= threshold;
+        case ConditionMode::IntEquals:
+            return parameters.GetInteger(parameter) == intThreshold;
+        case ConditionMode::IntNotEquals:
+            return parameters.GetInteger(parameter) != intThreshold;
+        case ConditionMode::IntGreater:
+            return parameters.GetInteger(parameter) > intThreshold;
+        case ConditionMode::IntLess:
+            return parameters.GetInteger(parameter) < intThreshold;
+        case ConditionMode::Trigger:
+            return parameters.IsTriggerSet(parameter);
+    }
+    return false;
+}
+
+int AnimatorController::FindState(std::string_view stateName) const {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (states_[i].name == stateName) return static_cast<int>(i);
+    }
+    return kNoState;
+}
+
+bool AnimatorController::MayFire(const AnimatorTransition& transition, double normalizedTime,
+                                 const Animator& parameters) {
+    if (transition.exitTime && normalizedTime < static_cast<double>(*transition.exitTime)) return false;
+    for (const AnimatorCondition& condition : transition.conditions) {
+        if (!condition.Holds(parameters)) return false;
+    }
+    return true;
+}
+
+const AnimatorTransition* AnimatorController::Choose(int state, double normalizedTime,
+                                                     const Animator& parameters) const {
+    for (const AnimatorTransition& transition : transitions_) {
+        if (transition.from != kAnyState) continue;
+        if (transition.to == state && !transition.canTransitionToSelf) continue;
+        if (MayFire(transition, normalizedTime, parameters)) return &transition;
+    }
+    for (const AnimatorTransition& transition : transitions_) {
+        if (transition.from != state || state == kAnyState) continue;
+        if (MayFire(transition, normalizedTime, parameters)) return &transition;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/enemies/PlayfieldLimits.h"
 
+#include "game/gameplay/GamePlayController.h"
 #include "game/level/MapLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -9,9 +10,13 @@ namespace game {
 namespace {
 
 const MapLoader* FindMapLoader(const engine::GameObject& object) {
-    // What the builder placed starts under its containers, but a body leaves any parent at
-    // its first landing or jump, and shells come from the pool without one; the builder
-    // itself is a root object of the game scene.
+    if (GamePlayController::instance != nullptr && GamePlayController::instance->mapLoader != nullptr) {
+        return GamePlayController::instance->mapLoader;
+    }
+    // Without a gameplay controller (the level tools, tests), the scene's builder. What it
+    // placed starts under its containers, but a body leaves any parent at its first landing
+    // or jump, and shells come from the pool without one; the builder itself is a root
+    // object of the game scene.
     if (const auto* loader = object.GetComponentInParent<MapLoader>()) return loader;
     for (const engine::GameObject* root : object.scene().RootObjects()) {
         if (const auto* loader = root->GetComponent<MapLoader>()) return loader;

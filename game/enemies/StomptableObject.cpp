@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "game/enemies/ColliderBounds.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/kinematics/BaseObjectController.h"
+#include "game/player/CharacterController.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -79,12 +81,21 @@ bool StomptableObject::IsStomp(const engine::RaycastHit2D& hit) const {
     const float enemyTop = ColliderBounds::Of(*boxCollider2D).max.y;
     const float heroBottom = ColliderBounds::Of(*hit.collider).min.y;
     if (!(enemyTop < heroBottom)) return false;
-    const auto* body = hit.collider->gameObject().GetComponentInParent<BaseObjectController>();
+    // The scene's hero; without a gameplay controller (tools, tests) the one the ray met.
+    engine::GameObject& hitObject = hit.collider->gameObject();
+    const CharacterController* hero =
+        GamePlayController::instance != nullptr && GamePlayController::instance->characterController != nullptr
+            ? GamePlayController::instance->characterController
+            : hitObject.GetComponentInParent<CharacterController>();
+    if (hero != nullptr && hero->isDie) return false;
+    const BaseObjectController* body =
+        hero != nullptr ? hero->baseObjectController : hitObject.GetComponentInParent<BaseObjectController>();
     return body == nullptr || body->vectorSpeed.y <= 0.0f;
 }
 
 void StomptableObject::OnPlayerStomp(const engine::RaycastHit2D& hit) {
     engine::GameObject* source = &hit.collider->gameObject();
+    if (auto* hero = source->GetComponentInParent<CharacterController>()) hero->OnStompEnemy();
     for (std::size_t i = 0; i < OnStomptable.size(); ++i) {
         // A copy: a listener may switch this object off, but never adds listeners.
         const StompListener listener = OnStomptable[i];

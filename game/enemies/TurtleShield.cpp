@@ -5,6 +5,7 @@
 #include "game/enemies/StomptableObject.h"
 #include "game/kinematics/BaseObjectController.h"
 #include "game/level/GameLayers.h"
+#include "game/player/CharacterController.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -60,6 +61,9 @@ void TurtleShield::OnHeroContact(engine::Collider2D& hero) {
     }
     // Kicked less than 0.3 s ago: the kicking hero is not hurt by its own kick.
     if (!isActive) return;
+    if (auto* character = hero.gameObject().GetComponentInParent<CharacterController>()) {
+        character->TakeDamage(&gameObject());
+    }
 }
 
 void TurtleShield::Kick(const engine::Collider2D& hero) {

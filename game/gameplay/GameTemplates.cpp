@@ -1,5 +1,6 @@
 #include "game/gameplay/GameTemplates.h"
 
+#include "game/enemies/EnemyTemplates.h"
 #include "game/kinematics/MoverTemplates.h"
 #include "game/player/PlayerBulletTemplates.h"
 
@@ -7,6 +8,7 @@ namespace game {
 
 void GameTemplates::RegisterAll(engine::Engine& engine) {
     MoverTemplates::Register(engine);
+    EnemyTemplates::Register(engine);
     PlayerBulletTemplates::Register(engine);
 }
 

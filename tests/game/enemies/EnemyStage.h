@@ -1,6 +1,6 @@
 // A small stage for enemy tests: one physics step per frame, solid ground, the activation
-// zone, the enemy templates, a hero-like body on the layer "Player" and the game's sound
-// player recording what it plays.
+// zone, the enemy templates, the real hero (or a hero-like body on the layer "Player") and
+// the game's sound player recording what it plays.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 #include "game/kinematics/BaseObjectController.h"
 #include "game/level/CatalogueTemplates.h"
 #include "game/level/GameLayers.h"
+#include "game/player/CharacterController.h"
+#include "game/player/HeroTemplate.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -32,6 +34,7 @@ protected:
         engine::Audio::Of(engine).SetDevice(device);
         SoundController::Create(engine);
         EnemyTemplates::Register(engine);
+        HeroTemplate::Register(engine);
         engine.RunFrame();
     }
 
@@ -86,12 +89,26 @@ protected:
         return body;
     }
 
+    // The hero from its template, small, its feet at `feet`, awake and past the grace of its
+    // start, so that the first hit counts.
+    CharacterController& Hero(engine::Vector3 feet) {
+        engine::GameObject* object =
+            engine.InstantiateInactive(std::string(HeroTemplate::kPath), engine.scenes().activeScene());
+        EXPECT_NE(object, nullptr);
+        object->transform().SetPosition({feet.x, feet.y + kHeroBox.y * 0.5f + 0.01f, feet.z});
+        object->SetActive(true);
+        auto& hero = *object->GetComponent<CharacterController>();
+        hero.isSaving = false;
+        hero.timeOutSaving = 0.0f;
+        return hero;
+    }
+
     int Played(const std::string& clip) const {
         return static_cast<int>(std::count_if(device->played.begin(), device->played.end(),
                                               [&](const auto& played) { return played.clip == clip; }));
     }
 
-    static constexpr engine::Vector2 kHeroBox{0.30f, 0.56f};
+    static constexpr engine::Vector2 kHeroBox{0.30f, 0.56f};  // the small hero's body, world units
 
     engine::Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
     std::shared_ptr<engine::RecordingAudioDevice> device = std::make_shared<engine::RecordingAudioDevice>();

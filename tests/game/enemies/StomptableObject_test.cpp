@@ -147,5 +147,41 @@ TEST_F(StomptableObjectTest, AHeroAtRestOnALedgeStompsAWalkerPassingUnderneath) 
     EXPECT_TRUE(hero.isColidingBottom) << "the hero still stands on its ledge";
 }
 
+// The real hero coming down on a mushroom.
+struct HeroStompCase {
+    const char* name;
+    bool dying;
+    bool stomps;
+};
+
+TEST_F(StomptableObjectTest, TheHeroBouncesOffAStompedEnemyUnlessItIsDying) {
+    Floor();
+    Zone({0, 1, 0}, {10, 6});
+    for (const HeroStompCase c : {HeroStompCase{"alive", false, true}, HeroStompCase{"dying", true, false}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& mushroom = Enemy("mushroom", 0.0f, EnemyTemplates::kMushroom.boxSize.y);
+        engine.RunFrame();
+        auto& enemy = *mushroom.GetComponent<BaseEnemyController>();
+        CharacterController& hero = Hero({mushroom.transform().position().x, 0.48f + 0.2f, 0});
+        // The hero's own death switches its collider off as well; the stomp rule stands on
+        // its own should a dying hero ever be found by the rays.
+        if (c.dying) hero.isDie = true;
+        float bounce = 0.0f;
+        for (int frame = 0; frame < 20 && !enemy.isDie; ++frame) {
+            engine.RunFrame();
+            bounce = hero.baseObjectController->vectorSpeed.y;
+        }
+        EXPECT_EQ(enemy.isDie, c.stomps);
+        if (c.stomps) {
+            // 0.6 of the jump speed, less one frame of gravity.
+            const BaseObjectController& body = *hero.baseObjectController;
+            EXPECT_NEAR(bounce, CharacterController::kStompBounce * body.jumpSpeed, -body.gravity * 0.02f + 1e-3f);
+            EXPECT_FALSE(hero.isDie) << "a stomp does not hurt the hero";
+        }
+        mushroom.SetActive(false);
+        hero.gameObject().SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace game

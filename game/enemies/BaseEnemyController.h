@@ -26,15 +26,15 @@ class StomptableObject;
 
 class BaseEnemyController : public engine::Component {
 public:
-    EnemyHealth* healthController = nullptr;           // none: the enemy cannot be hurt
+    EnemyHealth* healthController = nullptr;  // none: the enemy cannot be hurt
     BaseObjectController* baseObjectController = nullptr;
     BaseEnemyMove* baseEnemyMove = nullptr;
     StomptableObject* stomptableObject = nullptr;
-    engine::Animator* animator = nullptr;              // bool "Die"
-    bool isActive = false;                             // awake and alive
-    bool isDie = false;                                // dying
-    engine::Vector2 forceDie{1.0f, 5.0f};              // death velocity, world units/s
-    engine::Collider2D* collider2D = nullptr;          // the contact collider, off while dying
+    engine::Animator* animator = nullptr;      // bool "Die"
+    bool isActive = false;                     // awake and alive
+    bool isDie = false;                        // dying
+    engine::Vector2 forceDie{1.0f, 5.0f};      // death velocity, world units/s
+    engine::Collider2D* collider2D = nullptr;  // the contact collider, off while dying
 
     // Passes damage to the hit points, only while awake and alive. Stomps arrive here.
     void GotDamage(int damage, engine::GameObject* objectGiveDamage);

@@ -113,7 +113,8 @@ StomptableObject* Stomp(GameObject& root, engine::BoxCollider2D& box, const Stom
 engine::SpriteRenderer& Look(GameObject& parent, const char* name, Vector2 pivot, engine::Animator& animator,
                              const EnemyLookTuning& tuning) {
     GameObject& object = Child(parent, name, pivot);
-    auto& sprite = object.AddComponent<engine::SpriteRenderer>(tuning.frames.empty() ? std::string() : tuning.frames.front());
+    auto& sprite =
+        object.AddComponent<engine::SpriteRenderer>(tuning.frames.empty() ? std::string() : tuning.frames.front());
     auto& look = object.AddComponent<EnemyLook>();
     look.animator = &animator;
     look.spriteRenderer = &sprite;
@@ -207,7 +208,8 @@ const ShellTuning EnemyTemplates::kTortoiseMoveShellTuning = Shell("tortoiseMove
 const ShellTuning EnemyTemplates::kTortoiseJumpShellTuning = Shell("tortoiseJump");
 
 void EnemyTemplates::Register(engine::Engine& engine) {
-    RegisterOnce(engine, CatalogueTemplates::PathOf("mushroom"), [](GameObject& root) { BuildWalker(root, kMushroom); });
+    RegisterOnce(engine, CatalogueTemplates::PathOf("mushroom"),
+                 [](GameObject& root) { BuildWalker(root, kMushroom); });
     RegisterOnce(engine, CatalogueTemplates::PathOf("tortoiseMove"),
                  [](GameObject& root) { BuildWalker(root, kTortoiseMove); });
     RegisterOnce(engine, CatalogueTemplates::PathOf("tortoiseJump"),

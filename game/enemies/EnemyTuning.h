@@ -127,9 +127,9 @@ struct FishTuning {
     // World units/s: up at 8.5 under its own pull of 10 is a leap of 3.6 units (well above a
     // jumping hero) that lasts 1.7 s and drifts 1.7 units towards the hero.
     engine::Vector2 startSpeed{-1.0f, 8.5f};
-    float gravity = -10.0f;   // world units/s²
-    float timeDelay = 1.5f;   // seconds in the pit between leaps: the time to cross
-    float delayStart = 0.5f;  // seconds after waking
+    float gravity = -10.0f;      // world units/s²
+    float timeDelay = 1.5f;      // seconds in the pit between leaps: the time to cross
+    float delayStart = 0.5f;     // seconds after waking
     float offsetAngle = 180.0f;  // degrees: the drawing faces left, the flight angle is from the right
     StompTuning stomp;
     EnemyLookTuning look;

@@ -15,8 +15,8 @@ class PlayfieldLimits final {
 public:
     PlayfieldLimits() = delete;
 
-    static constexpr float kFallOutY = -10.0f;           // world units; every map's floor is at -5.26
-    static constexpr float kLeftBehindDistance = 5.0f;   // world units left of the view's left border
+    static constexpr float kFallOutY = -10.0f;          // world units; every map's floor is at -5.26
+    static constexpr float kLeftBehindDistance = 5.0f;  // world units left of the view's left border
 
     static bool IsFallenOut(const engine::GameObject& object);
     // False when the scene has no level builder: nothing is ever left behind then.

@@ -27,16 +27,16 @@ public:
 
     using StompListener = std::function<void(int damage, engine::GameObject* source)>;
 
-    engine::LayerMask layerPlayer;                  // what the rays may hit: the hero's layer
-    int numberRay = 3;                              // at least 2
-    engine::BoxCollider2D* boxCollider2D = nullptr; // the enemy's box; the rays start on its top edge
-    std::vector<engine::Vector2> raycastPos;        // ray starts, from this object's position
-    engine::RaycastHit2D raycastHit2D;              // last ray result
-    float rayLength = 0.0f;                         // set on creation
-    engine::Vector2 vectorUp{0.0f, 1.0f};           // ray direction
-    int damageStomptable = 1;                       // damage a stomp deals
-    bool isInitPhysics = false;                     // ray starts computed
-    bool isCollidingPlayer = false;                 // cleared when enabled
+    engine::LayerMask layerPlayer;                   // what the rays may hit: the hero's layer
+    int numberRay = 3;                               // at least 2
+    engine::BoxCollider2D* boxCollider2D = nullptr;  // the enemy's box; the rays start on its top edge
+    std::vector<engine::Vector2> raycastPos;         // ray starts, from this object's position
+    engine::RaycastHit2D raycastHit2D;               // last ray result
+    float rayLength = 0.0f;                          // set on creation
+    engine::Vector2 vectorUp{0.0f, 1.0f};            // ray direction
+    int damageStomptable = 1;                        // damage a stomp deals
+    bool isInitPhysics = false;                      // ray starts computed
+    bool isCollidingPlayer = false;                  // cleared when enabled
     // Raised on a stomp with the damage and the hero's collider object, in the order the
     // listeners were added.
     std::vector<StompListener> OnStomptable;

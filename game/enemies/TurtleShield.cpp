@@ -23,9 +23,8 @@ void TurtleShield::Awake() {
         return;
     }
     baseObjectController->speed = speedMove;
-    wallSubscription_ = baseObjectController->OnCollidingVertical.Subscribe([this] {
-        baseObjectController->ChangeDirection();
-    });
+    wallSubscription_ =
+        baseObjectController->OnCollidingVertical.Subscribe([this] { baseObjectController->ChangeDirection(); });
 }
 
 void TurtleShield::Reset() {

@@ -24,7 +24,7 @@ public:
 
     StomptableObject* stomptableObject = nullptr;  // its own stomp detector
     BaseObjectController* baseObjectController = nullptr;
-    float speedMove = 0.0f;  // sliding speed, world units/s
+    float speedMove = 0.0f;                    // sliding speed, world units/s
     engine::Collider2D* collider2D = nullptr;  // its trigger
     bool isMoving = false;                     // sliding
     bool isActive = false;                     // may hurt the hero

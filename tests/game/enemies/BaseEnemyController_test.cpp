@@ -3,9 +3,8 @@
 // sound, the ends below the map and behind the view, and a path follower leaving its path.
 #include "game/enemies/BaseEnemyController.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -209,7 +208,7 @@ struct LeftBehindCase {
     const char* name;
     float behindBorder;  // world units left of the border
     bool awake;
-    float height;        // above the floor
+    float height;  // above the floor
     bool gone;
 };
 

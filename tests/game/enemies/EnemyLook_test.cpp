@@ -4,7 +4,6 @@
 #include "game/enemies/EnemyLook.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,9 +3,8 @@
 // the game's sound player recording what it plays.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

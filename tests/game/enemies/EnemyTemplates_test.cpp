@@ -41,12 +41,12 @@ using engine::GameObject;
 struct TemplateCase {
     const char* field;
     bool stompable;
-    bool walks;      // has a walker
+    bool walks;  // has a walker
     bool hasBody;
 };
 
 const TemplateCase kCatalogue[] = {
-    {"mushroom", true, true, true},       {"tortoiseMove", true, true, true}, {"tortoiseJump", true, true, true},
+    {"mushroom", true, true, true},        {"tortoiseMove", true, true, true}, {"tortoiseJump", true, true, true},
     {"tortoisePoison", false, true, true}, {"tortoiseFly", true, false, true}, {"plant", false, false, false},
     {"fish", true, false, false},
 };
@@ -93,9 +93,7 @@ TEST_F(EnemyTemplatesTest, EveryCatalogueEnemyIsAsleepOnMonsterWithAnAnimatorAnd
         enemy->SetActive(false);
     }
     // The kinds the catalogue's behaviours need.
-    auto kindOf = [this](const char* field) {
-        return engine.pool().Spawn(CatalogueTemplates::PathOf(field));
-    };
+    auto kindOf = [this](const char* field) { return engine.pool().Spawn(CatalogueTemplates::PathOf(field)); };
     EXPECT_NE(kindOf("tortoiseMove")->GetComponent<EnemyTurtleMove>(), nullptr);
     EXPECT_NE(kindOf("tortoiseJump")->GetComponent<EnemyTurtleMove>(), nullptr);
     EXPECT_EQ(kindOf("tortoisePoison")->GetComponent<EnemyTurtleMove>(), nullptr) << "its spikes leave no shell";
@@ -140,7 +138,8 @@ TEST_F(EnemyTemplatesTest, EverySpriteIsInTheAtlasAndWalkersStandOnTheirBoxesBot
         const auto* box = enemy->GetComponent<engine::BoxCollider2D>();
         const engine::Transform* drawing = enemy->transform().Find("Sprite");
         ASSERT_NE(drawing, nullptr);
-        const engine::SpriteFrame* frame = atlas->Find(drawing->gameObject().GetComponent<engine::SpriteRenderer>()->sprite());
+        const engine::SpriteFrame* frame =
+            atlas->Find(drawing->gameObject().GetComponent<engine::SpriteRenderer>()->sprite());
         ASSERT_NE(frame, nullptr);
         if (frame->pivotY == 0.0f) {
             EXPECT_NEAR(drawing->localPosition().y, box->offset().y - box->size().y * 0.5f, 1e-6f);

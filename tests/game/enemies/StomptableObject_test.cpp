@@ -3,7 +3,6 @@
 #include "game/enemies/StomptableObject.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "EnemyStage.h"

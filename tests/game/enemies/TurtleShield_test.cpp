@@ -5,7 +5,6 @@
 #include "game/enemies/TurtleShield.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "EnemyStage.h"
@@ -117,7 +116,8 @@ TEST_F(TurtleShieldTest, ATouchKicksTheShellAwayFromTheHero) {
         EXPECT_TRUE(shell.isMoving);
         EXPECT_FALSE(shell.isActive);
         EXPECT_EQ(Body(shell).direction, c.direction);
-        EXPECT_FLOAT_EQ(Body(shell).vectorSpeed.x, static_cast<float>(c.direction) * EnemyTemplates::kTortoiseMoveShellTuning.speedMove);
+        EXPECT_FLOAT_EQ(Body(shell).vectorSpeed.x,
+                        static_cast<float>(c.direction) * EnemyTemplates::kTortoiseMoveShellTuning.speedMove);
         engine.pool().Return(shell.gameObject());
         hero.gameObject().SetActive(false);
     }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/Previews.h"
+
 // The build sets this to its asset folder; a build without it looks beside the working folder.
 #ifndef QUILLORUN_DEFAULT_ASSET_DIR
 #define QUILLORUN_DEFAULT_ASSET_DIR "assets"
@@ -43,6 +45,12 @@ std::string CheckCombination(const Options& options) {
     if (options.play && options.showcase) {
         return "--play and --showcase each choose what the window shows; give one of them";
     }
+    if (options.headless && !options.preview.empty()) {
+        return "--preview needs the window; it cannot be used with --headless";
+    }
+    if (options.play && !options.preview.empty()) {
+        return "--play and --preview each choose what the window shows; give one of them";
+    }
     if (!options.screenshotPath.empty() && options.frames < 1) {
         return "--screenshot needs --frames of 1 or more";
     }
@@ -69,6 +77,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showcase = true;
         } else if (argument == "--play") {
             options.play = true;
+        } else if (argument == "--preview") {
+            if (!value(options.preview) || !Preview::IsName(options.preview)) {
+                return {std::nullopt,
+                        "--preview needs one of " + Preview::Names() + ", got \"" + options.preview + "\""};
+            }
         } else if (argument == "--frames") {
             if (!value(text) || !ParseNumber(text, options.frames) || options.frames < 0) {
                 return {std::nullopt, "--frames needs a whole number of frames of 0 or more, got \"" + text + "\""};
@@ -108,6 +121,9 @@ std::string UsageText() {
            "  --showcase         the house-style showcase in the window (what the window shows for now)\n"
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
+           "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
+           "                     the return reminders, into the showcase), popup (the confirmation popup),\n"
+           "                     rating (the star panel)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"
@@ -123,7 +139,9 @@ std::string UsageText() {
            "                     else ~/.local/share/quillorun)\n"
            "  --help             this text\n"
            "In the window: F11 or Alt+Enter switches fullscreen; closing the window or Ctrl+Q quits\n"
-           "(Escape is the game's back key). Without a display, run under xvfb-run or pass --headless.\n";
+           "(Escape is the game's back key). Without a display, run under xvfb-run or pass --headless.\n"
+           "Also: quillorun level ... (level tools; see quillorun level), quillorun reminders list\n"
+           "[--data-dir PATH] (the return reminders the last launch planned).\n";
 }
 
 AssetFolderChoice ChooseAssetFolder(const std::string& option, const char* environmentValue) {

@@ -9,6 +9,8 @@
 #include "app/DesktopShell.h"
 #include "app/HeadlessDemo.h"
 #include "app/LevelCommands.h"
+#include "app/Previews.h"
+#include "app/ReminderCommands.h"
 #include "app/Showcase.h"
 #include "app/UserData.h"
 #include "game/data/DataManager.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-int RunWindow(const app::Options& options) {
+int RunWindow(const app::Options& options, engine::PreferenceStore& preferences) {
     const app::AssetFolderChoice assets = app::ChooseAssetFolder(options.assetsDir, std::getenv("QUILLORUN_ASSETS"));
     // A screenshot run steps game time by 1/60 s a frame, so the same command gives the same picture.
     std::unique_ptr<engine::Clock> clock;
@@ -53,6 +55,7 @@ int RunWindow(const app::Options& options) {
         std::cerr << "quillorun: " << error << "\n";
         return app::DesktopShell::kExitNoAssets;
     }
+    std::unique_ptr<app::Preview> preview;
     if (options.play) {
         // Until the menus exist, --play goes straight into the saved level.
         game::GameData::LoadData();
@@ -64,7 +67,11 @@ int RunWindow(const app::Options& options) {
     } else {
         // Until the game's own scenes exist, the window shows the house-style showcase.
         app::RegisterShowcase(engine, *rig);
-        engine.scenes().LoadScene(app::kShowcaseScene);
+        if (options.preview.empty()) {
+            engine.scenes().LoadScene(app::kShowcaseScene);
+        } else {
+            preview = std::make_unique<app::Preview>(engine, preferences, options.preview);
+        }
     }
     const int code = shell->Run();
     if (code == 0 && !options.screenshotPath.empty()) {
@@ -80,6 +87,9 @@ int main(int argc, char** argv) {
     // The level tools touch neither the window nor the player's data.
     if (!arguments.empty() && arguments.front() == "level") {
         return app::RunLevelCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
+    if (!arguments.empty() && arguments.front() == "reminders") {
+        return app::RunReminderCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
     }
     const app::ParseResult parsed = app::ParseCommandLine(arguments);
     if (!parsed.options) {
@@ -99,7 +109,7 @@ int main(int argc, char** argv) {
     } else {
         std::cout << "data folder: none usable; preferences are kept in memory for this run\n";
     }
-    if (!options.headless) return RunWindow(options);
+    if (!options.headless) return RunWindow(options, *userData.preferences);
     app::RunHeadlessDemo(options.frames, options.seed, std::cout);
     return 0;
 }

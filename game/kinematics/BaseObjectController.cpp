@@ -278,6 +278,10 @@ void BaseObjectController::FixPosition(const RaycastHit2D& hit) {
             movingPlatform = nullptr;
             if (transform().parent() != nullptr) transform().SetParent(nullptr, true);
             verticalLength.y = boxSize.y * 0.5f + 0.01f;
+            // A body that walked off a platform still carries the platform's longer skin;
+            // stopping by it would leave the body hovering a tenth above this ground, where
+            // the next frame's shorter probes miss it and it drops again.
+            deltaPosition.y = vectorUp.y * (hit.distance - verticalLength.y);
         }
     } else {
         localPosition = transform().position();

@@ -11,6 +11,7 @@
 #include "game/player/CharacterSkinManager.h"
 #include "game/player/HeroPartLayout.h"
 #include "game/player/InputController.h"
+#include "game/player/HeroAnimations.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -106,8 +107,13 @@ void HeroTemplate::Build(engine::GameObject& root, const HeroRig& rig, const Her
     // On the default layer, so that pick-ups and enemies, which look for "Player", do not
     // count the hero twice.
     Trigger(Child(root, "FinishDetector"), tuning.finishBoxSize);
-    engine::GameObject& flash = Child(root, "Flash");
-    auto& colorAnimator = flash.AddComponent<engine::Animator>();
+    // Both animators sit on the root, where the clips find the six parts by name. The parts
+    // hang at twice the rig's numbers under the small hero's 0.5 scale.
+    auto& colorAnimator = root.AddComponent<engine::Animator>();
+    HeroAnimationTuning animationTuning;
+    animationTuning.unitScale = 1.0f / hero.scaleSmall;
+    bodyAnimator.SetController(HeroAnimations::BodyController(animationTuning));
+    colorAnimator.SetController(HeroAnimations::ColorController());
 
     input.player = &hero;
     hero.body = &root.transform();

@@ -1,8 +1,8 @@
 // The hero's template, "Player/Hero": the root object in layer "Player" carries the body
 // collider, the kinematic body, the hero's components and the body animator; its scale is
 // the hero's size (0.5 small, 0.8 big) with the facing in the sign of x. Children: the six
-// part sprites "Head", "Torso", "HandL", "HandR", "LegL", "LegR" placed by the rig, "Flash"
-// with the colour-flash animator, "HeadBox" (layer "PlayerHead", tag "Enable"),
+// part sprites "Head", "Torso", "HandL", "HandR", "LegL", "LegR" placed by the rig (the
+// root also carries the colour-flash animator), "HeadBox" (layer "PlayerHead", tag "Enable"),
 // "BulletSpawnPos" and "FinishDetector" (a trigger for the finish pole). Built at the size
 // of the power state the run holds, facing right.
 #pragma once

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
@@ -240,6 +241,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         const bool solid = first != nullptr && !first->IsSensor();
         if (solid == collider.countedSolid_) return;
         collider.countedSolid_ = solid;
+        solidLayersDirty = true;
         if (solid) {
             solidsInBox2D.push_back(&collider);
         } else {
@@ -248,16 +250,40 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         }
     }
 
-    // Whether a solid in Box2D, not the caster's, has a piece whose box meets the segment's.
-    bool SolidNear(const b2AABB& segment, const GameObject* caster) const {
+    // The solids in Box2D sorted by layer, rebuilt lazily: a layer change or a solid coming
+    // or going only marks them. Most rays (every body's ground probes) look for layers that
+    // few or no solids in Box2D are on, and skip Box2D however many solids it holds.
+    std::array<std::vector<const Collider2D*>, Layers::kCount> solidsByLayer;
+    bool solidLayersDirty = false;
+    void SortSolidsByLayer() {
+        if (!solidLayersDirty) return;
+        solidLayersDirty = false;
+        for (auto& list : solidsByLayer) list.clear();
+        for (const Collider2D* solid : solidsInBox2D) {
+            const int layer = solid->gameObject().layer();
+            if (layer >= 0 && layer < Layers::kCount) solidsByLayer[static_cast<std::size_t>(layer)].push_back(solid);
+        }
+    }
+
+    // Whether a solid in Box2D on a layer of the mask, not the caster's, has a piece whose box
+    // meets the segment's.
+    bool SolidNear(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
+        SortSolidsByLayer();
         // Past a few dozen, walking them costs about what Box2D's own tree does.
         constexpr std::size_t kMostWalked = 32;
-        if (solidsInBox2D.size() > kMostWalked) return true;
-        for (const Collider2D* solid : solidsInBox2D) {
-            if (&solid->gameObject() == caster) continue;
-            for (const b2Fixture* f = solid->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                    if (b2TestOverlap(f->GetAABB(child), segment)) return true;
+        std::size_t candidates = 0;
+        for (int layer = 0; layer < Layers::kCount; ++layer) {
+            if (mask.Contains(layer)) candidates += solidsByLayer[static_cast<std::size_t>(layer)].size();
+        }
+        if (candidates > kMostWalked) return true;
+        for (int layer = 0; candidates > 0 && layer < Layers::kCount; ++layer) {
+            if (!mask.Contains(layer)) continue;
+            for (const Collider2D* solid : solidsByLayer[static_cast<std::size_t>(layer)]) {
+                if (&solid->gameObject() == caster) continue;
+                for (const b2Fixture* f = solid->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                        if (b2TestOverlap(f->GetAABB(child), segment)) return true;
+                    }
                 }
             }
         }
@@ -680,6 +706,7 @@ void Physics2D::Forget(Collider2D& collider) {
 
 void Physics2D::ShapeChanged(Collider2D& collider) {
     collider.shapeDirty_ = true;
+    world_->solidLayersDirty = true;  // a layer change comes this way too
     PoseChanged(collider);
 }
 
@@ -974,7 +1001,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const b2Vec2 end = from + reach * (to - from);
     const b2AABB segment{b2Min(from, end), b2Max(from, end)};
     // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
-    const bool box2dMayHit = reach > 0.0f && (queriesHitTriggers || world.SolidNear(segment, caster));
+    const bool box2dMayHit = reach > 0.0f && (queriesHitTriggers || world.SolidNear(segment, caster, layerMask));
 
     ClosestHit callback;
     callback.mask = layerMask;

@@ -23,6 +23,10 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--play", "--screenshot", "hero.png", "--frames", "60"}, ""},
         {{"--play", "--headless"}, "--play needs the window; it cannot be used with --headless"},
         {{"--play", "--showcase"}, "--play and --showcase each choose what the window shows; give one of them"},
+        {{"--preview", "popup"}, ""},
+        {{"--preview", "nope"}, "--preview needs one of boot, popup, rating, got \"nope\""},
+        {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
+        {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
     };
     for (const Case& c : cases) {
         const app::ParseResult result = app::ParseCommandLine(c.arguments);

@@ -339,6 +339,12 @@ TEST_F(BaseObjectControllerTest, WalkingOffAPlatformKeepsTheParentUntilTheNextLa
     EXPECT_TRUE(body.HasGrounded());
     EXPECT_EQ(body.transform().parent(), nullptr);
     EXPECT_NEAR(body.verticalLength.y, 1.01f, kTolerance);
+    // It lands flush on the ground, not a platform's skin above it, and stays down.
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_NEAR(BoxBottom(body), -3.0f, 0.01f + kTolerance) << "frame " << frame;
+        EXPECT_TRUE(body.isColidingBottom) << "frame " << frame;
+        engine.RunFrame();
+    }
 }
 
 TEST_F(BaseObjectControllerTest, JumpingOffAPlatformDetachesAtOnce) {

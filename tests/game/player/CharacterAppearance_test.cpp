@@ -160,8 +160,9 @@ TEST_F(HeroLookTest, ThePartsFollowTheRigAndTheFeetStandOnTheBoxInEveryLook) {
             const engine::Transform& part = *hero->transform().Find(HeroTemplate::kPartNames[i]);
             const engine::Vector2 rigAt = rig->Placement(c.look, HeroRig::kParts[i]).position;
             // Facing right mirrors the left-facing art.
-            EXPECT_NEAR(part.position().x, centre.x - rigAt.x * c.artScale, 1e-4f) << i;
-            EXPECT_NEAR(part.position().y, centre.y + rigAt.y * c.artScale, 1e-4f) << i;
+            // Within a thousandth: the idle clip breathes the parts a fraction of a pixel.
+            EXPECT_NEAR(part.position().x, centre.x - rigAt.x * c.artScale, 1e-3f) << i;
+            EXPECT_NEAR(part.position().y, centre.y + rigAt.y * c.artScale, 1e-3f) << i;
             EXPECT_NEAR(std::fabs(part.lossyScale().x), c.artScale, 1e-5f) << i;
             EXPECT_NEAR(part.lossyScale().y, c.artScale, 1e-5f) << i;
         }

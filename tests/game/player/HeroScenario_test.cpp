@@ -4,6 +4,9 @@
 // ground.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/kinematics/ObjectMoveOnPath.h"
 #include "game/level/MapLoader.h"
 #include "platform/input/Input.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
@@ -75,6 +78,83 @@ TEST_F(HeroScenarioTest, RunsRightJumpsTheFirstGapAndLandsWithItsSavePointFollow
     EXPECT_NEAR(Body().savePosition.y, HeroAt().y + 0.5f, 1e-3f);
     EXPECT_GT(Body().savePosition.x, kGapRight);
     EXPECT_EQ(GameData::life, 5);
+}
+
+// The lift in the second gap of 1-1 (columns 76 to 79): the hero waits at the edge for it to
+// come down, jumps on, rides it up within the body's skin of its top, jumps off to the right
+// at the top and lands on the far side, and the save point follows it there.
+TEST_F(HeroScenarioTest, RidesTheLiftInTheSecondGapAndJumpsOffToTheFarSide) {
+    constexpr float kLiftGapLeft = -10.0f + 76 * kCell;
+    constexpr float kLiftGapRight = -10.0f + 80 * kCell;
+    engine::GameObject* lift = nullptr;
+    for (const MapPlacement& placement : GamePlayController::instance->mapLoader->placements()) {
+        if (placement.templateName == "templateVerticalPlatform") lift = placement.instance.Get();
+    }
+    ASSERT_NE(lift, nullptr) << "level 1-1 has its lift";
+    const float liftBottom = lift->transform().position().y;
+    auto liftTop = [&] { return lift->transform().position().y + 0.28f; };  // box offset + half height
+    auto feet = [&] { return HeroAt().y + Body().boxPos.y - Body().boxSize.y * 0.5f; };
+
+    // Start a little before the gap, as if the hero had run there.
+    Hero().transform().SetPosition({kLiftGapLeft - 2.0f, HeroAt().y, 0});
+    engine.RunFrames(20);
+    const float groundY = HeroAt().y;
+    Frame([](engine::Input& in) { in.KeyDown(engine::Key::D); });
+    for (int frame = 0; frame < 300 && HeroAt().x + Body().boxSize.x * 0.5f < kLiftGapLeft - 0.05f; ++frame) Frame();
+    Frame([](engine::Input& in) { in.KeyUp(engine::Key::D); });
+
+    // Wait for the lift to arrive at the bottom, then jump and drop onto its middle.
+    auto& path = *lift->GetComponent<ObjectMoveOnPath>();
+    bool wasAway = false;
+    for (int frame = 0; frame < 900; ++frame) {
+        const bool down = std::fabs(lift->transform().position().y - liftBottom) < 1e-3f;
+        if (wasAway && down) break;
+        wasAway = wasAway || !down;
+        Frame();
+    }
+    ASSERT_TRUE(path.isActive);
+    ASSERT_NEAR(lift->transform().position().y, liftBottom, 1e-3f);
+    Frame([](engine::Input& in) {
+        in.KeyDown(engine::Key::D);
+        in.KeyDown(engine::Key::Space);
+    });
+    for (int frame = 0; frame < 120 && HeroAt().x < lift->transform().position().x - 0.1f; ++frame) Frame();
+    Frame([](engine::Input& in) {
+        in.KeyUp(engine::Key::D);
+        in.KeyUp(engine::Key::Space);
+    });
+    for (int frame = 0; frame < 120 && Body().movingPlatform == nullptr; ++frame) Frame();
+    ASSERT_EQ(Body().movingPlatform, &path) << "landed on the lift";
+
+    // Ride to the top: the feet stay on the deck all the way.
+    int ridden = 0;
+    for (int frame = 0; frame < 400 && lift->transform().position().y < liftBottom + 3.0f - 1e-3f; ++frame) {
+        Frame();
+        ASSERT_NEAR(feet(), liftTop(), 0.011f) << "frame " << frame << " of the ride";
+        ++ridden;
+    }
+    EXPECT_GT(ridden, 60);
+    EXPECT_NEAR(HeroAt().y, groundY + 3.0f + kCell, 0.02f) << "three units above the deck's start";
+
+    // Off to the right and down onto the far side.
+    Frame([](engine::Input& in) {
+        in.KeyDown(engine::Key::D);
+        in.KeyDown(engine::Key::Space);
+    });
+    EXPECT_GT(Body().vectorSpeed.y, 0.0f) << "jumped off the deck";
+    bool landed = false;
+    for (int frame = 0; frame < 240 && !landed; ++frame) {
+        Frame();
+        ASSERT_FALSE(Hero().isDie);
+        landed = Body().isColidingBottom && Body().movingPlatform == nullptr &&
+                 HeroAt().x - Body().boxSize.x * 0.5f > kLiftGapRight;
+    }
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(HeroAt().y, groundY, 1e-3f);
+    EXPECT_EQ(Hero().transform().parent(), nullptr);
+    Frame();
+    EXPECT_GT(Body().savePosition.x, kLiftGapRight) << "the save point follows onto the far side";
+    EXPECT_NEAR(Body().savePosition.y, groundY + 0.5f, 1e-3f);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// Screens of the game that can be looked at in the window before the scenes around them
+// exist: "--preview boot" boots through the start-up scene into the showcase (planning the
+// return reminders as a launch does), "popup" and "rating" open the confirmation popup and
+// the star panel over the showcase. Owns the desktop services the screens use.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class DesktopReviewService;
+class Engine;
+class PreferenceStore;
+class StoredNotificationService;
+class SystemLocalClock;
+}  // namespace engine
+
+namespace app {
+
+class Preview final {
+public:
+    static bool IsName(const std::string& name);
+    // The names, for messages: "boot, popup, rating".
+    static std::string Names();
+
+    // Sets the preview up on an engine whose showcase scene is registered, and opens its
+    // first scene. The engine and the store must outlive the preview.
+    Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name);
+    ~Preview();
+    Preview(const Preview&) = delete;
+    Preview& operator=(const Preview&) = delete;
+
+private:
+    void Boot();
+    void Popup();
+    void Rating();
+
+    engine::Engine& engine_;
+    std::unique_ptr<engine::StoredNotificationService> reminders_;
+    std::unique_ptr<engine::SystemLocalClock> clock_;
+    std::unique_ptr<engine::DesktopReviewService> review_;
+};
+
+}  // namespace app

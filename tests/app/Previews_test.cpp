@@ -1,0 +1,50 @@
+#include "app/Previews.h"
+
+#include <gtest/gtest.h>
+
+#include "../game/menus/MenuTestSupport.h"
+#include "app/Showcase.h"
+#include "game/ads/RatingPanel.h"
+#include "game/menus/ConfirmPopup.h"
+#include "game/menus/FirstLoadScene.h"
+#include "game/menus/SceneNames.h"
+#include "platform/engine/Log.h"
+#include "platform/notifications/StoredNotificationService.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+struct PreviewTest : testing::Test {
+    engine::ScopedLogCapture log;
+    engine::MemoryPreferenceStore store;
+    engine::Engine engine;
+
+    void SetUp() override {
+        game::testing_support::ResetMenuStatics();
+        game::testing_support::ContextStandIn::Disconnect();
+        game::testing_support::RegisterPlaceholderScenes(engine, {app::kShowcaseScene});
+    }
+    void TearDown() override { game::FirstLoadScene::sceneToLoad = game::SceneNames::MainMenu; }
+};
+
+TEST_F(PreviewTest, BootPlansTheRemindersAndEndsInTheShowcase) {
+    app::Preview preview(engine, store, "boot");
+    EXPECT_EQ(engine.scenes().activeScene().name(), game::SceneNames::FirstLoadScene);
+    for (int i = 0; i < 600 && engine.scenes().activeScene().name() != app::kShowcaseScene; ++i) engine.RunFrame();
+    EXPECT_EQ(engine.scenes().activeScene().name(), app::kShowcaseScene);
+    EXPECT_EQ(engine::StoredNotificationService::Read(store).size(), 7u);
+}
+
+TEST_F(PreviewTest, PopupAndRatingOpenOverTheShowcase) {
+    {
+        app::Preview popup(engine, store, "popup");
+        ASSERT_NE(game::ConfirmPopup::_instance, nullptr);
+        EXPECT_EQ(game::ConfirmPopup::_instance->textTitle->text, "Reset Data");
+    }
+    app::Preview rating(engine, store, "rating");
+    ASSERT_NE(game::RatingPanel::_instance, nullptr);
+    EXPECT_EQ(game::RatingPanel::_instance->currentStar, 4);
+}
+
+}  // namespace

@@ -46,7 +46,10 @@ EnemyLookTuning Walk(const std::string& name) {
 
 WalkerTuning Tortoise(const std::string& name) {
     WalkerTuning tuning;
+    // World units: the shell of the drawing spans 0.51 from 0.19 behind the pivot, the head
+    // reaches 0.31 ahead of it.
     tuning.boxSize = {0.50f, 0.48f};
+    tuning.boxOffsetX = 0.05f;
     tuning.look = Walk(name);
     tuning.look.flipOnDie = true;
     return tuning;
@@ -230,7 +233,7 @@ void EnemyTemplates::BuildWalker(GameObject& root, const WalkerTuning& tuning) {
     // The object stands at the centre of its box, which the level builder rests on the
     // bottom of its cell; the drawings stand at the box's bottom edge.
     const Vector2 feet{0.0f, -tuning.boxSize.y * 0.5f};
-    auto& box = ContactBox(root, tuning.boxSize);
+    auto& box = ContactBox(root, tuning.boxSize, {tuning.boxOffsetX, 0.0f});
     auto& animator = root.AddComponent<engine::Animator>();
     auto& health = Health(root, tuning.numberHealth, animator);
     auto& body = Body(root, box, animator, tuning.gravity, true);
@@ -280,7 +283,7 @@ void EnemyTemplates::BuildShell(GameObject& root, const ShellTuning& tuning) {
 
 void EnemyTemplates::BuildFlyer(GameObject& root, const FlyerTuning& tuning) {
     const Vector2 feet{0.0f, -tuning.boxSize.y * 0.5f};
-    auto& box = ContactBox(root, tuning.boxSize);
+    auto& box = ContactBox(root, tuning.boxSize, {tuning.boxOffsetX, 0.0f});
     auto& animator = root.AddComponent<engine::Animator>();
     auto& health = Health(root, tuning.numberHealth, animator);
     // Only for the death leap: alive, the path carries it.

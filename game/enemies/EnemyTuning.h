@@ -38,6 +38,9 @@ struct WalkerTuning {
     // World units: a little inside the drawing (the mushroom is 0.56 square, the tortoises
     // 0.66 x 0.52 with the head reaching forward), so touching the outline is not a hit.
     engine::Vector2 boxSize{0.48f, 0.48f};
+    // World units from the drawing's pivot to the box centre, as drawn (facing left): a
+    // tortoise's box sits over its shell, its head reaches out beyond it.
+    float boxOffsetX = 0.0f;
     int numberHealth = 1;  // one stomp, shot or shell hit
     // World units/s: the death leap rises about 0.8 units under the pull below, high enough
     // to see, and carries the enemy off to the right and down through the floor.
@@ -80,7 +83,8 @@ struct ShellTuning {
 // The flying tortoise: shuttles up and down on a path in the air; a stomp, a shot or a shell
 // knocks it out with the death leap (it leaves no shell).
 struct FlyerTuning {
-    engine::Vector2 boxSize{0.48f, 0.48f};
+    engine::Vector2 boxSize{0.50f, 0.48f};  // world units: as the walking tortoises
+    float boxOffsetX = 0.05f;               // over the shell, as the walking tortoises
     int numberHealth = 1;
     engine::Vector2 forceDie{1.0f, 5.0f};
     float bodySpeed = 1.2f;  // world units/s: the sideways drift of its death leap

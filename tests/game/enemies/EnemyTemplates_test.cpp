@@ -143,10 +143,13 @@ TEST_F(EnemyTemplatesTest, EverySpriteIsInTheAtlasAndWalkersStandOnTheirBoxesBot
         ASSERT_NE(frame, nullptr);
         if (frame->pivotY == 0.0f) {
             EXPECT_NEAR(drawing->localPosition().y, box->offset().y - box->size().y * 0.5f, 1e-6f);
-            EXPECT_NEAR(drawing->localPosition().x, box->offset().x, 1e-6f);
         } else {
             EXPECT_NEAR(drawing->localPosition().y, box->offset().y, 1e-6f) << "centred drawings on the box centre";
         }
+        // The box lies within the drawing's width.
+        const float drawingLeft = drawing->localPosition().x - frame->pivotX * frame->width;
+        EXPECT_LE(drawingLeft, box->offset().x - box->size().x * 0.5f);
+        EXPECT_GE(drawingLeft + frame->width, box->offset().x + box->size().x * 0.5f);
         enemy->SetActive(false);
     }
 }

@@ -28,8 +28,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/notifications/StoredNotificationService.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/notifications/SystemLocalClock.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/review/DesktopReviewService.h"
 
 namespace app {

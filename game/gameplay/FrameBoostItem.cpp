@@ -114,7 +114,8 @@ void FrameBoostItem::OnVideoCompleted() {
 }
 
 void FrameBoostItem::ShowVideoProgress() {
-    if (textVideo != nullptr) textVideo->text = std::to_string(numberWatchedVideo) + std::string("/").append(std::to_string(numberVideo));
+    if (textVideo != nullptr)
+        textVideo->text = std::to_string(numberWatchedVideo) + std::string("/").append(std::to_string(numberVideo));
 }
 
 void FrameBoostItem::UseItem() {

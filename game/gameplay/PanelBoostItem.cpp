@@ -15,7 +15,8 @@ namespace game {
 
 void PanelBoostItem::Connect(GUIManager& gui) {
     gui.setBoostRevive = [&gui](bool isRevive) {
-        PanelBoostItem* panel = gui.panelBoostItem != nullptr ? gui.panelBoostItem->GetComponent<PanelBoostItem>() : nullptr;
+        PanelBoostItem* panel =
+            gui.panelBoostItem != nullptr ? gui.panelBoostItem->GetComponent<PanelBoostItem>() : nullptr;
         if (panel == nullptr) {
             engine::Log::Error("PanelBoostItem: the HUD's boost panel has no PanelBoostItem");
             return;

@@ -21,7 +21,7 @@ class PanelBoostItem : public engine::Component {
 public:
     static constexpr const char* path = "Panels/PanelBoostItem";
 
-    bool isBoostRevive = false;  // opened after a revive rather than before a level start
+    bool isBoostRevive = false;                   // opened after a revive rather than before a level start
     std::vector<FrameBoostItem*> frameBoostItem;  // [0] mushroom, [1] fire, [2] shield
     engine::Button* buttonStart = nullptr;
 

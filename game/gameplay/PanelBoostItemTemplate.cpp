@@ -53,41 +53,42 @@ SmallButton CardButton(GameObject& card, const std::string& name, const std::str
     made.button = &object.AddComponent<engine::Button>();
     float textLeft = 8;
     if (!icon.empty()) {
-        GameObject& mark = PopupWidgets::Element(object, "icon", {0, 0}, {8, (size.y * 0.84f - layout.buttonIconSize.y) / 2},
-                                                 layout.buttonIconSize, {0, 0});
+        GameObject& mark = PopupWidgets::Element(
+            object, "icon", {0, 0}, {8, (size.y * 0.84f - layout.buttonIconSize.y) / 2}, layout.buttonIconSize, {0, 0});
         mark.AddComponent<engine::Image>(icon).raycastTarget = false;
         textLeft += layout.buttonIconSize.x;
     }
-    GameObject& face = PopupWidgets::Element(object, "label", {0, 0}, {textLeft, 2},
-                                             {size.x - textLeft - 8, size.y * 0.84f}, {0, 0});
+    GameObject& face =
+        PopupWidgets::Element(object, "label", {0, 0}, {textLeft, 2}, {size.x - textLeft - 8, size.y * 0.84f}, {0, 0});
     made.label = &PopupWidgets::Label(face, "", layout.buttonTextSize);
     return made;
 }
 
 FrameBoostItem& Card(GameObject& panel, const Offer& offer, float x, engine::Image& gauge,
                      const PanelBoostItemLayout& layout) {
-    GameObject& card = PopupWidgets::Element(panel, offer.name, {0.5f, 0}, {x, layout.cardsTop}, layout.cardSize, {0, 0});
+    GameObject& card =
+        PopupWidgets::Element(panel, offer.name, {0.5f, 0}, {x, layout.cardsTop}, layout.cardSize, {0, 0});
     auto& frame = card.AddComponent<engine::Image>("ui/cell_active");
     frame.type = engine::Image::Type::Sliced;
     frame.sliceBorder = layout.cardSliceBorder;
 
-    GameObject& name = PopupWidgets::Element(card, "name", {0.5f, 0}, {0, layout.nameTop}, {layout.cardSize.x, 40},
-                                             {0.5f, 0});
+    GameObject& name =
+        PopupWidgets::Element(card, "name", {0.5f, 0}, {0, layout.nameTop}, {layout.cardSize.x, 40}, {0.5f, 0});
     PopupWidgets::Label(name, offer.name, layout.nameSize);
     GameObject& icon = PopupWidgets::Element(card, "icon", {0.5f, 0}, {0, layout.iconTop}, layout.iconSize, {0.5f, 0});
     icon.AddComponent<engine::Image>(offer.icon).raycastTarget = false;
-    GameObject& stock = PopupWidgets::Element(card, "stock", {0.5f, 0}, {0, layout.stockTop}, {layout.cardSize.x, 34},
-                                              {0.5f, 0});
+    GameObject& stock =
+        PopupWidgets::Element(card, "stock", {0.5f, 0}, {0, layout.stockTop}, {layout.cardSize.x, 34}, {0.5f, 0});
     engine::Text& stockText = InkLabel(stock, "", layout.stockSize);
-    GameObject& notice = PopupWidgets::Element(card, "not enough", {0.5f, 0}, {0, layout.noticeTop},
-                                               {layout.cardSize.x, 30}, {0.5f, 0});
+    GameObject& notice =
+        PopupWidgets::Element(card, "not enough", {0.5f, 0}, {0, layout.noticeTop}, {layout.cardSize.x, 30}, {0.5f, 0});
     engine::Text& noticeText = PopupWidgets::Label(notice, "Not enough coins", layout.noticeSize);
     noticeText.color = engine::Color::Hex(0xF0523F);
     noticeText.outlineColor = engine::Color::White();
     notice.SetActive(false);
 
-    GameObject& check = PopupWidgets::Element(card, "taken", {0.5f, 0}, {0, layout.iconTop + 40}, layout.checkSize,
-                                              {0.5f, 0});
+    GameObject& check =
+        PopupWidgets::Element(card, "taken", {0.5f, 0}, {0, layout.iconTop + 40}, layout.checkSize, {0.5f, 0});
     check.AddComponent<engine::Image>("ui/icon_check").raycastTarget = false;
 
     const float spread = (layout.smallButtonSize.x + 12) * 0.5f;
@@ -131,8 +132,8 @@ void PanelBoostItemTemplate::Build(GameObject& root) {
     GameObject& panel = PopupWidgets::Panel(root, layout.panelSize, layout.panelSliceBorder);
     PopupWidgets::Ribbon(panel, layout.ribbonSize, layout.ribbonTop, layout.titleSize).text = "POWER UP";
 
-    GameObject& gaugeFrame = PopupWidgets::Element(panel, "power", {0.5f, 1}, {0, -layout.gaugeBottom},
-                                                   layout.gaugeSize, {0.5f, 1});
+    GameObject& gaugeFrame =
+        PopupWidgets::Element(panel, "power", {0.5f, 1}, {0, -layout.gaugeBottom}, layout.gaugeSize, {0.5f, 1});
     gaugeFrame.AddComponent<engine::Image>("ui/bar_frame").raycastTarget = false;
     GameObject& gaugeFill = PopupWidgets::Element(gaugeFrame, "fill", {0, 0}, {0, 0}, layout.gaugeSize, {0, 0});
     auto& gauge = gaugeFill.AddComponent<engine::Image>("ui/bar_fill");

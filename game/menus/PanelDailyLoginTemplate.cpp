@@ -37,8 +37,8 @@ GiftLook LookOf(const PanelDailyLoginController::Reward& reward) {
 GameObject& GiftArt(GameObject& card, const std::string& name, const GiftLook& look,
                     const PanelDailyLoginLayout& layout) {
     GameObject& art = PopupWidgets::Element(card, name, {0, 0}, {0, 0}, layout.cellSize, {0, 0});
-    GameObject& icon = PopupWidgets::Element(art, "icon", {0.5f, 0}, {0, layout.giftIconTop}, layout.giftIconSize,
-                                             {0.5f, 0});
+    GameObject& icon =
+        PopupWidgets::Element(art, "icon", {0.5f, 0}, {0, layout.giftIconTop}, layout.giftIconSize, {0.5f, 0});
     auto& image = icon.AddComponent<engine::Image>(look.icon);
     image.raycastTarget = false;
     image.preserveAspect = true;
@@ -49,8 +49,8 @@ GameObject& GiftArt(GameObject& card, const std::string& name, const GiftLook& l
 }
 
 PanelDailyGift& DayCard(GameObject& panel, int day, Vector2 at, const PanelDailyLoginLayout& layout) {
-    GameObject& card = PopupWidgets::Element(panel, std::string("day ").append(std::to_string(day + 1)), {0.5f, 0}, at, layout.cellSize,
-                                             {0, 0});
+    GameObject& card = PopupWidgets::Element(panel, std::string("day ").append(std::to_string(day + 1)), {0.5f, 0}, at,
+                                             layout.cellSize, {0, 0});
     auto& frame = card.AddComponent<engine::Image>("ui/cell");
     frame.type = engine::Image::Type::Sliced;
     frame.sliceBorder = layout.cellSliceBorder;
@@ -62,19 +62,17 @@ PanelDailyGift& DayCard(GameObject& panel, int day, Vector2 at, const PanelDaily
     glow.sliceBorder = layout.cellSliceBorder;
     glow.raycastTarget = false;
 
-    GameObject& label = PopupWidgets::Element(card, "day", {0.5f, 0}, {0, layout.dayTop}, {layout.cellSize.x, 40},
-                                              {0.5f, 0});
+    GameObject& label =
+        PopupWidgets::Element(card, "day", {0.5f, 0}, {0, layout.dayTop}, {layout.cellSize.x, 40}, {0.5f, 0});
     engine::Text& dayText = PopupWidgets::Label(label, "", layout.dayTextSize);
     GameObject& firstWeek = GiftArt(card, "first week", LookOf(PanelDailyLoginController::RewardOf(day)), layout);
-    GameObject& laterWeeks = GiftArt(
-        card, "later weeks", LookOf(PanelDailyLoginController::RewardOf(day + PanelDailyGift::kCycle)), layout);
+    GameObject& laterWeeks =
+        GiftArt(card, "later weeks", LookOf(PanelDailyLoginController::RewardOf(day + PanelDailyGift::kCycle)), layout);
 
-    GameObject& claimed = PopupWidgets::Element(card, "claimed", {0, 0}, {0, 0}, layout.cellSize, {0, 0});
-    auto& dim = claimed.AddComponent<engine::Image>("ui/shade");
-    dim.color = engine::Color::White().WithAlpha(layout.claimedAlpha);
-    dim.raycastTarget = false;
-    GameObject& tick = PopupWidgets::Element(claimed, "tick", {0.5f, 0.5f}, {0, 0}, layout.checkSize, {0.5f, 0.5f});
-    tick.AddComponent<engine::Image>("ui/icon_check").raycastTarget = false;
+    // A card that cannot be tapped is greyed by its button already; the tick says why.
+    GameObject& claimed =
+        PopupWidgets::Element(card, "claimed", {0.5f, 0}, {0, layout.checkTop}, layout.checkSize, {0.5f, 0});
+    claimed.AddComponent<engine::Image>("ui/icon_check").raycastTarget = false;
 
     auto& gift = card.AddComponent<PanelDailyGift>();
     gift.index = day;

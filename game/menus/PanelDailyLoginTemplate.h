@@ -17,7 +17,7 @@ namespace game {
 struct PanelDailyLoginLayout {
     int sortingOrder = 40;  // over the menus and the HUD, under the popup
     float shadeAlpha = 0.6f;
-    engine::Vector2 panelSize{1200, 480};
+    engine::Vector2 panelSize{1200, 400};
     float panelSliceBorder = 48;
     engine::Vector2 ribbonSize{520, 116};
     float ribbonTop = -44;
@@ -35,7 +35,7 @@ struct PanelDailyLoginLayout {
     float amountTextSize = 30;
     float amountTop = 146;
     engine::Vector2 checkSize{96, 96};
-    float claimedAlpha = 0.45f;  // how far a claimed card is dimmed under its tick
+    float checkTop = 54;  // over the gift's icon
     engine::Vector2 closeSize{84, 84};
     engine::Vector2 closeOffset{-18, 18};
 };

@@ -14,8 +14,8 @@ namespace game {
 
 int PanelSelectMap::WorldNumber(const std::string& id) {
     const std::size_t underscore = id.find('_');
-    const std::string_view digits =
-        underscore != std::string::npos ? std::string_view(id).substr(0, underscore) : std::string_view(id).substr(0, 1);
+    const std::string_view digits = underscore != std::string::npos ? std::string_view(id).substr(0, underscore)
+                                                                    : std::string_view(id).substr(0, 1);
     const std::optional<int> world = TextRules::ParseInt32(digits);
     if (!world || *world < 1) {
         engine::Log::Error("PanelSelectMap: level id ", TextRules::Shown(id), " names no world; showing world 1");

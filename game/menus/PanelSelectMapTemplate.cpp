@@ -31,7 +31,8 @@ float RowStart(int count, float width, float gap) {
 // A square that stands for a level or sub-area: its picture, a caption, the lock and the head.
 PanelWorldController& LevelSquare(GameObject& panel, const std::string& caption, Vector2 at, Vector2 size,
                                   float textSize, const PanelSelectMapLayout& layout) {
-    GameObject& square = PopupWidgets::Element(panel, std::string("level ").append(caption), {0.5f, 0}, at, size, {0, 0});
+    GameObject& square =
+        PopupWidgets::Element(panel, std::string("level ").append(caption), {0.5f, 0}, at, size, {0, 0});
     auto& image = square.AddComponent<engine::Image>("ui/level_lock");
     auto& button = square.AddComponent<engine::Button>();
     GameObject& face = PopupWidgets::Element(square, "caption", {0, 0}, {0, 0}, {size.x, size.y * 0.9f}, {0, 0});
@@ -56,14 +57,15 @@ PanelWorldController& LevelSquare(GameObject& panel, const std::string& caption,
 
 engine::Toggle& WorldTab(GameObject& tabs, engine::ToggleGroup& group, int world, Vector2 at,
                          const PanelSelectMapLayout& layout) {
-    GameObject& tab = PopupWidgets::Element(tabs, std::string("world ").append(std::to_string(world)), {0, 0}, at, layout.tabSize, {0, 0});
+    GameObject& tab = PopupWidgets::Element(tabs, std::string("world ").append(std::to_string(world)), {0, 0}, at,
+                                            layout.tabSize, {0, 0});
     tab.AddComponent<engine::Image>();  // the touch area of the whole tab
     GameObject& on = PopupWidgets::Element(tab, "on", {0, 0}, {0, 0}, layout.tabSize, {0, 0});
-    on.AddComponent<engine::Image>("ui/toggle_on").raycastTarget = false;
+    on.AddComponent<engine::Image>("ui/tab_on").raycastTarget = false;
     GameObject& off = PopupWidgets::Element(tab, "off", {0, 0}, {0, 0}, layout.tabSize, {0, 0});
-    off.AddComponent<engine::Image>("ui/toggle_off").raycastTarget = false;
-    GameObject& face = PopupWidgets::Element(tab, "number", {0, 0}, {0, 0}, {layout.tabSize.x, layout.tabSize.y * 0.9f},
-                                             {0, 0});
+    off.AddComponent<engine::Image>("ui/tab_off").raycastTarget = false;
+    GameObject& face =
+        PopupWidgets::Element(tab, "number", {0, 0}, {0, 0}, {layout.tabSize.x, layout.tabSize.y * 0.9f}, {0, 0});
     PopupWidgets::Label(face, std::to_string(world), layout.tabTextSize);
     auto& toggle = tab.AddComponent<engine::Toggle>();
     toggle.SetStateObjects(on.handle(), off.handle());
@@ -71,11 +73,15 @@ engine::Toggle& WorldTab(GameObject& tabs, engine::ToggleGroup& group, int world
     return toggle;
 }
 
-engine::Text& Caption(GameObject& panel, const std::string& text, float top, const PanelSelectMapLayout& layout) {
-    GameObject& line = PopupWidgets::Element(panel, "caption", {0.5f, 0}, {0, top}, {600, 36}, {0.5f, 0});
+// The row's name on its left, level with the middle of its squares.
+engine::Text& Caption(GameObject& panel, const std::string& text, float left, const PanelSelectMapLayout& layout) {
+    const float top = layout.bonusTop + (layout.bonusSize.y - 40) * 0.5f;
+    GameObject& line =
+        PopupWidgets::Element(panel, "caption", {0.5f, 0}, {left, top}, {layout.captionWidth, 40}, {0, 0});
     engine::Text& label = PopupWidgets::Label(line, text, layout.captionTextSize);
     label.color = PopupWidgets::kInk;
     label.outlineWidth = 0;
+    label.align = engine::TextAlign::Left;
     return label;
 }
 
@@ -113,12 +119,13 @@ void PanelSelectMapTemplate::Build(GameObject& root) {
             &LevelSquare(panel, std::to_string(i + 1), at, layout.levelSize, layout.levelTextSize, layout));
     }
 
-    Caption(panel, "BONUS ROOMS", layout.bonusTop - 44, layout);
-    const float bonusLeft = RowStart(layout.bonusCount, layout.bonusSize.x, layout.bonusGap);
+    // The bonus row starts under the first level square: a world shows its sub-areas from the left.
+    Caption(panel, "BONUS ROOMS", levelsLeft, layout);
+    const float bonusLeft = levelsLeft + layout.captionWidth;
     for (int j = 0; j < layout.bonusCount; ++j) {
         const Vector2 at{bonusLeft + static_cast<float>(j) * (layout.bonusSize.x + layout.bonusGap), layout.bonusTop};
-        map.panelBonusWorld.push_back(&LevelSquare(panel, std::string("B").append(std::to_string(j + 1)), at, layout.bonusSize,
-                                                   layout.bonusTextSize + 14, layout));
+        map.panelBonusWorld.push_back(&LevelSquare(panel, std::string("B").append(std::to_string(j + 1)), at,
+                                                   layout.bonusSize, layout.bonusTextSize + 14, layout));
     }
     map.buttonClose = &PopupWidgets::CloseButton(panel, layout.closeSize, layout.closeOffset);
 }

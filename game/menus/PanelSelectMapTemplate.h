@@ -36,9 +36,10 @@ struct PanelSelectMapLayout {
     engine::Vector2 headSize{72, 64};  // the hero's head, twice its art size
     engine::Vector2 bonusSize{104, 104};
     float bonusGap = 30;
-    float bonusTop = 460;
+    float bonusTop = 450;
     float bonusTextSize = 26;
-    float captionTextSize = 28;
+    float captionTextSize = 30;
+    float captionWidth = 240;  // the bonus row's name, left of its squares
     engine::Vector2 closeSize{84, 84};
     engine::Vector2 closeOffset{-18, 18};
 };

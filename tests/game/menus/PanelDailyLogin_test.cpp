@@ -1,14 +1,13 @@
 // The daily-login calendar on its real template: the week shown, today's cell, one claim
 // per calendar day with the coin sound, the rewards of the first and of later weeks, and a
 // cycle that missed days neither reset nor skip.
-#include "game/menus/PanelDailyLoginController.h"
-
 #include <chrono>
 #include <gtest/gtest.h>
 
 #include "game/data/SavedDataFixture.h"
 #include "game/gameplay/SoundController.h"
 #include "game/menus/PanelDailyGift.h"
+#include "game/menus/PanelDailyLoginController.h"
 #include "game/menus/PanelDailyLoginTemplate.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
@@ -62,7 +61,8 @@ protected:
     static bool Invites(const PanelDailyGift& cell) { return cell.animator->GetBool("Active"); }
     std::size_t CoinSounds() const {
         std::size_t count = 0;
-        for (const auto& played : device->played) if (played.clip == "coin") ++count;
+        for (const auto& played : device->played)
+            if (played.clip == "coin") ++count;
         return count;
     }
 
@@ -136,9 +136,9 @@ TEST_F(PanelDailyLoginTest, EachDayOfTheCycleGivesItsReward) {
         int bullets;
     };
     const Case cases[] = {
-        {0, 100, -1, 0, 0}, {1, 0, 4, 0, 0},  {2, 0, -1, 0, 1},  {3, 400, -1, 0, 0}, {4, 0, 5, 0, 0},
-        {5, 0, -1, 0, 2},   {6, 1000, -1, 0, 0}, {7, 100, -1, 0, 0}, {8, 0, -1, 1, 0},  {9, 0, -1, 0, 1},
-        {11, 0, -1, 2, 0},  {12, 0, -1, 0, 2},  {15, 0, -1, 1, 0},
+        {0, 100, -1, 0, 0}, {1, 0, 4, 0, 0},     {2, 0, -1, 0, 1},   {3, 400, -1, 0, 0}, {4, 0, 5, 0, 0},
+        {5, 0, -1, 0, 2},   {6, 1000, -1, 0, 0}, {7, 100, -1, 0, 0}, {8, 0, -1, 1, 0},   {9, 0, -1, 0, 1},
+        {11, 0, -1, 2, 0},  {12, 0, -1, 0, 2},   {15, 0, -1, 1, 0},
     };
     for (const Case& c : cases) {
         store.DeleteAll();

@@ -8,12 +8,9 @@
 #include "game/menus/PopupWidgets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectPool.h"
-#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -164,12 +161,12 @@ void PanelBoostItemTemplate::Build(GameObject& root) {
 
 GameObject* PanelBoostItemTemplate::Attach(GUIManager& gui) {
     if (gui.panelBoostItem == nullptr) {
-        GameObject* panel = gui.engine().pool().Spawn(PanelBoostItem::path);
-        if (panel == nullptr) return nullptr;  // the pool logged the unknown template
-        panel->SetActive(false);
-        panel->transform().SetParent(&gui.transform(), false);
-        if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->Stretch();
-        gui.panelBoostItem = panel;
+        // Built in place rather than spawned: a spawned instance wakes up shown, and its frames
+        // would offer what the stock held then.
+        GameObject& panel = gui.engine().CreateObject("PanelBoostItem", &gui.transform());
+        panel.SetActive(false);
+        Build(panel);
+        gui.panelBoostItem = &panel;
     }
     PanelBoostItem::Connect(gui);
     return gui.panelBoostItem;

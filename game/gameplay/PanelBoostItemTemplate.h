@@ -64,8 +64,8 @@ public:
     static void Register(engine::Engine& engine);
     // Builds the panel into an inactive `root`.
     static void Build(engine::GameObject& root);
-    // Gives `gui` a hidden boost panel from the template, stretched over it, unless it has
-    // one, and connects it (PanelBoostItem::Connect). Null (logged) without the template.
+    // Gives `gui` a hidden boost panel built from this template as its child, unless it has
+    // one, and connects it (PanelBoostItem::Connect).
     static engine::GameObject* Attach(GUIManager& gui);
 };
 

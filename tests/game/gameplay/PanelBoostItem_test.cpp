@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/Context.h"
 #include "game/data/DataManager.h"
 #include "game/gameplay/FrameBoostItem.h"
 #include "game/gameplay/GUIManager.h"
@@ -84,6 +85,21 @@ TEST_F(PanelBoostItemTest, WithoutStockAPowerUpIsOfferedForCoinsAndVideos) {
     }
 }
 
+TEST_F(PanelBoostItemTest, TheHudsPanelOffersTheStockOfWhenItIsShown) {
+    engine::GameObject& hud = engine.CreateObject("HUD");
+    auto& hudGui = hud.AddComponent<GUIManager>();
+    engine::GameObject* attached = PanelBoostItemTemplate::Attach(hudGui);
+    ASSERT_EQ(attached, hudGui.panelBoostItem);
+    EXPECT_FALSE(attached->activeSelf());
+    EXPECT_EQ(PanelBoostItemTemplate::Attach(hudGui), attached) << "one panel per HUD";
+    DataManager::SetNumberBullet(1);
+    hudGui.ShowPanelBoost(false);
+    const FrameBoostItem& fire = *attached->GetComponent<PanelBoostItem>()->frameBoostItem[1];
+    EXPECT_TRUE(Shown(fire.buttonUse));
+    EXPECT_FALSE(Shown(fire.buttonCoin));
+    EXPECT_FALSE(Shown(fire.buttonVideo));
+}
+
 TEST_F(PanelBoostItemTest, FireFromStockLeavesNoneAndTicksTheMushroomToo) {
     DataManager::SetNumberBullet(1);
     PanelBoostItem& boost = Open();
@@ -132,6 +148,19 @@ TEST_F(PanelBoostItemTest, APowerUpNeedingTwoVideosCountsThemAndKeepsTheCountOnR
     fire.OnVideoCompleted();
     EXPECT_EQ(GameData::playerState, PlayerState::SPECIAL);
     EXPECT_TRUE(Ticked(fire));
+}
+
+TEST_F(PanelBoostItemTest, AVideoThatIsNotThereCountsNothing) {
+    std::vector<std::string> notices;
+    Context::showNotice = [&notices](const Context::Notice& notice) { notices.push_back(notice.message); };
+    PanelBoostItem& boost = Open();
+    FrameBoostItem& shield = *boost.frameBoostItem[2];
+    shield.buttonVideo->Click();  // no ads in this scene
+    Context::showNotice = nullptr;
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(shield.numberWatchedVideo, 0);
+    EXPECT_EQ(shield.textVideo->text, "0/1");
+    EXPECT_FALSE(Hero().isActiveShield);
 }
 
 TEST_F(PanelBoostItemTest, TheVideoReasonSaysWhetherTheBoostFollowsARevive) {

@@ -4,11 +4,15 @@
 #include <chrono>
 #include <gtest/gtest.h>
 
+#include "game/ads/FBAnalytics.h"
 #include "game/data/SavedDataFixture.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/gameplay/SoundController.h"
 #include "game/menus/PanelDailyGift.h"
 #include "game/menus/PanelDailyLoginController.h"
 #include "game/menus/PanelDailyLoginTemplate.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/RecordingAnalytics.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
@@ -32,7 +36,14 @@ protected:
         engine.scenes().Register("MainMenu", [](engine::Scene&) {});
         engine.scenes().LoadScene("MainMenu");
         SoundController::Create(engine);
+        engine::Analytics::Of(engine).SetBackend(analytics);
+        FBAnalytics::Use(engine::Analytics::Of(engine));
         engine.RunFrame();
+    }
+
+    void TearDown() override {
+        FBAnalytics::Release(engine::Analytics::Of(engine));
+        SavedDataTest::TearDown();
     }
 
     // `claimed` gifts taken so far, the last one `daysAgo` calendar days before today.
@@ -68,6 +79,7 @@ protected:
 
     engine::Engine engine;
     std::shared_ptr<engine::RecordingAudioDevice> device = std::make_shared<engine::RecordingAudioDevice>();
+    std::shared_ptr<engine::RecordingAnalytics> analytics = std::make_shared<engine::RecordingAnalytics>();
     engine::GameObject* panel = nullptr;
 };
 
@@ -88,6 +100,8 @@ TEST_F(PanelDailyLoginTest, TheFirstClaimGivesOneHundredCoinsOnceAndTheDayStaysC
     EXPECT_EQ(CoinSounds(), 2u) << "the claim and the coins each sound once";
     EXPECT_EQ(DataManager::GetInt(PreferenceKeys::IndexDailyGift), 1);
     EXPECT_EQ(DataManager::GetString(PreferenceKeys::LastTimeClaimed), Context::FormatClaimDate(kToday));
+    const std::vector<engine::RecordingAnalytics::Event> claims{{"claim_daily_login", "index", 0}};
+    EXPECT_EQ(analytics->Events(), claims);
     EXPECT_TRUE(first.objectClaimed->activeSelf());
     EXPECT_FALSE(Invites(first));
 
@@ -100,6 +114,23 @@ TEST_F(PanelDailyLoginTest, TheFirstClaimGivesOneHundredCoinsOnceAndTheDayStaysC
     EXPECT_TRUE(Cell(calendar, 0).isActive);
     Cell(calendar, 0).buttonDailyGift->Click();
     EXPECT_EQ(GameData::coin, 100);
+}
+
+TEST_F(PanelDailyLoginTest, TheHudMakesTheCalendarFromItsTemplateOnce) {
+    engine::GameObject& hud = engine.CreateObject("HUD");
+    hud.SetActive(false);
+    auto& gui = hud.AddComponent<GUIManager>();
+    gui.panelDailyLoginTemplate = PanelDailyLoginController::path;
+    hud.SetActive(true);
+    gui.ShowPanelDailyLogin();
+    ASSERT_NE(gui.panelDailyLogin, nullptr);
+    engine::GameObject* first = gui.panelDailyLogin;
+    first->GetComponent<PanelDailyLoginController>()->buttonClose->Click();
+    EXPECT_FALSE(first->activeSelf());
+    gui.ShowPanelDailyLogin();
+    EXPECT_EQ(gui.panelDailyLogin, first);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(Cell(*first->GetComponent<PanelDailyLoginController>(), 0).isActive);
 }
 
 TEST_F(PanelDailyLoginTest, TheCalendarShowsTheWeekOfTheGiftDue) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/SavedDataFixture.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/PanelWorldController.h"
@@ -146,6 +147,26 @@ TEST_F(PanelSelectMapTest, TheUnlockListIsReadOncePerPanel) {
     map.toggleMap[1]->SetIsOn(true);
     map.toggleMap[0]->SetIsOn(true);
     EXPECT_TRUE(Locked(*map.panelWorld[1]));
+}
+
+TEST_F(PanelSelectMapTest, TheHudMakesTheMapFromItsTemplateOnceAndKeepsItsChoice) {
+    DataManager::SetListWorldUnlock("1_1:1_2");
+    engine::GameObject& hud = engine.CreateObject("HUD");
+    hud.SetActive(false);
+    auto& gui = hud.AddComponent<GUIManager>();
+    gui.panelSelectMapTemplate = PanelSelectMap::path;
+    hud.SetActive(true);
+    gui.ShowPanelMap();
+    ASSERT_NE(gui.panelSelectMap, nullptr);
+    engine::GameObject* first = gui.panelSelectMap;
+    auto& map = *first->GetComponent<PanelSelectMap>();
+    map.panelWorld[1]->buttonWorld->Click();
+    map.buttonClose->Click();
+    gui.ShowPanelMap();
+    EXPECT_EQ(gui.panelSelectMap, first);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(map.currentMap, "1_2");
+    EXPECT_EQ(GameData::world, "1_2");
 }
 
 TEST_F(PanelSelectMapTest, BonusSquaresFollowTheWorldsSubAreaList) {

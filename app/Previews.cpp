@@ -1,23 +1,41 @@
 #include "app/Previews.h"
 
 #include <array>
+#include <chrono>
 
 #include "app/GameScenes.h"
 #include "app/Showcase.h"
 #include "game/ads/RatingManager.h"
 #include "game/ads/RatingPanel.h"
 #include "game/ads/StoreLink.h"
+#include "game/data/Context.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/PanelBoostItem.h"
+#include "game/gameplay/PanelBoostItemTemplate.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/FirstCharacterScene.h"
+#include "game/menus/PanelDailyLoginController.h"
+#include "game/menus/PanelDailyLoginTemplate.h"
+#include "game/menus/PanelSelectMap.h"
+#include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectPool.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 6> kNames{"boot", "mainmenu", "firstcharacter", "reveal", "popup", "rating"};
+constexpr std::array<const char*, 9> kNames{"boot",   "mainmenu", "firstcharacter", "reveal", "popup",
+                                            "rating", "map",      "daily",          "boost"};
+
+// Shows a panel template over the showcase, as the HUD does on first use.
+void OpenPanel(engine::Engine& engine, const std::string& path) {
+    if (engine::GameObject* panel = engine.pool().Spawn(path)) panel->SetActive(true);
+}
 
 }  // namespace
 
@@ -34,13 +52,30 @@ std::string Preview::Names() {
     return names;
 }
 
-Preview::Preview(engine::Engine& engine, GameScenes& scenes, const std::string& name) : engine_(engine) {
+Preview::Preview(engine::Engine& engine, GameScenes& scenes, engine::PreferenceStore& preferences,
+                 const std::string& name)
+    : engine_(engine), preferences_(preferences) {
     if (name == "boot") scenes.StartAtBoot();
     if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
     if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
     if (name == "reveal") Reveal();
     if (name == "popup") Popup();
     if (name == "rating") Rating();
+    if (name == "map") Map();
+    if (name == "daily") Daily();
+    if (name == "boost") Boost();
+}
+
+Preview::~Preview() {
+    if (sampleSave_ != nullptr) {
+        game::DataManager::Use(preferences_);
+        game::Context::SetTodaySource(nullptr);
+    }
+}
+
+void Preview::UseSampleSave() {
+    sampleSave_ = std::make_unique<engine::MemoryPreferenceStore>();
+    game::DataManager::Use(*sampleSave_);
 }
 
 // The draw as the player's tap on Random makes it, on the scene's first frame.
@@ -53,6 +88,43 @@ void Preview::Reveal() {
         return;
     }
     scene->OnClickRandom();
+}
+
+void Preview::Map() {
+    UseSampleSave();
+    if (!engine_.templates().Has(game::PanelSelectMap::path)) game::PanelSelectMapTemplate::Register(engine_);
+    // Three levels of world 1 cleared, the second being played again.
+    game::DataManager::SetListWorldUnlock("1_1:1_2:1_3");
+    game::GameData::world = "1_2";
+    engine_.scenes().LoadScene(kShowcaseScene);
+    OpenPanel(engine_, game::PanelSelectMap::path);
+}
+
+void Preview::Daily() {
+    UseSampleSave();
+    if (!engine_.templates().Has(game::PanelDailyLoginController::path)) {
+        game::PanelDailyLoginTemplate::Register(engine_);
+    }
+    // Two gifts taken, the last one yesterday: the third day is due.
+    const std::chrono::year_month_day today{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{15}};
+    game::Context::SetTodaySource([today] { return today; });
+    game::DataManager::SetInt(game::PreferenceKeys::IndexDailyGift, 2);
+    game::DataManager::SetString(game::PreferenceKeys::LastTimeClaimed,
+                                 game::Context::FormatClaimDate(std::chrono::sys_days{today} - std::chrono::days{1}));
+    engine_.scenes().LoadScene(kShowcaseScene);
+    OpenPanel(engine_, game::PanelDailyLoginController::path);
+}
+
+void Preview::Boost() {
+    UseSampleSave();
+    if (!engine_.templates().Has(game::PanelBoostItem::path)) game::PanelBoostItemTemplate::Register(engine_);
+    // A big hero with one fire power-up in stock: the mushroom is held, the fire is free to
+    // take and the shield is for coins or videos.
+    game::GameData::playerState = game::PlayerState::BIG;
+    game::GameData::coin = 250;
+    game::DataManager::SetNumberBullet(1);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    OpenPanel(engine_, game::PanelBoostItem::path);
 }
 
 void Preview::Popup() {

@@ -1,15 +1,19 @@
 // Screens of the game that can be opened straight in the window, to look at them or take a
 // screenshot: "boot" (the start-up scene, which plans the return reminders as a launch
 // does, into the main menu), "mainmenu", "firstcharacter" (the first-skin draw, flipping),
-// "reveal" (the same just after Random), and "popup" and "rating", which open the
-// confirmation popup and the star panel over the showcase.
+// "reveal" (the same just after Random); "popup" and "rating" open the confirmation popup
+// and the star panel over the showcase, and "map", "daily" and "boost" open the world map,
+// the daily-login calendar and the boost panel over it on a sample save.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
 class Engine;
-}
+class PreferenceStore;
+class MemoryPreferenceStore;
+}  // namespace engine
 
 namespace app {
 
@@ -24,15 +28,25 @@ public:
     static bool StartsAtBoot(const std::string& name) { return name == "boot"; }
 
     // Opens the preview's first scene on an engine whose showcase and game scenes are
-    // registered. The engine and the scenes must outlive the preview.
-    Preview(engine::Engine& engine, GameScenes& scenes, const std::string& name);
+    // registered. The engine, the scenes and the store must outlive the preview.
+    Preview(engine::Engine& engine, GameScenes& scenes, engine::PreferenceStore& preferences, const std::string& name);
+    ~Preview();
+    Preview(const Preview&) = delete;
+    Preview& operator=(const Preview&) = delete;
 
 private:
     void Reveal();
     void Popup();
     void Rating();
+    void Map();
+    void Daily();
+    void Boost();
+    // The made-up save of the panel previews, in place of the player's.
+    void UseSampleSave();
 
     engine::Engine& engine_;
+    engine::PreferenceStore& preferences_;
+    std::unique_ptr<engine::MemoryPreferenceStore> sampleSave_;
 };
 
 }  // namespace app

@@ -98,7 +98,7 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     } else if (options.showcase) {
         engine.scenes().LoadScene(app::kShowcaseScene);
     } else if (!options.preview.empty()) {
-        preview = std::make_unique<app::Preview>(engine, scenes, options.preview);
+        preview = std::make_unique<app::Preview>(engine, scenes, *userData.preferences, options.preview);
     } else {
         scenes.StartAtBoot();
     }

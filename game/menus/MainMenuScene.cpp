@@ -8,6 +8,7 @@
 #include "game/menus/MenuArt.h"
 #include "game/menus/MenuPanels.h"
 #include "game/menus/PanelCheat.h"
+#include "game/menus/PanelDailyLoginTemplate.h"
 #include "game/menus/PanelNewUpdate.h"
 #include "game/menus/PopupWidgets.h"
 #include "game/menus/SceneNames.h"
@@ -57,6 +58,7 @@ engine::Button& PlayButton(GameObject& canvas, const MainMenuLayout& layout) {
 
 void MainMenuScene::Register(engine::Engine& engine, std::optional<HeroRig> rig) {
     MenuArt::RegisterDigitFont(engine);
+    if (!engine.templates().Has(PanelDailyLoginController::path)) PanelDailyLoginTemplate::Register(engine);
     engine.scenes().Register(SceneNames::MainMenu, [rig = std::move(rig)](engine::Scene& scene) { Build(scene, rig); });
 }
 

@@ -5,13 +5,15 @@
 // process has none yet.
 //
 // The shop, character-shop and daily-login panels are made from the templates named below
-// once their parts of the game register them; until then their buttons log that the panel
-// is not available yet.
+// on first use; a button whose template is not named or not registered logs that its panel
+// is not available yet. Registering the scene registers the daily-login calendar's template
+// unless it is there already.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "game/menus/PanelDailyLoginController.h"
 #include "game/player/HeroRig.h"
 #include "platform/engine/Vector.h"
 
@@ -46,10 +48,10 @@ class MainMenuScene final {
 public:
     MainMenuScene() = delete;
 
-    // Templates of the panels other parts of the game build; empty until they do.
+    // Templates of the panels other parts of the game build; empty: not in this build yet.
     static inline std::string shopTemplate;
     static inline std::string skinTemplate;
-    static inline std::string dailyLoginTemplate;
+    static inline std::string dailyLoginTemplate = PanelDailyLoginController::path;
 
     // Registers the scene (and the number font). Without a rig the hero's parts all stand
     // at its root, which is all headless runs need.

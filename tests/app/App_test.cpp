@@ -24,7 +24,8 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--play", "--showcase"}, "--play and --showcase each choose what the window shows; give one of them"},
         {{"--preview", "popup"}, ""},
         {{"--preview", "nope"},
-         "--preview needs one of boot, mainmenu, firstcharacter, reveal, popup, rating, got \"nope\""},
+         "--preview needs one of boot, mainmenu, firstcharacter, reveal, popup, rating, map, daily, boost, got "
+         "\"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
         {{"--preview", "mainmenu"}, ""},

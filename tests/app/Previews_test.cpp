@@ -40,7 +40,7 @@ struct PreviewTest : testing::Test {
 };
 
 TEST_F(PreviewTest, BootPlansTheRemindersAndEndsInTheMainMenu) {
-    app::Preview preview(engine, *scenes, "boot");
+    app::Preview preview(engine, *scenes, store, "boot");
     EXPECT_EQ(engine.scenes().activeScene().name(), game::SceneNames::FirstLoadScene);
     for (int i = 0; i < 600 && engine.scenes().activeScene().name() != game::SceneNames::MainMenu; ++i) {
         engine.RunFrame();
@@ -58,7 +58,7 @@ TEST_F(PreviewTest, TheMenuScenesOpenDirectlyAndRevealHasDrawnASkin) {
                  {"reveal", game::SceneNames::FirstCharacter}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.preview);
-        app::Preview preview(engine, *scenes, c.preview);
+        app::Preview preview(engine, *scenes, store, c.preview);
         engine.RunFrame();
         EXPECT_EQ(engine.scenes().activeScene().name(), c.scene);
     }
@@ -68,11 +68,11 @@ TEST_F(PreviewTest, TheMenuScenesOpenDirectlyAndRevealHasDrawnASkin) {
 
 TEST_F(PreviewTest, PopupAndRatingOpenOverTheShowcase) {
     {
-        app::Preview popup(engine, *scenes, "popup");
+        app::Preview popup(engine, *scenes, store, "popup");
         ASSERT_NE(game::ConfirmPopup::_instance, nullptr);
         EXPECT_EQ(game::ConfirmPopup::_instance->textTitle->text, "Reset Data");
     }
-    app::Preview rating(engine, *scenes, "rating");
+    app::Preview rating(engine, *scenes, store, "rating");
     ASSERT_NE(game::RatingPanel::_instance, nullptr);
     EXPECT_EQ(game::RatingPanel::_instance->currentStar, 4);
 }

@@ -13,6 +13,7 @@
 #include "game/menus/ConfirmPopupTemplate.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MainMenuScene.h"
+#include "game/menus/PanelDailyLoginController.h"
 #include "game/menus/SceneNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/AppServices.h"
@@ -25,8 +26,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kDailyTemplate = "Test/PanelDailyLogin";
-
 class MainMenuTest : public testing_support::SavedDataTest {
 protected:
     void SetUp() override {
@@ -38,12 +37,9 @@ protected:
         MainMenuScene::Register(engine);
         testing_support::RegisterPlaceholderScenes(engine, {SceneNames::FirstCharacter, SceneNames::MainGame});
         ConfirmPopupTemplate::Register(engine);
-        engine.templates().Register(kDailyTemplate, [](engine::GameObject& root) { root.SetName("daily stand-in"); });
-        MainMenuScene::dailyLoginTemplate = kDailyTemplate;
         engine.SetUrlOpener(&links);
     }
     void TearDown() override {
-        MainMenuScene::dailyLoginTemplate.clear();
         Context::nextTimeFreeCoin = 0;
         Context::isRate = false;
         SavedDataTest::TearDown();
@@ -111,6 +107,7 @@ TEST_F(MainMenuTest, TheDailyButtonIsLockedUntilTheFirstClear) {
     menu.buttonDailyLogin->Click();
     ASSERT_NE(menu.panelDailyLogin, nullptr);
     EXPECT_TRUE(menu.panelDailyLogin->activeSelf());
+    EXPECT_NE(menu.panelDailyLogin->GetComponent<PanelDailyLoginController>(), nullptr);
 }
 
 TEST_F(MainMenuTest, PlayLeadsToTheFirstSkinDrawUntilASkinWasDrawn) {

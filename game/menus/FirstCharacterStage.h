@@ -34,7 +34,7 @@ struct FirstCharacterLayout {
     float captionSize = 44;
     float platformTop = -1.3f;  // world y of the platform's surface
     int platformCells = 5;
-    float heroScale = 3.4f;       // times the in-level small hero
+    float heroScale = 3.0f;       // times the in-level small hero; more and the art turns soft
     float burstScale = 1.15f;     // the burst art is 4 units wide
     float revealSeconds = 1.0f;   // real seconds of the reveal
     float burstTurnSeconds = 14;  // real seconds of one turn of the burst afterwards

@@ -16,6 +16,7 @@
 #include "game/player/CharacterSkinManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,18 @@ void Hero(engine::Scene& scene, const std::optional<HeroRig>& rig, const MainMen
         MenuArt::HeroPreview(scene, nullptr, rig, {layout.heroX, layout.groundTop, 2}, layout.heroScale);
     if (const CharacterSkin* skin = CharacterSkinManager::Default().SkinAt(DataManager::CurrentSkin())) {
         hero.SetSkin(*skin);
+    }
+}
+
+// A row of blocks over the hero's head, as at the start of a level.
+void Blocks(engine::Scene& scene, const MainMenuLayout& layout) {
+    const float cell = MenuBackdropLayout{}.cell;
+    const char* sprites[] = {"blocks/brick", "blocks/question_box", "blocks/brick", "blocks/question_box"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& block = scene.CreateObject(sprites[i]);
+        block.transform().SetPosition(
+            {layout.heroX + cell * (static_cast<float>(i) - 1.5f), layout.groundTop + layout.blocksHeight, 4});
+        block.AddComponent<engine::SpriteRenderer>(sprites[i]);
     }
 }
 
@@ -68,6 +81,7 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
     MenuArt::Backdrop(scene, "overworld");
     MenuArt::Ground(scene, "overworld", -6.4f - 0.28f, layout.groundTop, 25, true);
     Hero(scene, rig, layout);
+    Blocks(scene, layout);
 
     GameObject& canvas = scene.CreateObject("canvas");
     canvas.AddComponent<engine::Canvas>();

@@ -34,14 +34,15 @@ struct MainMenuLayout {
     engine::Vector2 playSize{340, 130};
     float playTextSize = 60;
     float roundSize = 104;      // the round buttons
-    float bottomRowY = 580;     // their centres
+    float bottomRowY = 532;     // their centres: the captions stay clear of the banner ad
     float bottomRowLeft = 630;  // the first one's centre x
     float bottomRowGap = 150;
     float topRowY = 66;  // the sound and rate buttons' centres
     engine::Vector2 coinsTopLeft{36, 28};
-    float groundTop = -2.16f;  // world y of the ground's surface
-    float heroX = -3.5f;       // world x of the hero's feet
-    float heroScale = 3.4f;    // times the in-level small hero
+    float groundTop = -2.16f;   // world y of the ground's surface
+    float blocksHeight = 2.6f;  // world units from the ground to the middle of the blocks above the hero
+    float heroX = -3.5f;        // world x of the hero's feet
+    float heroScale = 2.8f;     // times the in-level small hero; more and the art turns soft
 };
 
 class MainMenuScene final {

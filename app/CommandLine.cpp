@@ -118,6 +118,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     return {options, {}};
 }
 
+bool WindowStartsAtBoot(const Options& options) {
+    return !options.play && !options.showcase && (options.preview.empty() || options.preview == "boot");
+}
+
 std::string UsageText() {
     return "usage: quillorun [options]\n"
            "  (no options)       open the game's window: the start-up scene, then the main menu\n"

@@ -30,6 +30,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+// The window opens at the boot scene (which then runs the app's one-time start-up) for the
+// game itself and for the boot preview; --play, --showcase and the other previews start
+// elsewhere, and the app runs the start-up for them.
+bool WindowStartsAtBoot(const Options& options);
 std::string UsageText();
 
 // Where the assets are: the --assets option, else the environment's QUILLORUN_ASSETS

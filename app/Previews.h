@@ -24,8 +24,6 @@ public:
     static bool IsName(const std::string& name);
     // The names, for messages: "boot, mainmenu, ...".
     static std::string Names();
-    // The previews that start with the boot scene, which runs the app's start-up itself.
-    static bool StartsAtBoot(const std::string& name) { return name == "boot"; }
 
     // Opens the preview's first scene on an engine whose showcase and game scenes are
     // registered. The engine, the scenes and the store must outlive the preview.

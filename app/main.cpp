@@ -83,9 +83,7 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     app::InstallGameServices(engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)),
                              userData.folder);
     ConnectContext(engine);
-    const bool startsAtBoot =
-        !options.play && !options.showcase && (options.preview.empty() || app::Preview::StartsAtBoot(options.preview));
-    if (!startsAtBoot) game::Context::Init(engine);
+    if (!app::WindowStartsAtBoot(options)) game::Context::Init(engine);
     const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
     app::RegisterShowcase(engine, *rig);
     app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig);

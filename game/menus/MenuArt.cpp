@@ -135,14 +135,14 @@ engine::Button& MenuArt::RoundButton(GameObject& parent, const std::string& name
 }
 
 engine::Text& MenuArt::CoinCounter(GameObject& canvas, Vector2 topLeft) {
-    GameObject& plate = PopupWidgets::Element(canvas, "coins", {0, 0}, topLeft, {230, 76}, {0, 0});
+    GameObject& plate = PopupWidgets::Element(canvas, "coins", {0, 0}, topLeft, {270, 76}, {0, 0});
     auto& frame = plate.AddComponent<engine::Image>("ui/panel");
     frame.type = engine::Image::Type::Sliced;
     frame.sliceBorder = 30;
     frame.raycastTarget = false;
     GameObject& icon = PopupWidgets::Element(plate, "icon", {0, 0.5f}, {-14, 0}, {76, 76}, {0, 0.5f});
     icon.AddComponent<engine::Image>("ui/icon_coin").raycastTarget = false;
-    GameObject& count = PopupWidgets::Element(plate, "count", {0, 0.5f}, {64, 0}, {150, 44}, {0, 0.5f});
+    GameObject& count = PopupWidgets::Element(plate, "count", {0, 0.5f}, {66, 0}, {186, 44}, {0, 0.5f});
     auto& text = count.AddComponent<engine::Text>("x0");
     text.font = "digits";
     text.fontSize = 40;

@@ -33,6 +33,7 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
          "--showcase and --preview each choose what the window shows; give one of them"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
         const app::ParseResult result = app::ParseCommandLine(c.arguments);
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(result.options.has_value(), c.error.empty());
@@ -43,6 +44,23 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
     EXPECT_EQ(parsed.options->dataDir, "/tmp/q");
     EXPECT_FALSE(parsed.options->play);
     EXPECT_TRUE(app::ParseCommandLine({"--play"}).options->play);
+}
+
+TEST(CommandLine, TheGameAndTheBootPreviewStartAtTheBootScene) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, true},
+        {{"--preview", "boot"}, true},
+        {{"--data-dir", "/tmp/q", "--screenshot", "menu.png"}, true},
+        {{"--play"}, false},
+        {{"--showcase"}, false},
+        {{"--preview", "mainmenu"}, false},
+        {{"--preview", "popup"}, false},
+    };
+    for (const auto& [arguments, startsAtBoot] : cases) {
+        const app::ParseResult result = app::ParseCommandLine(arguments);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(app::WindowStartsAtBoot(*result.options), startsAtBoot) << arguments.size();
+    }
 }
 
 TEST(HeadlessDemo, HeroLandsTurnsAndCollectsTheSameWayEveryRun) {

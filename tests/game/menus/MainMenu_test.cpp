@@ -171,6 +171,7 @@ TEST_F(MainMenuTest, AFreeCoinRewardIsSavedAtOnceAndTheButtonWaitsNinetySeconds)
 TEST_F(MainMenuTest, TheSoundSwitchIsSavedAndHeardAndRateOpensTheStorePage) {
     MainMenuController& menu = OpenMenu();
     ASSERT_NE(SoundController::instance, nullptr);
+    EXPECT_EQ(SoundController::instance->musicSource->clip, "menu");
     EXPECT_EQ(menu.imageSound->sprite, "ui/icon_sound_on");
     menu.buttonSound->Click();
     EXPECT_FALSE(DataManager::IsSoundOn());
@@ -198,11 +199,15 @@ TEST_F(MainMenuTest, NoButtonOfTheMenuOpensTheCheatPanel) {
     };
     for (engine::GameObject* root : engine.scenes().activeScene().RootObjects()) collect(root->transform());
     ASSERT_GE(buttons.size(), 8u);
+    engine::ScopedLogCapture log;
     for (engine::Button* button : buttons) {
         if (button == menu.buttonPlay) continue;  // leaves the scene
         button->Click();
         EXPECT_FALSE(menu.panelCheat->activeSelf()) << button->gameObject().name();
     }
+    // The shops are not in this build yet: their buttons say so and open nothing.
+    EXPECT_TRUE(log.Contains("the shop panel is not available yet")) << log.Text();
+    EXPECT_TRUE(log.Contains("the character shop panel is not available yet")) << log.Text();
     menu.OnClickCheat();
     EXPECT_TRUE(menu.panelCheat->activeSelf());
 }

@@ -4,6 +4,7 @@
 #include "game/gameplay/SoundController.h"
 #include "game/menus/CoinLabel.h"
 #include "game/menus/IdleBob.h"
+#include "game/menus/IdlePulse.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/MenuArt.h"
 #include "game/menus/MenuPanels.h"
@@ -58,7 +59,11 @@ void Logo(GameObject& canvas, const MainMenuLayout& layout) {
 }
 
 engine::Button& PlayButton(GameObject& canvas, const MainMenuLayout& layout) {
-    GameObject& play = PopupWidgets::Element(canvas, "play", {0, 0}, layout.playCentre, layout.playSize, {0.5f, 0.5f});
+    // The holder swells; the button inside keeps its own scale for the press.
+    GameObject& holder =
+        PopupWidgets::Element(canvas, "play pulse", {0, 0}, layout.playCentre, layout.playSize, {0.5f, 0.5f});
+    holder.AddComponent<IdlePulse>();
+    GameObject& play = PopupWidgets::Element(holder, "play", {0, 0}, {0, 0}, layout.playSize, {0, 0});
     play.AddComponent<engine::Image>("ui/button_green");
     GameObject& icon = PopupWidgets::Element(play, "icon", {0, 0.5f}, {34, -8}, {84, 84}, {0, 0.5f});
     icon.AddComponent<engine::Image>("ui/icon_play").raycastTarget = false;

@@ -7,6 +7,8 @@
 #include "game/ads/RatingPanel.h"
 #include "game/ads/RatingPanelTemplate.h"
 #include "game/ads/StoreLink.h"
+#include "game/data/Context.h"
+#include "game/gameplay/PanelTemplates.h"
 #include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/ConfirmPopupTemplate.h"
@@ -14,6 +16,7 @@
 #include "game/menus/NotificationController.h"
 #include "game/menus/SceneNames.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/notifications/SystemLocalClock.h"
@@ -22,20 +25,43 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 3> kNames{"boot", "popup", "rating"};
+// The in-level panels by preview name, with their templates.
+struct PanelPreview {
+    const char* name;
+    const char* templatePath;
+};
+constexpr std::array<PanelPreview, 7> kPanels{{
+    {"world-start", "Panels/PanelStartWorld"},
+    {"continue", "Panels/PanelContinue"},
+    {"game-over", "Panels/PanelGameOver"},
+    {"world-complete", "Panels/PanelCompleteWorld"},
+    {"end-world", "Panels/PanelEndWorld"},
+    {"video-gift", "Panels/PanelVideoGift"},
+    {"roulette", "Panels/PanelFreeCoin"},
+}};
+
+constexpr std::array<const char*, 3> kScreens{"boot", "popup", "rating"};
+
+const PanelPreview* FindPanel(const std::string& name) {
+    for (const PanelPreview& panel : kPanels) {
+        if (name == panel.name) return &panel;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 bool Preview::IsName(const std::string& name) {
-    for (const char* known : kNames) {
+    for (const char* known : kScreens) {
         if (name == known) return true;
     }
-    return false;
+    return FindPanel(name) != nullptr;
 }
 
 std::string Preview::Names() {
     std::string names;
-    for (const char* known : kNames) names += (names.empty() ? "" : ", ") + std::string(known);
+    for (const char* known : kScreens) names += (names.empty() ? "" : ", ") + std::string(known);
+    for (const PanelPreview& panel : kPanels) names += ", " + std::string(panel.name);
     return names;
 }
 
@@ -46,9 +72,11 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
       review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
     game::ConfirmPopupTemplate::Register(engine);
     game::RatingPanelTemplate::Register(engine);
+    game::PanelTemplates::RegisterAll(engine);
     if (name == "boot") Boot();
     if (name == "popup") Popup();
     if (name == "rating") Rating();
+    if (const PanelPreview* panel = FindPanel(name)) Panel(panel->templatePath);
 }
 
 Preview::~Preview() { game::NotificationController::Release(*reminders_); }
@@ -86,6 +114,20 @@ void Preview::Rating() {
                         });
     // As if the player had touched the fourth star, so the picture shows both colours.
     if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);
+}
+
+// The panel over the showcase, opened as the HUD opens it: made switched off, then switched
+// on. Without a game scene its buttons that lead on only log that there is none.
+void Preview::Panel(const std::string& templatePath) {
+    engine_.scenes().LoadScene(kShowcaseScene);
+    // What a player would have picked up by the end of a level, for the world-complete panel.
+    game::Context::coinCollect = 9;
+    engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
+    if (panel == nullptr) {
+        engine::Log::Error("preview: the panel template \"", templatePath, "\" is not registered");
+        return;
+    }
+    panel->SetActive(true);
 }
 
 }  // namespace app

@@ -1,7 +1,9 @@
 // Screens of the game that can be looked at in the window before the scenes around them
 // exist: "--preview boot" boots through the start-up scene into the showcase (planning the
 // return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase. Owns the desktop services the screens use.
+// the star panel over the showcase, and the in-level panels ("world-start", "continue",
+// "game-over", "world-complete", "end-world", "video-gift", "roulette") open over it as the
+// HUD opens them. Owns the desktop services the screens use.
 #pragma once
 
 #include <memory>
@@ -20,7 +22,7 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating".
+    // The names, for messages: "boot, popup, rating, world-start, ...".
     static std::string Names();
 
     // Sets the preview up on an engine whose showcase scene is registered, and opens its
@@ -34,6 +36,7 @@ private:
     void Boot();
     void Popup();
     void Rating();
+    void Panel(const std::string& templatePath);
 
     engine::Engine& engine_;
     std::unique_ptr<engine::StoredNotificationService> reminders_;

@@ -29,12 +29,17 @@ void PanelCompleteWorldTemplate::Build(GameObject& root) {
 
     GameObject& bonus = PopupWidgets::Element(panel, "skin bonus", {0.5f, 0}, layout.bonusAt, layout.bonusSize,
                                               {0.5f, 0.5f});
-    const float third = layout.bonusSize.x / 3.0f;
-    PanelWidgets::InkText(bonus, "Skin bonus", layout.bonusTextSize, {0, 0.5f}, {third, 0},
-                          {third * 2.0f, layout.bonusSize.y});
-    PanelWidgets::Icon(bonus, "coin", "ui/icon_coin", {0, 0.5f}, {third * 2.2f, 0}, layout.bonusCoinSize);
-    engine::Text& bonusText = PanelWidgets::InkText(bonus, "x0", layout.bonusTextSize, {0, 0.5f},
-                                                    {third * 2.75f, 0}, {third, layout.bonusSize.y});
+    const float lineHeight = layout.bonusSize.y;
+    engine::Text& bonusLabel = PanelWidgets::InkText(bonus, "Skin bonus", layout.bonusTextSize, {0, 0.5f},
+                                                     {layout.bonusLabelWidth * 0.5f, 0},
+                                                     {layout.bonusLabelWidth, lineHeight});
+    bonusLabel.align = engine::TextAlign::Right;
+    PanelWidgets::Icon(bonus, "coin", "ui/icon_coin", {0, 0.5f}, {layout.bonusCoinX, 0}, layout.bonusCoinSize);
+    const float amountWidth = layout.bonusSize.x - layout.bonusAmountX;
+    engine::Text& bonusText =
+        PanelWidgets::InkText(bonus, "x0", layout.bonusTextSize, {0, 0.5f},
+                              {layout.bonusAmountX + amountWidth * 0.5f, 0}, {amountWidth, lineHeight});
+    bonusText.align = engine::TextAlign::Left;
 
     PopupButton twice = PanelWidgets::IconButton(panel, "double", "ui/button_yellow", "ui/icon_video",
                                                  {-layout.buttonSpread, -layout.buttonBottom}, layout.buttonSize,

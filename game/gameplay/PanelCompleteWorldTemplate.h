@@ -30,9 +30,12 @@ struct PanelCompleteWorldLayout {
     engine::Vector2 countBox{220, 96};
     engine::Vector2 countAt{70, 180};
     engine::Vector2 bonusAt{0, 268};  // centre of the skin-bonus line
-    engine::Vector2 bonusSize{420, 56};
+    engine::Vector2 bonusSize{390, 56};
     float bonusTextSize = 30;
+    float bonusLabelWidth = 210;  // "Skin bonus", set flush against the coin
+    float bonusCoinX = 245;       // from the line's left end
     engine::Vector2 bonusCoinSize{48, 48};
+    float bonusAmountX = 280;     // left end of the bonus amount
     engine::Vector2 buttonSize{260, 92};
     float buttonBottom = 40;
     float buttonSpread = 150;

@@ -52,7 +52,7 @@ void PanelVideoGiftTemplate::Build(GameObject& root) {
                            {0, isCoin ? -layout.prizeRise : 0}, layout.prizeSize);
         if (isCoin) {
             PanelWidgets::BoldText(frame, std::to_string(prize.amount), layout.amountSize, {0.5f, 1},
-                                   {0, -layout.amountSize * 0.9f}, {layout.frameSize.x, layout.amountSize * 1.2f});
+                                   {0, -layout.amountSize}, {layout.frameSize.x, layout.amountSize * 1.2f});
         }
     }
 

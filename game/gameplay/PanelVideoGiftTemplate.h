@@ -27,21 +27,21 @@ struct VideoGiftPrizes {
 // Canvas pixels of the 1280 x 720 screen; positions from the panel's top middle.
 struct PanelVideoGiftLayout {
     float shadeAlpha = 0.6f;
-    engine::Vector2 panelSize{1020, 430};
+    engine::Vector2 panelSize{1020, 390};
     float panelSliceBorder = 48;
     engine::Vector2 ribbonSize{460, 116};
     float ribbonTop = -44;
     float titleSize = 44;
     float captionSize = 30;
     engine::Vector2 captionBox{700, 44};
-    float captionTop = 92;
+    float captionTop = 84;
     engine::Vector2 frameSize{128, 128};
     float frameGap = 22;
-    float framesTop = 210;
+    float framesTop = 176;
     engine::Vector2 arrowSize{56, 56};
-    engine::Vector2 prizeSize{76, 76};  // the picture in a frame
-    float prizeRise = 12;               // a coin's picture sits higher, to leave room for its amount
-    float amountSize = 30;
+    engine::Vector2 prizeSize{64, 64};  // the picture in a frame
+    float prizeRise = 14;               // a coin's picture sits higher, to leave room for its amount
+    float amountSize = 28;
     engine::Vector2 closeSize{84, 84};
     engine::Vector2 closeOffset{-18, 18};
 };

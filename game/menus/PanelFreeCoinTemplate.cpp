@@ -33,7 +33,7 @@ void PanelFreeCoinTemplate::Build(GameObject& root) {
         GameObject& holder = frame->gameObject();
         PanelWidgets::Icon(holder, "coin", "ui/icon_coin", {0.5f, 0.5f}, {0, -layout.coinRise}, layout.coinSize);
         roulette.textCoinBonus.push_back(&PanelWidgets::BoldText(holder, "0", layout.amountSize, {0.5f, 1},
-                                                                 {0, -layout.amountSize * 0.9f},
+                                                                 {0, -layout.amountSize},
                                                                  {layout.frameSize.x, layout.amountSize * 1.2f}));
     }
 

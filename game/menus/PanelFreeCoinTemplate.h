@@ -22,21 +22,21 @@ struct PanelFreeCoinLayout {
     std::vector<int> amountCoin{20, 10, 30, 50, 100};
     engine::Vector2 rangeRandom{12, 18};  // hops, the upper end left out
     float shadeAlpha = 0.6f;
-    engine::Vector2 panelSize{900, 440};
+    engine::Vector2 panelSize{900, 480};
     float panelSliceBorder = 48;
     engine::Vector2 ribbonSize{460, 116};
     float ribbonTop = -44;
     float titleSize = 44;
     float captionSize = 30;
     engine::Vector2 captionBox{700, 44};
-    float captionTop = 92;
+    float captionTop = 84;
     engine::Vector2 frameSize{128, 128};
     float frameGap = 24;
-    float framesTop = 196;
+    float framesTop = 176;
     engine::Vector2 arrowSize{56, 56};
     engine::Vector2 coinSize{64, 64};
-    float coinRise = 14;
-    float amountSize = 32;
+    float coinRise = 16;
+    float amountSize = 30;
     engine::Vector2 buttonSize{260, 92};
     float buttonBottom = 36;
     float buttonSpread = 150;

@@ -48,14 +48,20 @@ void PanelVideoGift::Start() {
     StartSequence(IERun());
 }
 
+int PanelVideoGift::DrawPrize(const std::vector<ItemVideoConfig>& prizes, std::vector<int>& list,
+                              engine::Random& random) {
+    list = WeightedList(prizes);
+    if (list.empty()) return -1;
+    Shuffle(list, random);
+    return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
+}
+
 bool PanelVideoGift::Draw() {
-    listItem = WeightedList(items);
-    if (listItem.empty()) {
+    const int drawn = DrawPrize(items, listItem, engine().random());
+    if (drawn < 0) {
         engine::Log::Error("PanelVideoGift: none of the ", items.size(), " prizes has a positive weight; no prize");
         return false;
     }
-    Shuffle(listItem);
-    const int drawn = listItem[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(listItem.size())))];
     indexItem = drawn + kRounds * static_cast<int>(items.size());
     return true;
 }

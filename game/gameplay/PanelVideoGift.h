@@ -41,6 +41,9 @@ public:
     // Fisher-Yates from the back.
     static void Shuffle(std::vector<int>& list, engine::Random& random);
     void Shuffle(std::vector<int>& list);
+    // The weighted draw: fills `list` with the shuffled weighted list and returns the prize
+    // picked from it, or -1 when no prize has a positive weight.
+    static int DrawPrize(const std::vector<ItemVideoConfig>& prizes, std::vector<int>& list, engine::Random& random);
 
     // Grants the drawn prize.
     void ActiveItem();

@@ -7,23 +7,44 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopShell.h"
+#include "app/GameServices.h"
 #include "app/HeadlessDemo.h"
 #include "app/LevelCommands.h"
 #include "app/Previews.h"
 #include "app/ReminderCommands.h"
 #include "app/Showcase.h"
 #include "app/UserData.h"
+#include "game/data/Context.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/MainGameScene.h"
+#include "game/menus/ConfirmPopup.h"
+#include "game/menus/StartGameController.h"
 #include "game/level/MapAssetManager.h"
 #include "game/player/HeroRig.h"
 #include "platform/engine/Engine.h"
 
 namespace {
 
-int RunWindow(const app::Options& options, engine::PreferenceStore& preferences) {
+// The app context's hooks: the boot scene's start-up runs it, and its notices (no video, a
+// skipped or failed one) open the confirmation popup of the scene on screen.
+void ConnectContext(engine::Engine& engine) {
+    game::StartGameController::initContext = [&engine] { game::Context::Init(engine); };
+    game::StartGameController::isContextInit = [] { return game::Context::isInit; };
+    game::Context::showNotice = [&engine](const game::Context::Notice& notice) {
+        game::ConfirmPopup::Init(engine).ShowConfirmBox(notice.title, notice.message, {}, {}, notice.stringYes);
+    };
+}
+
+// Before the engine goes: nothing may reach it through the hooks afterwards.
+void DisconnectContext() {
+    game::StartGameController::initContext = nullptr;
+    game::StartGameController::isContextInit = nullptr;
+    game::Context::Reset();
+}
+
+int RunWindow(const app::Options& options, const app::UserData& userData) {
     const app::AssetFolderChoice assets = app::ChooseAssetFolder(options.assetsDir, std::getenv("QUILLORUN_ASSETS"));
     // A screenshot run steps game time by 1/60 s a frame, so the same command gives the same picture.
     std::unique_ptr<engine::Clock> clock;
@@ -55,10 +76,16 @@ int RunWindow(const app::Options& options, engine::PreferenceStore& preferences)
         std::cerr << "quillorun: " << error << "\n";
         return app::DesktopShell::kExitNoAssets;
     }
+    // The phone's services as the desktop gives them, before any scene asks for them, and
+    // the one-time start-up of the app: the boot scene runs it where there is one, else it
+    // runs here.
+    app::InstallGameServices(
+        engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)), userData.folder);
+    ConnectContext(engine);
+    if (options.preview != "boot") game::Context::Init(engine);
     std::unique_ptr<app::Preview> preview;
     if (options.play) {
-        // Until the menus exist, --play goes straight into the saved level.
-        game::GameData::LoadData();
+        // Until the menus exist, --play goes straight into the saved level (loaded by Init).
         const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
@@ -70,10 +97,11 @@ int RunWindow(const app::Options& options, engine::PreferenceStore& preferences)
         if (options.preview.empty()) {
             engine.scenes().LoadScene(app::kShowcaseScene);
         } else {
-            preview = std::make_unique<app::Preview>(engine, preferences, options.preview);
+            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview);
         }
     }
     const int code = shell->Run();
+    DisconnectContext();
     if (code == 0 && !options.screenshotPath.empty()) {
         std::cout << "screenshot of frame " << options.frames << " written to " << options.screenshotPath << "\n";
     }
@@ -109,7 +137,7 @@ int main(int argc, char** argv) {
     } else {
         std::cout << "data folder: none usable; preferences are kept in memory for this run\n";
     }
-    if (!options.headless) return RunWindow(options, *userData.preferences);
+    if (!options.headless) return RunWindow(options, userData);
     app::RunHeadlessDemo(options.frames, options.seed, std::cout);
     return 0;
 }

@@ -13,12 +13,14 @@
 #include "platform/engine/Component.h"
 
 namespace engine {
+class SpriteRenderer;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
 class CharacterController;
+class ItemSpawnController;
 class MapLoader;
 
 class GamePlayController final : public engine::Component {
@@ -30,7 +32,11 @@ public:
     static GamePlayController* instance;
 
     CharacterController* characterController = nullptr;
+    // Releases the items of knocked blocks.
+    ItemSpawnController* itemSpawnController = nullptr;
     MapLoader* mapLoader = nullptr;
+    // The turning coin whose picture every placed coin copies.
+    engine::SpriteRenderer* coinModel = nullptr;
     float timePlay = kLevelTime;       // seconds left
     bool isEndGame = false;            // the time ran out and no revive has been applied
     bool isPause = false;              // a panel that stops time is open

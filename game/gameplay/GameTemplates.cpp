@@ -1,12 +1,18 @@
 #include "game/gameplay/GameTemplates.h"
 
+#include "game/blocks/BlockTemplates.h"
+#include "game/blocks/ItemTemplates.h"
 #include "game/kinematics/MoverTemplates.h"
+#include "game/level/FinishTemplate.h"
 #include "game/player/PlayerBulletTemplates.h"
 
 namespace game {
 
 void GameTemplates::RegisterAll(engine::Engine& engine) {
+    BlockTemplates::Register(engine);
+    ItemTemplates::Register(engine);
     MoverTemplates::Register(engine);
+    FinishTemplate::Register(engine);
     PlayerBulletTemplates::Register(engine);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/blocks/ItemTemplates.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameTemplates.h"
 #include "game/gameplay/SoundController.h"
@@ -35,6 +36,8 @@ void MainGameScene::Build(engine::Scene& scene, MapAssetManager& catalogue) {
     auto& gameplay = object.AddComponent<GamePlayController>();
     gameplay.mapLoader = &loader;
     gameplay.characterController = stage.hero().GetComponent<CharacterController>();
+    gameplay.itemSpawnController = &ItemTemplates::CreateItemSpawner(scene);
+    gameplay.coinModel = &ItemTemplates::CreateCoinModel(scene);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SoundController.h"
 #include "game/kinematics/BaseObjectController.h"
+#include "game/level/CharacterPipeController.h"
 #include "game/level/MapLoader.h"
 #include "game/player/BasePlayerBullet.h"
 #include "game/player/CharacterCustome.h"
@@ -236,9 +237,7 @@ void CharacterController::ActiveItemCoin() {
 }
 
 void CharacterController::GoToPipe() {
-    // The pipe detector and its CheckPipe arrive with the pipes; until then there is no pipe
-    // to enter and the field stays empty.
-    if (characterPipeController == nullptr) return;
+    if (characterPipeController != nullptr) characterPipeController->CheckPipe();
 }
 
 void CharacterController::PlaySoundPipe() { SoundController::Play(&SoundController::soundPipe); }

@@ -5,6 +5,7 @@
 #include "game/blocks/ItemTemplates.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameTemplates.h"
+#include "game/gameplay/GameWiring.h"
 #include "game/gameplay/SoundController.h"
 #include "game/level/LevelStage.h"
 #include "game/level/MapLoader.h"
@@ -19,6 +20,7 @@ namespace game {
 void MainGameScene::Register(engine::Engine& engine, MapAssetManager& catalogue, std::optional<HeroRig> rig) {
     HeroTemplate::Register(engine, std::move(rig));
     GameTemplates::RegisterAll(engine);
+    GameWiring::ConnectHooks();
     engine.scenes().Register(GamePlayController::kGameScene,
                              [&catalogue](engine::Scene& scene) { Build(scene, catalogue); });
 }

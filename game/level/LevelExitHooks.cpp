@@ -31,7 +31,7 @@ void LevelExitHooks::ShowPanelBonus() {
 
 void LevelExitHooks::LoadScene(engine::Engine& engine, const std::string& sceneName) {
     if (loadScene) {
-        loadScene(sceneName);
+        loadScene(engine, sceneName);
         return;
     }
     engine.scenes().LoadScene(sceneName);

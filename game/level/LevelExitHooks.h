@@ -28,7 +28,7 @@ public:
     // GamePlayController.ShowPanelBonus: the free-coin panel that leads to the next level.
     static inline std::function<void()> showPanelBonus;
     // LoadingSceneManager.LoadScene. Unset, the engine replaces the scene itself.
-    static inline std::function<void(const std::string&)> loadScene;
+    static inline std::function<void(engine::Engine&, const std::string&)> loadScene;
 
     // Offers the level-end interstitial of the finish: when the pacing rule allows one,
     // without a callback.

@@ -27,7 +27,8 @@ void BossBullet::InitRays() {
     horizontalRayPos.clear();
     for (int j = 0; j < count; ++j) {
         horizontalRayPos.push_back(
-            {offset.x, offset.y - 0.4f * size.y + 0.8f * size.y / static_cast<float>(count - 1) * static_cast<float>(j)});
+            {offset.x,
+             offset.y - 0.4f * size.y + 0.8f * size.y / static_cast<float>(count - 1) * static_cast<float>(j)});
     }
     isInitPhysics = true;
 }

@@ -29,7 +29,8 @@ void BulletCannon::InitRays() {
     horizontalRayPos.clear();
     for (int j = 0; j < walls; ++j) {
         horizontalRayPos.push_back(
-            {offset.x, offset.y - 0.4f * size.y + 0.8f * size.y / static_cast<float>(walls - 1) * static_cast<float>(j)});
+            {offset.x,
+             offset.y - 0.4f * size.y + 0.8f * size.y / static_cast<float>(walls - 1) * static_cast<float>(j)});
     }
     // Across the full top edge.
     stomptableLength = kStomptableLength;
@@ -87,9 +88,8 @@ bool BulletCannon::CheckWalls() {
 void BulletCannon::CheckStomp() {
     const engine::Vector2 position = transform().position().xy();
     for (const engine::Vector2& offset : stomptableRaycastPos) {
-        raycastHit2DStomptable =
-            HazardRays::CastSeeingTriggers(engine().physics(), position + offset, vectorUp, stomptableLength, layerPlayer,
-                                         &gameObject());
+        raycastHit2DStomptable = HazardRays::CastSeeingTriggers(engine().physics(), position + offset, vectorUp,
+                                                                stomptableLength, layerPlayer, &gameObject());
         if (!raycastHit2DStomptable || !IsStomp(raycastHit2DStomptable)) continue;
         isDrop = true;
         OnPlayerStomp(raycastHit2DStomptable);

@@ -22,7 +22,7 @@ namespace game {
 
 class BulletCannon : public engine::Component {
 public:
-    static constexpr float kArmDelay = 0.2f;         // seconds of flight before the rays run
+    static constexpr float kArmDelay = 0.2f;          // seconds of flight before the rays run
     static constexpr float kStomptableLength = 0.3f;  // world units above the top edge
     static constexpr float kFallOutY = -10.0f;
 
@@ -30,13 +30,13 @@ public:
     float speed = 3.0f;      // world units/s
     int direction = 0;       // kept for the template's use; the flight reads vectorSpeed
     engine::Vector3 vectorSpeed;
-    engine::Vector2 vectorRight{1.0f, 0.0f};  // wall rays point this way
-    engine::Vector2 vectorUp{0.0f, 1.0f};     // stomp rays
+    engine::Vector2 vectorRight{1.0f, 0.0f};       // wall rays point this way
+    engine::Vector2 vectorUp{0.0f, 1.0f};          // stomp rays
     engine::BoxCollider2D* boxCollider = nullptr;  // the ball's box: the rays are laid out from it
     std::string effectDestroy;                     // pooled effect where the ball ends; empty for none
     bool isInitPhysics = false;
-    bool isActive = false;  // armed
-    bool isDrop = false;    // stomped, falling
+    bool isActive = false;        // armed
+    bool isDrop = false;          // stomped, falling
     int numberRayHorizontal = 2;  // at least 2
     std::vector<engine::Vector2> horizontalRayPos;
     float horizontalLength = 0.0f;

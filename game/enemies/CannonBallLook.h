@@ -14,8 +14,8 @@ class BulletCannon;
 
 class CannonBallLook final : public engine::Component {
 public:
-    BulletCannon* ball = nullptr;                  // not owned
-    engine::SpriteRenderer* picture = nullptr;     // not owned
+    BulletCannon* ball = nullptr;               // not owned
+    engine::SpriteRenderer* picture = nullptr;  // not owned
 
 protected:
     void LateUpdate() override;

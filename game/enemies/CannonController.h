@@ -19,13 +19,13 @@ namespace game {
 
 class CannonController final : public engine::Component {
 public:
-    std::string bulletTemplate;                  // pooled BulletCannon template path
+    std::string bulletTemplate;                   // pooled BulletCannon template path
     engine::Transform* bulletSpawnPos = nullptr;  // where each ball appears
-    float timeSpawnBullet = 3.0f;                // seconds between shots
-    engine::GameObject* effectLeft = nullptr;    // flash shown when firing left; may be absent
-    engine::GameObject* effectRight = nullptr;   // and right
-    float timeOut = 0.0f;                        // seconds to the next shot
-    bool isActive = false;                       // firing
+    float timeSpawnBullet = 3.0f;                 // seconds between shots
+    engine::GameObject* effectLeft = nullptr;     // flash shown when firing left; may be absent
+    engine::GameObject* effectRight = nullptr;    // and right
+    float timeOut = 0.0f;                         // seconds to the next shot
+    bool isActive = false;                        // firing
 
     void Active();
     void Deactive();

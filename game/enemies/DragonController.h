@@ -25,8 +25,8 @@ class EnemyHealth;
 
 class DragonController final : public engine::Component {
 public:
-    static constexpr float kRaceLead = 2.0f;   // world units ahead of the hero where a race ends
-    static constexpr float kHoldTime = 1.0f;   // seconds before a drop that the ball is held up
+    static constexpr float kRaceLead = 2.0f;  // world units ahead of the hero where a race ends
+    static constexpr float kHoldTime = 1.0f;  // seconds before a drop that the ball is held up
     static constexpr float kFallOutY = -10.0f;
 
     EnemyHealth* healthController = nullptr;

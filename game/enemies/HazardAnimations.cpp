@@ -19,7 +19,8 @@ Clip Frames(const std::string& name, const FramesTuning& look, const std::string
     const float length = frameTime * static_cast<float>(look.frames.empty() ? 1 : look.frames.size());
     auto clip = std::make_shared<AnimationClip>(name, length, loop);
     std::vector<Keyframe<std::string>> keys;
-    for (std::size_t i = 0; i < look.frames.size(); ++i) keys.push_back({frameTime * static_cast<float>(i), look.frames[i]});
+    for (std::size_t i = 0; i < look.frames.size(); ++i)
+        keys.push_back({frameTime * static_cast<float>(i), look.frames[i]});
     if (!keys.empty()) clip->Sprite(path, std::move(keys));
     return clip;
 }

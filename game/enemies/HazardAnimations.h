@@ -32,7 +32,8 @@ public:
                                                                   const std::string& path);
     static std::shared_ptr<const engine::AnimatorController> Once(const std::string& name, const FramesTuning& look,
                                                                   const std::string& path);
-    static std::shared_ptr<const engine::AnimatorController> Dragon(const DragonTuning& tuning, const std::string& path);
+    static std::shared_ptr<const engine::AnimatorController> Dragon(const DragonTuning& tuning,
+                                                                    const std::string& path);
     static std::shared_ptr<const engine::AnimatorController> Boss(const BossTuning& tuning, const std::string& path);
 };
 

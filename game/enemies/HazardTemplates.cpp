@@ -70,7 +70,8 @@ const EnemyTileTuning HazardTemplates::kEnemyTile{};
 // A flash, then smoke: quick enough not to hide what comes next.
 const EffectTuning HazardTemplates::kBurstTuning{{{"effects/burst1", "effects/burst2"}, 8.0f}, 0.25f, 45};
 // Growing and breaking up at 12 frames a second.
-const EffectTuning HazardTemplates::kPuffTuning{{{"effects/puff1", "effects/puff2", "effects/puff3"}, 12.0f}, 0.25f, 45};
+const EffectTuning HazardTemplates::kPuffTuning{
+    {{"effects/puff1", "effects/puff2", "effects/puff3"}, 12.0f}, 0.25f, 45};
 
 void HazardTemplates::Register(engine::Engine& engine) {
     HazardLayers::Define();

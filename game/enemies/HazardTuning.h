@@ -54,10 +54,10 @@ struct CannonBallTuning {
     // Under the hero's walk (4.2), so the hero can outrun one and has time to jump it; in its
     // 0.2 s unarmed it flies 0.6, out of the cannon (0.28 + half the ball) before it is armed.
     float speed = 3.0f;
-    float gravity = -20.0f;                // once stomped: it drops out of the air quickly
-    engine::Vector2 boxSize{0.36f, 0.26f};  // inside the 0.44 x 0.34 drawing
-    int numberRayHorizontal = 2;            // top and bottom of its front: it is under a cell high
-    int numberRayStomptable = 3;            // both ends and the middle of its top
+    float gravity = -20.0f;                      // once stomped: it drops out of the air quickly
+    engine::Vector2 boxSize{0.36f, 0.26f};       // inside the 0.44 x 0.34 drawing
+    int numberRayHorizontal = 2;                 // top and bottom of its front: it is under a cell high
+    int numberRayStomptable = 3;                 // both ends and the middle of its top
     std::string sprite = "hazards/cannon_ball";  // points right; mirrored when flying left
     int sortingOrder = 2;
 };
@@ -68,9 +68,9 @@ struct FireballTuning {
     // the head of a hero at its edge, and is back after 1.6 s.
     engine::Vector2 startSpeed{0.0f, 8.0f};
     float gravity = -10.0f;
-    float timeDelay = 1.5f;   // seconds between leaps: the window to cross
-    float delayStart = 1.0f;  // seconds after waking before the first leap
-    float offsetAngle = 0.0f;  // the drawing points right, as the flight angle measures
+    float timeDelay = 1.5f;        // seconds between leaps: the window to cross
+    float delayStart = 1.0f;       // seconds after waking before the first leap
+    float offsetAngle = 0.0f;      // the drawing points right, as the flight angle measures
     bool playSoundOnStart = true;  // the hiss of each leap warns before it is in sight
     float boxSide = 0.26f;         // the ball of the drawing is 0.36 across; the flames do not hurt
     FramesTuning look{{"hazards/fireball1", "hazards/fireball2"}, 10.0f};
@@ -132,8 +132,8 @@ struct DragonTuning {
     // The held ball's centre in the drawing: 0.01 right of and 0.64 below the pivot.
     engine::Vector2 spikeBallPos{0.01f, -0.64f};
     FramesTuning idle{{"enemies/dragon/idle1", "enemies/dragon/idle2"}, 5.0f};  // wings up, down
-    std::string attackSprite = "enemies/dragon/attack";  // "Hold" and "Drop"
-    std::string hurtSprite = "enemies/dragon/hurt";      // hits and "Die"
+    std::string attackSprite = "enemies/dragon/attack";                         // "Hold" and "Drop"
+    std::string hurtSprite = "enemies/dragon/hurt";                             // hits and "Die"
     float hurtTime = 0.2f;  // seconds the hurt picture shows after a hit
     float dropTime = 0.3f;  // seconds the claws stay down after a drop
     std::string spikeSprite = "hazards/spike_ball";
@@ -147,8 +147,8 @@ struct BossTuning {
     engine::Vector2 boxSize{1.2f, 1.5f};
     int numberHealth = 5;  // five stomps or shots; the castle key's 10 always finishes it
     engine::Vector2 forceDie{1.0f, 5.0f};
-    float speed = 1.5f;       // walking: slow and heavy, the hero gets round it with a jump
-    float jumpSpeed = 7.0f;   // with the pull below a jump rises 1.6 units: the hero can run under
+    float speed = 1.5f;      // walking: slow and heavy, the hero gets round it with a jump
+    float jumpSpeed = 7.0f;  // with the pull below a jump rises 1.6 units: the hero can run under
     float gravity = -15.0f;
     int numberRayHorizontal = 4;  // its box is almost three cells high
     int numberRayVertical = 3;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/enemies/HazardStage.h"
 #include "platform/engine/Log.h"
+#include "tests/game/enemies/HazardStage.h"
 
 namespace game {
 namespace {

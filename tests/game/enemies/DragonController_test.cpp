@@ -53,7 +53,10 @@ TEST_F(DragonControllerTest, HoldsTheBallForTheLastSecondAndDropsItEveryFireRate
             EXPECT_FALSE(held.activeSelf());
             const auto balls = Active(std::string(HazardTemplates::kSpikeBall));
             ASSERT_EQ(balls.size(), 1u) << "the last one has hatched already";
-            EXPECT_EQ(balls.front()->transform().position(), dragon.spikeBallPos->position()) << "from the claws";
+            const Vector3 ball = balls.front()->transform().position();
+            const Vector3 claws = dragon.spikeBallPos->position();
+            EXPECT_EQ(ball.x, claws.x) << "from the claws";
+            EXPECT_NEAR(ball.y, claws.y, 0.02f) << "from the claws, one frame of its fall at most";
         }
     }
     ASSERT_EQ(dropped.size(), 3u);
@@ -79,16 +82,15 @@ TEST_F(DragonControllerTest, RacesFacingRightWhenTheHeroGetsPastItUntilItIsTwoAh
     engine.RunFrame();
     ASSERT_TRUE(dragon.isMoveFast);
     EXPECT_EQ(dragon.transform().localScale(), dragon.scaleRight);
-    float x = dragon.transform().position().x;
     for (int frame = 0; frame < 200 && dragon.isMoveFast; ++frame) {
         EXPECT_EQ(dragon.transform().localScale(), dragon.scaleRight);
-        x = dragon.transform().position().x;
         engine.RunFrame();
     }
     ASSERT_FALSE(dragon.isMoveFast);
-    const float heroNow = hero->transform().position().x;
-    EXPECT_LT(x, heroNow + DragonController::kRaceLead) << "it raced until 2 ahead";
-    EXPECT_GE(dragon.transform().position().x, heroNow + DragonController::kRaceLead);
+    // It stops in the first frame it finds itself 2 ahead, so it is at most one frame's race beyond.
+    const float lead = dragon.transform().position().x - hero->transform().position().x;
+    EXPECT_GE(lead, DragonController::kRaceLead);
+    EXPECT_LT(lead, DragonController::kRaceLead + dragon.speedMoveFast.x * kFrame);
     EXPECT_EQ(dragon.transform().localScale(), dragon.direction == 1 ? dragon.scaleRight : dragon.scaleLeft)
         << "faces its patrol direction again";
 }

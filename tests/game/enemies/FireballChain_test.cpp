@@ -5,8 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "tests/game/enemies/HazardStage.h"
 #include "platform/engine/Transform.h"
+#include "tests/game/enemies/HazardStage.h"
 
 namespace game {
 namespace {
@@ -44,8 +44,10 @@ TEST_F(FireballChainTest, FireballsStayUprightOnlyOnceTheZoneHasTouchedTheChain)
         for (const engine::Transform* fireball : chain->child) EXPECT_NEAR(WorldAngle(*fireball), 0.0f, 0.01f);
     }
     const float radius = (last.position() - root.transform().position()).Magnitude();
-    EXPECT_NEAR(radius, HazardTemplates::kFireChain.linkSpacing * static_cast<float>(HazardTemplates::kFireChain.links - 1),
-                1e-3f) << "still circling at the end of its bar";
+    EXPECT_NEAR(radius,
+                HazardTemplates::kFireChain.linkSpacing * static_cast<float>(HazardTemplates::kFireChain.links - 1),
+                1e-3f)
+        << "still circling at the end of its bar";
 }
 
 }  // namespace

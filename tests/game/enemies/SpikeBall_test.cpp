@@ -53,7 +53,8 @@ TEST_F(SpikeBallTest, HatchesItsEnemyAboveWhereItLandsWalkingTowardsTheHero) {
         EXPECT_FALSE(engine.pool().IsPooled(enemy)) << "a plain copy";
         EXPECT_EQ(enemy.transform().parent(), nullptr);
         EXPECT_EQ(gameplay->indexEnemy, depthBefore + 1);
-        const Vector3 expected = hatchedAt + Vector3{0, SpikeBall::kHatchHeight, static_cast<float>(gameplay->indexEnemy)};
+        const Vector3 expected =
+            hatchedAt + Vector3{0, SpikeBall::kHatchHeight, static_cast<float>(gameplay->indexEnemy)};
         EXPECT_LT((enemy.transform().position() - expected).Magnitude(), 1e-4f) << "0.5 above, one depth further";
         EXPECT_EQ(Active(std::string(HazardTemplates::kPuff)).size(), 1u);
 

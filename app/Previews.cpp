@@ -1,6 +1,7 @@
 #include "app/Previews.h"
 
 #include <array>
+#include <chrono>
 
 #include "app/Showcase.h"
 #include "game/ads/RatingManager.h"
@@ -8,29 +9,41 @@
 #include "game/ads/RatingPanelTemplate.h"
 #include "game/ads/StoreLink.h"
 #include "game/data/Context.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/PanelBoostItem.h"
+#include "game/gameplay/PanelBoostItemTemplate.h"
 #include "game/gameplay/PanelTemplates.h"
 #include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/ConfirmPopupTemplate.h"
 #include "game/menus/FirstLoadScene.h"
 #include "game/menus/NotificationController.h"
+#include "game/menus/PanelDailyLoginController.h"
+#include "game/menus/PanelDailyLoginTemplate.h"
+#include "game/menus/PanelSelectMap.h"
+#include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ObjectPool.h"
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/notifications/SystemLocalClock.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/review/DesktopReviewService.h"
 
 namespace app {
 namespace {
 
-// The in-level panels by preview name, with their templates.
-struct PanelPreview {
+constexpr std::array<const char*, 6> kNames{"boot", "popup", "rating", "map", "daily", "boost"};
+
+// The level's own panels by preview name, with their templates.
+struct LevelPanel {
     const char* name;
     const char* templatePath;
 };
-constexpr std::array<PanelPreview, 7> kPanels{{
+constexpr std::array<LevelPanel, 7> kLevelPanels{{
     {"world-start", "Panels/PanelStartWorld"},
     {"continue", "Panels/PanelContinue"},
     {"game-over", "Panels/PanelGameOver"},
@@ -40,46 +53,116 @@ constexpr std::array<PanelPreview, 7> kPanels{{
     {"roulette", "Panels/PanelFreeCoin"},
 }};
 
-constexpr std::array<const char*, 3> kScreens{"boot", "popup", "rating"};
-
-const PanelPreview* FindPanel(const std::string& name) {
-    for (const PanelPreview& panel : kPanels) {
+const LevelPanel* FindLevelPanel(const std::string& name) {
+    for (const LevelPanel& panel : kLevelPanels) {
         if (name == panel.name) return &panel;
     }
     return nullptr;
 }
 
+// Shows a panel template over the showcase, as the HUD does on first use.
+void OpenPanel(engine::Engine& engine, const std::string& path) {
+    if (engine::GameObject* panel = engine.pool().Spawn(path)) panel->SetActive(true);
+}
+
 }  // namespace
 
 bool Preview::IsName(const std::string& name) {
-    for (const char* known : kScreens) {
+    for (const char* known : kNames) {
         if (name == known) return true;
     }
-    return FindPanel(name) != nullptr;
+    return FindLevelPanel(name) != nullptr;
 }
 
 std::string Preview::Names() {
     std::string names;
-    for (const char* known : kScreens) names += (names.empty() ? "" : ", ") + std::string(known);
-    for (const PanelPreview& panel : kPanels) names += ", " + std::string(panel.name);
+    for (const char* known : kNames) names += (names.empty() ? "" : ", ") + std::string(known);
+    for (const LevelPanel& panel : kLevelPanels) names += ", " + std::string(panel.name);
     return names;
 }
 
 Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name)
     : engine_(engine),
+      preferences_(preferences),
       reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
       clock_(std::make_unique<engine::SystemLocalClock>()),
       review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
     game::ConfirmPopupTemplate::Register(engine);
     game::RatingPanelTemplate::Register(engine);
-    game::PanelTemplates::RegisterAll(engine);
     if (name == "boot") Boot();
     if (name == "popup") Popup();
     if (name == "rating") Rating();
-    if (const PanelPreview* panel = FindPanel(name)) Panel(panel->templatePath);
+    if (name == "map") Map();
+    if (name == "daily") Daily();
+    if (name == "boost") Boost();
+    if (const LevelPanel* panel = FindLevelPanel(name)) OpenLevelPanel(panel->name, panel->templatePath);
 }
 
-Preview::~Preview() { game::NotificationController::Release(*reminders_); }
+Preview::~Preview() {
+    game::NotificationController::Release(*reminders_);
+    if (sampleSave_ != nullptr) {
+        game::DataManager::Use(preferences_);
+        game::Context::SetTodaySource(nullptr);
+    }
+}
+
+void Preview::UseSampleSave() {
+    sampleSave_ = std::make_unique<engine::MemoryPreferenceStore>();
+    game::DataManager::Use(*sampleSave_);
+}
+
+void Preview::Map() {
+    UseSampleSave();
+    game::PanelSelectMapTemplate::Register(engine_);
+    // Three levels of world 1 cleared, the second being played again.
+    game::DataManager::SetListWorldUnlock("1_1:1_2:1_3");
+    game::GameData::world = "1_2";
+    engine_.scenes().LoadScene(kShowcaseScene);
+    OpenPanel(engine_, game::PanelSelectMap::path);
+}
+
+void Preview::Daily() {
+    UseSampleSave();
+    game::PanelDailyLoginTemplate::Register(engine_);
+    // Two gifts taken, the last one yesterday: the third day is due.
+    const std::chrono::year_month_day today{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{15}};
+    game::Context::SetTodaySource([today] { return today; });
+    game::DataManager::SetInt(game::PreferenceKeys::IndexDailyGift, 2);
+    game::DataManager::SetString(game::PreferenceKeys::LastTimeClaimed,
+                                 game::Context::FormatClaimDate(std::chrono::sys_days{today} - std::chrono::days{1}));
+    engine_.scenes().LoadScene(kShowcaseScene);
+    OpenPanel(engine_, game::PanelDailyLoginController::path);
+}
+
+void Preview::Boost() {
+    UseSampleSave();
+    game::PanelBoostItemTemplate::Register(engine_);
+    // A big hero with one fire power-up in stock: the mushroom is held, the fire is free to
+    // take and the shield is for coins or videos.
+    game::GameData::playerState = game::PlayerState::BIG;
+    game::GameData::coin = 250;
+    game::DataManager::SetNumberBullet(1);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    OpenPanel(engine_, game::PanelBoostItem::path);
+}
+
+// One of the level's panels over the showcase, made switched off and then switched on as
+// the HUD opens it. Without a game scene, its buttons that lead on only log that there is none.
+void Preview::OpenLevelPanel(const std::string& name, const std::string& templatePath) {
+    UseSampleSave();
+    game::PanelTemplates::RegisterAll(engine_);
+    // Halfway through the run: world 3-4, three lives, a few coins; the continue panel's
+    // revives cost three videos (the longest caption); skin 5 shows the world-complete bonus.
+    game::GameData::world = "3_4";
+    game::GameData::life = 3;
+    game::GameData::coin = 120;
+    game::GameData::reviveConfig = {3, 3};
+    game::Context::coinCollect = 9;
+    if (name == "world-complete") game::DataManager::SetCurrentSkin(5);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
+    if (panel != nullptr) panel->SetActive(true);
+}
 
 void Preview::Boot() {
     game::BootScenes::Register(engine_);
@@ -114,20 +197,6 @@ void Preview::Rating() {
                         });
     // As if the player had touched the fourth star, so the picture shows both colours.
     if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);
-}
-
-// The panel over the showcase, opened as the HUD opens it: made switched off, then switched
-// on. Without a game scene its buttons that lead on only log that there is none.
-void Preview::Panel(const std::string& templatePath) {
-    engine_.scenes().LoadScene(kShowcaseScene);
-    // What a player would have picked up by the end of a level, for the world-complete panel.
-    game::Context::coinCollect = 9;
-    engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
-    if (panel == nullptr) {
-        engine::Log::Error("preview: the panel template \"", templatePath, "\" is not registered");
-        return;
-    }
-    panel->SetActive(true);
 }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 // Screens of the game that can be looked at in the window before the scenes around them
 // exist: "--preview boot" boots through the start-up scene into the showcase (planning the
 // return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase, and the in-level panels ("world-start", "continue",
-// "game-over", "world-complete", "end-world", "video-gift", "roulette") open over it as the
-// HUD opens them. Owns the desktop services the screens use.
+// the star panel over the showcase, and so do the panels "map", "daily", "boost" and the
+// level's own ("world-start", "continue", "game-over", "world-complete", "end-world",
+// "video-gift", "roulette"), on a sample save. Owns the desktop services the screens use.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,7 @@ namespace engine {
 class DesktopReviewService;
 class Engine;
 class PreferenceStore;
+class MemoryPreferenceStore;
 class StoredNotificationService;
 class SystemLocalClock;
 }  // namespace engine
@@ -22,7 +23,7 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating, world-start, ...".
+    // The names, for messages: "boot, popup, rating, map, daily, boost, world-start, ...".
     static std::string Names();
 
     // Sets the preview up on an engine whose showcase scene is registered, and opens its
@@ -36,9 +37,16 @@ private:
     void Boot();
     void Popup();
     void Rating();
-    void Panel(const std::string& templatePath);
+    void Map();
+    void Daily();
+    void Boost();
+    void OpenLevelPanel(const std::string& name, const std::string& templatePath);
+    // The made-up save of the panel previews, in place of the player's.
+    void UseSampleSave();
 
     engine::Engine& engine_;
+    engine::PreferenceStore& preferences_;
+    std::unique_ptr<engine::MemoryPreferenceStore> sampleSave_;
     std::unique_ptr<engine::StoredNotificationService> reminders_;
     std::unique_ptr<engine::SystemLocalClock> clock_;
     std::unique_ptr<engine::DesktopReviewService> review_;

@@ -26,8 +26,8 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--preview", "popup"}, ""},
         {{"--preview", "roulette"}, ""},
         {{"--preview", "nope"},
-         "--preview needs one of boot, popup, rating, world-start, continue, game-over, world-complete, end-world, "
-         "video-gift, roulette, got \"nope\""},
+         "--preview needs one of boot, popup, rating, map, daily, boost, world-start, continue, game-over, "
+         "world-complete, end-world, video-gift, roulette, got \"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
     };

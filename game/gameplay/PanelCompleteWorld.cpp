@@ -61,8 +61,8 @@ void PanelCompleteWorld::OnVideoFailed() { PanelServices::ShowBanner(); }
 void PanelCompleteWorld::OnClickContinue() {
     if (isLeaving_) return;
     const int wins = DataManager::NumberWin();
-    const bool rateNow = DataManager::ShowRate() &&
-                         std::find(Context::indexRate.begin(), Context::indexRate.end(), wins) != Context::indexRate.end();
+    const bool rateNow = DataManager::ShowRate() && std::find(Context::indexRate.begin(), Context::indexRate.end(),
+                                                              wins) != Context::indexRate.end();
     if (!rateNow) {
         ClosePanel();
         return;

@@ -23,16 +23,16 @@ void PanelCompleteWorldTemplate::Build(GameObject& root) {
     PanelWidgets::InkText(panel, "Coins collected", layout.captionSize, {0.5f, 0}, {0, layout.captionTop},
                           layout.captionBox);
     PanelWidgets::Icon(panel, "coin", "ui/icon_coin", {0.5f, 0}, layout.coinAt, layout.coinSize);
-    engine::Text& coins = PanelWidgets::BoldText(panel, "x0", layout.countSize, {0.5f, 0}, layout.countAt,
-                                                 layout.countBox);
+    engine::Text& coins =
+        PanelWidgets::BoldText(panel, "x0", layout.countSize, {0.5f, 0}, layout.countAt, layout.countBox);
     coins.align = engine::TextAlign::Left;
 
-    GameObject& bonus = PopupWidgets::Element(panel, "skin bonus", {0.5f, 0}, layout.bonusAt, layout.bonusSize,
-                                              {0.5f, 0.5f});
+    GameObject& bonus =
+        PopupWidgets::Element(panel, "skin bonus", {0.5f, 0}, layout.bonusAt, layout.bonusSize, {0.5f, 0.5f});
     const float lineHeight = layout.bonusSize.y;
-    engine::Text& bonusLabel = PanelWidgets::InkText(bonus, "Skin bonus", layout.bonusTextSize, {0, 0.5f},
-                                                     {layout.bonusLabelWidth * 0.5f, 0},
-                                                     {layout.bonusLabelWidth, lineHeight});
+    engine::Text& bonusLabel =
+        PanelWidgets::InkText(bonus, "Skin bonus", layout.bonusTextSize, {0, 0.5f}, {layout.bonusLabelWidth * 0.5f, 0},
+                              {layout.bonusLabelWidth, lineHeight});
     bonusLabel.align = engine::TextAlign::Right;
     PanelWidgets::Icon(bonus, "coin", "ui/icon_coin", {0, 0.5f}, {layout.bonusCoinX, 0}, layout.bonusCoinSize);
     const float amountWidth = layout.bonusSize.x - layout.bonusAmountX;
@@ -45,9 +45,9 @@ void PanelCompleteWorldTemplate::Build(GameObject& root) {
                                                  {-layout.buttonSpread, -layout.buttonBottom}, layout.buttonSize,
                                                  layout.buttonTextSize);
     twice.label->text = "x2";
-    PopupButton next = PopupWidgets::LabelledButton(panel, "continue", "ui/button_green",
-                                                    {layout.buttonSpread, -layout.buttonBottom}, layout.buttonSize,
-                                                    layout.buttonTextSize);
+    PopupButton next =
+        PopupWidgets::LabelledButton(panel, "continue", "ui/button_green", {layout.buttonSpread, -layout.buttonBottom},
+                                     layout.buttonSize, layout.buttonTextSize);
     next.label->text = "Continue";
 
     auto& complete = root.AddComponent<PanelCompleteWorld>();

@@ -35,7 +35,7 @@ struct PanelCompleteWorldLayout {
     float bonusLabelWidth = 210;  // "Skin bonus", set flush against the coin
     float bonusCoinX = 245;       // from the line's left end
     engine::Vector2 bonusCoinSize{48, 48};
-    float bonusAmountX = 280;     // left end of the bonus amount
+    float bonusAmountX = 280;  // left end of the bonus amount
     engine::Vector2 buttonSize{260, 92};
     float buttonBottom = 40;
     float buttonSpread = 150;

@@ -20,8 +20,8 @@ public:
     static constexpr int kFreeReviveSkin = 6;
     static constexpr const char* kVideoReason = "revive";
 
-    engine::Text* textNumber = nullptr;     // revives left / revives in all
-    engine::Text* textWatchAds = nullptr;   // caption of the watch button
+    engine::Text* textNumber = nullptr;    // revives left / revives in all
+    engine::Text* textWatchAds = nullptr;  // caption of the watch button
     engine::Button* buttonNo = nullptr;
     engine::Button* buttonWatchAds = nullptr;
     int numberVideo = 0;  // videos watched for the pending revive since the panel opened

@@ -27,9 +27,9 @@ void PanelContinueTemplate::Build(engine::GameObject& root) {
     PopupButton no = PopupWidgets::LabelledButton(panel, "no", "ui/button_red", {layout.noX, -layout.buttonBottom},
                                                   layout.noSize, layout.buttonTextSize);
     no.label->text = "No";
-    PopupButton watch = PanelWidgets::IconButton(panel, "watch", "ui/button_green", "ui/icon_video",
-                                                 {layout.watchX, -layout.buttonBottom}, layout.watchSize,
-                                                 layout.buttonTextSize);
+    PopupButton watch =
+        PanelWidgets::IconButton(panel, "watch", "ui/button_green", "ui/icon_video",
+                                 {layout.watchX, -layout.buttonBottom}, layout.watchSize, layout.buttonTextSize);
     watch.label->text = "Watch Ads";
 
     auto& continuePanel = root.AddComponent<PanelContinue>();

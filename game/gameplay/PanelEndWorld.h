@@ -19,7 +19,7 @@ class PanelEndWorld final : public engine::Component {
 public:
     static constexpr int kLastWorld = 8;
 
-    engine::Button* buttonOk = nullptr;  // hidden in the layout until the message is complete
+    engine::Button* buttonOk = nullptr;        // hidden in the layout until the message is complete
     engine::TextBlock* textMessage = nullptr;  // a few lines: the messages are long
     std::string messageEndWorld = "HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE";
     std::string messgaeEndGame = "I SURRENDER! YOU WIN";

@@ -22,16 +22,16 @@ void PanelEndWorldTemplate::Build(GameObject& root) {
     GameObject& panel = PopupWidgets::Panel(root, layout.panelSize, layout.panelSliceBorder);
     PanelWidgets::Icon(panel, "key", "items/key", {0.5f, 0}, layout.keyAt, layout.keySize);
 
-    GameObject& message = PopupWidgets::Element(panel, "message", {0.5f, 0}, {0, layout.messageTop},
-                                                layout.messageBox, {0.5f, 0});
+    GameObject& message =
+        PopupWidgets::Element(panel, "message", {0.5f, 0}, {0, layout.messageTop}, layout.messageBox, {0.5f, 0});
     auto& messageText = message.AddComponent<engine::TextBlock>();
     messageText.font = PopupWidgets::kFont;
     messageText.fontSize = layout.messageSize;
     messageText.color = PopupWidgets::kInk;
     messageText.raycastTarget = false;
 
-    PopupButton ok = PopupWidgets::LabelledButton(panel, "ok", "ui/button_green", {0, -layout.okBottom},
-                                                  layout.okSize, layout.okTextSize);
+    PopupButton ok = PopupWidgets::LabelledButton(panel, "ok", "ui/button_green", {0, -layout.okBottom}, layout.okSize,
+                                                  layout.okTextSize);
     ok.label->text = "OK";
     ok.button->gameObject().SetActive(false);
 

@@ -21,8 +21,8 @@ void PanelGameOverTemplate::Build(engine::GameObject& root) {
     engine::GameObject& panel = PopupWidgets::Panel(root, layout.panelSize, layout.panelSliceBorder);
     PopupWidgets::Ribbon(panel, layout.ribbonSize, layout.ribbonTop, layout.titleSize).text = "GAME OVER";
 
-    PanelWidgets::InkText(panel, "Keep playing with one more life?", layout.offerSize, {0.5f, 0},
-                          {0, layout.offerTop}, layout.offerBox);
+    PanelWidgets::InkText(panel, "Keep playing with one more life?", layout.offerSize, {0.5f, 0}, {0, layout.offerTop},
+                          layout.offerBox);
     PanelWidgets::Icon(panel, "heart", "ui/icon_life", {0.5f, 0}, layout.heartAt, layout.heartSize);
     PanelWidgets::BoldText(panel, "x1", layout.amountSize, {0.5f, 0}, layout.lifeAt, layout.amountBox);
     PanelWidgets::Icon(panel, "coin", "ui/icon_coin", {0.5f, 0}, layout.coinAt, layout.coinSize);
@@ -40,9 +40,9 @@ void PanelGameOverTemplate::Build(engine::GameObject& root) {
                                                 {-layout.buttonSpread, -layout.buttonBottom}, layout.buttonSize,
                                                 layout.buttonTextSize);
     home.label->text = "Home";
-    PopupButton buy = PanelWidgets::IconButton(panel, "continue", "ui/button_green", "ui/icon_play",
-                                               {layout.buttonSpread, -layout.buttonBottom}, layout.buttonSize,
-                                               layout.buttonTextSize);
+    PopupButton buy =
+        PanelWidgets::IconButton(panel, "continue", "ui/button_green", "ui/icon_play",
+                                 {layout.buttonSpread, -layout.buttonBottom}, layout.buttonSize, layout.buttonTextSize);
     buy.label->text = "Continue";
 
     auto& gameOver = root.AddComponent<PanelGameOver>();

@@ -103,8 +103,7 @@ void PanelStartWorld::OnClickHome() { LoadingSceneManager::LoadScene(engine(), S
 
 void PanelStartWorld::OnClickReset() {
     ConfirmPopup::Init(engine()).ShowPopupYesNoWithClose("Reset Data", "Your game will be reset. Are you sure?",
-                                                         WhileAlive(*this, [this] { ResetGame(); }), {}, "Yes",
-                                                         "No");
+                                                         WhileAlive(*this, [this] { ResetGame(); }), {}, "Yes", "No");
 }
 
 void PanelStartWorld::ResetGame() {
@@ -128,8 +127,8 @@ void PanelStartWorld::OnFreeCoinVideo() {
     const int coins = engine().random().Range(kFreeCoinMin, kFreeCoinMax + 1);
     GameData::coin += coins;
     GameData::SaveCoin();
-    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulation", "You got " + std::to_string(coins) + " coins", {},
-                                                {}, "Claim");
+    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulation", "You got " + std::to_string(coins) + " coins", {}, {},
+                                                "Claim");
     PanelServices::ShowBanner();
 }
 

@@ -18,7 +18,7 @@ class PanelStartWorld final : public engine::Component {
 public:
     static constexpr const char* kFreeCoinReason = "free_coin_menu";
     static constexpr float kFreeCoinCooldown = 90.0f;  // game-clock seconds between two gifts
-    static constexpr int kFreeCoinMin = 50;             // coins of one gift, both included
+    static constexpr int kFreeCoinMin = 50;            // coins of one gift, both included
     static constexpr int kFreeCoinMax = 150;
 
     engine::Text* textWorld = nullptr;

@@ -36,8 +36,8 @@ void PanelStartWorldTemplate::Build(GameObject& root) {
 
     PanelWidgets::InkText(panel, "Free coins", layout.freeCaptionSize, {0, 0}, layout.freeCaptionAt,
                           layout.freeCaptionBox);
-    GameObject& freeAnchor = PopupWidgets::Element(panel, "free coin place", {0, 0}, layout.freeButtonAt,
-                                                   {0, 0}, {0.5f, 1});
+    GameObject& freeAnchor =
+        PopupWidgets::Element(panel, "free coin place", {0, 0}, layout.freeButtonAt, {0, 0}, {0.5f, 1});
     PopupButton freeCoin = PanelWidgets::IconButton(freeAnchor, "free coin", "ui/button_yellow", "ui/icon_video",
                                                     {0, 0}, layout.freeButtonSize, layout.freeTextSize);
     freeCoin.label->text = "Free";

@@ -37,7 +37,7 @@ struct PanelStartWorldLayout {
     float freeTextSize = 36;
     // Along the bottom: four round buttons, then PLAY.
     float roundSize = 92;
-    float roundY = 440;                   // centres
+    float roundY = 440;                     // centres
     float roundX[4] = {90, 195, 300, 405};  // home, reset, shop, map
     engine::Vector2 playSize{300, 104};
     engine::Vector2 playAt{200, -40};  // bottom middle, from the panel's bottom middle

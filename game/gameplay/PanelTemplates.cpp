@@ -12,7 +12,7 @@ namespace game {
 
 const std::array<const char*, 7>& PanelTemplates::Paths() {
     static const std::array<const char*, 7> paths{
-        PanelStartWorldTemplate::path, PanelContinueTemplate::path,  PanelGameOverTemplate::path,
+        PanelStartWorldTemplate::path,    PanelContinueTemplate::path, PanelGameOverTemplate::path,
         PanelCompleteWorldTemplate::path, PanelEndWorldTemplate::path, PanelVideoGiftTemplate::path,
         PanelFreeCoinTemplate::path,
     };

@@ -23,9 +23,9 @@ namespace game {
 
 class PanelVideoGift final : public engine::Component {
 public:
-    static constexpr float kStepSeconds = 0.15f;   // real seconds the arrow rests on a frame
-    static constexpr float kCloseDelay = 0.5f;     // real seconds from the prize to the close button
-    static constexpr int kRounds = 2;              // full rounds before the arrow heads for the prize
+    static constexpr float kStepSeconds = 0.15f;  // real seconds the arrow rests on a frame
+    static constexpr float kCloseDelay = 0.5f;    // real seconds from the prize to the close button
+    static constexpr int kRounds = 2;             // full rounds before the arrow heads for the prize
 
     engine::GameObject* arrow = nullptr;
     std::vector<engine::Image*> imageFrameCoin;  // one frame per prize, left to right

@@ -15,12 +15,18 @@ namespace {
 
 const char* PrizeSprite(Item type) {
     switch (type) {
-        case Item::COIN: return "ui/icon_coin";
-        case Item::MUSHROOM: return "items/mushroom";
-        case Item::BULLET: return "items/fire";
-        case Item::SHIELD: return "items/shield";
-        case Item::LIVE: return "ui/icon_life";
-        case Item::NONE: break;
+        case Item::COIN:
+            return "ui/icon_coin";
+        case Item::MUSHROOM:
+            return "items/mushroom";
+        case Item::BULLET:
+            return "items/fire";
+        case Item::SHIELD:
+            return "items/shield";
+        case Item::LIVE:
+            return "ui/icon_life";
+        case Item::NONE:
+            break;
     }
     return "ui/icon_star";
 }
@@ -48,8 +54,8 @@ void PanelVideoGiftTemplate::Build(GameObject& root) {
         const ItemVideoConfig& prize = prizes.items[i];
         GameObject& frame = row.frames[i]->gameObject();
         const bool isCoin = prize.type == Item::COIN;
-        PanelWidgets::Icon(frame, "prize", PrizeSprite(prize.type), {0.5f, 0.5f},
-                           {0, isCoin ? -layout.prizeRise : 0}, layout.prizeSize);
+        PanelWidgets::Icon(frame, "prize", PrizeSprite(prize.type), {0.5f, 0.5f}, {0, isCoin ? -layout.prizeRise : 0},
+                           layout.prizeSize);
         if (isCoin) {
             PanelWidgets::BoldText(frame, std::to_string(prize.amount), layout.amountSize, {0.5f, 1},
                                    {0, -layout.amountSize}, {layout.frameSize.x, layout.amountSize * 1.2f});

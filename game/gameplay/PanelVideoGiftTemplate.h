@@ -19,8 +19,8 @@ namespace game {
 // big purse the rarest (weights out of 14: coins 50 at 5/14, a power-up 2/14 each, 200 coins 1/14).
 struct VideoGiftPrizes {
     std::vector<ItemVideoConfig> items{
-        {Item::COIN, 50, 5},      {Item::MUSHROOM, 0, 2}, {Item::COIN, 100, 2},
-        {Item::BULLET, 0, 2},     {Item::SHIELD, 0, 2},   {Item::COIN, 200, 1},
+        {Item::COIN, 50, 5},  {Item::MUSHROOM, 0, 2}, {Item::COIN, 100, 2},
+        {Item::BULLET, 0, 2}, {Item::SHIELD, 0, 2},   {Item::COIN, 200, 1},
     };
 };
 

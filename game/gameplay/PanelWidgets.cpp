@@ -73,8 +73,8 @@ FrameRow PanelWidgets::Frames(GameObject& parent, int count, Vector2 frameSize, 
     made.row = &PopupWidgets::Element(parent, "frames", {0.5f, 0}, {0, top}, {width, frameSize.y}, {0.5f, 0});
     for (int i = 0; i < count; ++i) {
         const float x = frameSize.x * 0.5f + static_cast<float>(i) * (frameSize.x + gap);
-        GameObject& frame = PopupWidgets::Element(*made.row, "frame", {0, 0}, {x, frameSize.y * 0.5f}, frameSize,
-                                                  {0.5f, 0.5f});
+        GameObject& frame =
+            PopupWidgets::Element(*made.row, "frame", {0, 0}, {x, frameSize.y * 0.5f}, frameSize, {0.5f, 0.5f});
         auto& image = frame.AddComponent<engine::Image>("ui/frame_slot");
         image.raycastTarget = false;
         made.frames.push_back(&image);

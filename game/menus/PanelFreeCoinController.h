@@ -23,10 +23,10 @@ namespace game {
 class PanelFreeCoinController final : public engine::Component {
 public:
     static constexpr const char* kVideoReason = "double_coin";
-    static constexpr float kHopSeconds = 0.15f;        // real seconds per hop
-    static constexpr float kDoubleDelay = 0.5f;        // real seconds from the result to the video offer
-    static constexpr float kCloseDelay = 1.0f;         // and from the offer to the close button and the grant
-    static constexpr int kVideoMultiplier = 3;         // the frame shows this many times its amount after the video
+    static constexpr float kHopSeconds = 0.15f;  // real seconds per hop
+    static constexpr float kDoubleDelay = 0.5f;  // real seconds from the result to the video offer
+    static constexpr float kCloseDelay = 1.0f;   // and from the offer to the close button and the grant
+    static constexpr int kVideoMultiplier = 3;   // the frame shows this many times its amount after the video
 
     engine::GameObject* arrow = nullptr;
     std::vector<engine::Image*> imageFrameCoin;  // left to right
@@ -36,10 +36,10 @@ public:
     engine::Button* buttonClose = nullptr;             // before the video
     engine::Button* buttonCloseAfterDouble = nullptr;  // after it
     std::string spriteActive;                          // the winning frame's look
-    engine::Vector2 rangeRandom{12, 18};  // hops: from x up to but not including y
-    int coinBonus = 0;                    // the prize
-    int temp = 0;                         // hops drawn
-    engine::Vector3 pos;                  // the arrow's start; only x changes
+    engine::Vector2 rangeRandom{12, 18};               // hops: from x up to but not including y
+    int coinBonus = 0;                                 // the prize
+    int temp = 0;                                      // hops drawn
+    engine::Vector3 pos;                               // the arrow's start; only x changes
 
     // The frame the arrow stops on after `hops` hops over `frames` frames.
     static int WinningFrame(int hops, int frames);

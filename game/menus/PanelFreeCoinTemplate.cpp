@@ -41,9 +41,9 @@ void PanelFreeCoinTemplate::Build(GameObject& root) {
                                                   {-layout.buttonSpread, -layout.buttonBottom}, layout.buttonSize,
                                                   layout.buttonTextSize);
     triple.label->text = "x3";
-    PopupButton claim = PopupWidgets::LabelledButton(panel, "close", "ui/button_green",
-                                                     {layout.buttonSpread, -layout.buttonBottom}, layout.buttonSize,
-                                                     layout.buttonTextSize);
+    PopupButton claim =
+        PopupWidgets::LabelledButton(panel, "close", "ui/button_green", {layout.buttonSpread, -layout.buttonBottom},
+                                     layout.buttonSize, layout.buttonTextSize);
     claim.label->text = "Claim";
     PopupButton claimAfter = PopupWidgets::LabelledButton(panel, "close after double", "ui/button_green",
                                                           {layout.buttonSpread, -layout.buttonBottom},

@@ -2,7 +2,6 @@
 // and the prize granted while the game stands still; the free-coin roulette's hop counts,
 // its prize, and the sevenfold total after the video.
 #include <gtest/gtest.h>
-
 #include <map>
 
 #include "game/data/DataManager.h"
@@ -92,7 +91,8 @@ class VideoGiftInLevelTest : public testing_support::GameSceneTest {};
 
 TEST_F(VideoGiftInLevelTest, APowerUpPrizeReachesTheHeroWhileTheGameIsFrozen) {
     PanelVideoGiftTemplate::Register(engine);
-    engine::GameObject* object = engine.InstantiateInactive(PanelVideoGiftTemplate::path, engine.scenes().activeScene());
+    engine::GameObject* object =
+        engine.InstantiateInactive(PanelVideoGiftTemplate::path, engine.scenes().activeScene());
     auto& gift = *object->GetComponent<PanelVideoGift>();
     gift.items = {{Item::MUSHROOM, 0, 1}};
     GameData::playerState = PlayerState::NORMAL;
@@ -152,8 +152,8 @@ TEST_F(RouletteTest, TheVideoMakesItSevenTimesTheFrameInAllAndClosingLeadsOn) {
         const char* label;
     };
     StartAds();
-    for (const Case c : {Case{"after the grant", false, false, 70, "30"}, Case{"before the grant", true, false, 70, "30"},
-                         Case{"skipped", false, true, 10, "10"}}) {
+    for (const Case c : {Case{"after the grant", false, false, 70, "30"},
+                         Case{"before the grant", true, false, 70, "30"}, Case{"skipped", false, true, 10, "10"}}) {
         NewScene();
         Placeholder(gui->panelCompleteWorld);
         GameData::coin = 0;

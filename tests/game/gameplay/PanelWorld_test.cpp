@@ -68,7 +68,8 @@ TEST_F(PanelWorldTest, OnlyMainLevelsAfterTheFirstOfferTheBoostPanelBeforeTheSta
         start.buttonContinue->Click();
         EXPECT_FALSE(Shown(&start)) << c.world;
         EXPECT_EQ(boost.activeSelf(), c.boost) << c.world;
-        EXPECT_EQ(gameplay->timePlay, c.boost ? 5.0f : GamePlayController::kLevelTime) << c.world << ": started at once";
+        EXPECT_EQ(gameplay->timePlay, c.boost ? 5.0f : GamePlayController::kLevelTime)
+            << c.world << ": started at once";
         EXPECT_EQ(GameData::lastWorld, c.world);
     }
 }

@@ -46,7 +46,7 @@ TEST_F(OnTopTileTest, AnEnemyOnTheBumpedBlockIsTossedUpAndHurtATenthOfASecondLat
 
         // The knocked block leaves its bump, which the bump of this kind acts through.
         engine::GameObject& bump = Spawn(std::string(BlockTemplates::kEffectOnTop), block);
-        if (bump.GetComponent<OnTopTile>() == nullptr) bump.AddComponent<OnTopTile>();  // pooled: once
+        ASSERT_NE(bump.GetComponent<OnTopTile>(), nullptr) << "the bump template carries the toss";
         engine.RunFrame();
         EXPECT_GT(body.vectorSpeed.y, 3.5f) << "tossed up at 4";
         EXPECT_EQ(body.direction, 0) << "it stops walking";

@@ -2,8 +2,9 @@
 // screenshot: "boot" (the start-up scene, which plans the return reminders as a launch
 // does, into the main menu), "mainmenu", "firstcharacter" (the first-skin draw, flipping),
 // "reveal" (the same just after Random); "popup" and "rating" open the confirmation popup
-// and the star panel over the showcase, and "map", "daily" and "boost" open the world map,
-// the daily-login calendar and the boost panel over it on a sample save.
+// and the star panel over the showcase, and "map", "daily", "boost" and the level's own
+// panels ("world-start", "continue", "game-over", "world-complete", "end-world",
+// "video-gift", "roulette") open over it on a sample save.
 #pragma once
 
 #include <memory>
@@ -39,6 +40,7 @@ private:
     void Map();
     void Daily();
     void Boost();
+    void OpenLevelPanel(const std::string& name, const std::string& templatePath);
     // The made-up save of the panel previews, in place of the player's.
     void UseSampleSave();
 

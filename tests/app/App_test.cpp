@@ -23,9 +23,10 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--play", "--headless"}, "--play needs the window; it cannot be used with --headless"},
         {{"--play", "--showcase"}, "--play and --showcase each choose what the window shows; give one of them"},
         {{"--preview", "popup"}, ""},
+        {{"--preview", "roulette"}, ""},
         {{"--preview", "nope"},
-         "--preview needs one of boot, mainmenu, firstcharacter, reveal, popup, rating, map, daily, boost, got "
-         "\"nope\""},
+         "--preview needs one of boot, mainmenu, firstcharacter, reveal, popup, rating, map, daily, boost, "
+         "world-start, continue, game-over, world-complete, end-world, video-gift, roulette, got \"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
         {{"--preview", "mainmenu"}, ""},

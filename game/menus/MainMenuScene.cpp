@@ -122,9 +122,6 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
 
     menu.panelNewUpdate = &MenuPanels::BuildNewUpdate(scene).gameObject();
     menu.panelCheat = &MenuPanels::BuildCheat(scene).gameObject();
-    menu.panelShop = nullptr;
-    menu.panelSkin = nullptr;
-    menu.panelDailyLogin = nullptr;
     menu.panelShopTemplate = shopTemplate;
     menu.panelSkinTemplate = skinTemplate;
     menu.panelDailyLoginTemplate = dailyLoginTemplate;

@@ -49,9 +49,10 @@ class MainMenuScene final {
 public:
     MainMenuScene() = delete;
 
-    // Templates of the panels other parts of the game build; empty: not in this build yet.
-    static inline std::string shopTemplate;
-    static inline std::string skinTemplate;
+    // Templates of the panels other parts of the game build, shown inside the menu's canvas;
+    // the shops' are the shop's to register.
+    static inline std::string shopTemplate = "Panels/PanelShopMenu";
+    static inline std::string skinTemplate = "Panels/PanelCharacterShop";
     static inline std::string dailyLoginTemplate = PanelDailyLoginController::path;
 
     // Registers the scene (and the number font). Without a rig the hero's parts all stand

@@ -110,6 +110,25 @@ TEST_F(MainMenuTest, TheDailyButtonIsLockedUntilTheFirstClear) {
     EXPECT_NE(menu.panelDailyLogin->GetComponent<PanelDailyLoginController>(), nullptr);
 }
 
+TEST_F(MainMenuTest, AShopPanelIsMadeFromItsTemplateOnceInsideTheMenu) {
+    int made = 0;
+    engine.templates().Register(MainMenuScene::shopTemplate, [&made](engine::GameObject& root) {
+        root.SetName("shop stand-in");
+        ++made;
+    });
+    MainMenuController& menu = OpenMenu();
+    menu.buttonShop->Click();
+    ASSERT_NE(menu.panelShop, nullptr);
+    engine::GameObject* first = menu.panelShop;
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->transform().parent(), menu.panelParent);
+    first->SetActive(false);
+    menu.buttonShop->Click();
+    EXPECT_EQ(menu.panelShop, first);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(MainMenuTest, PlayLeadsToTheFirstSkinDrawUntilASkinWasDrawn) {
     for (const bool randomSkin : {false, true}) {
         SCOPED_TRACE(randomSkin ? "skin drawn" : "no skin yet");

@@ -1,11 +1,16 @@
 // Screens of the game that can be looked at in the window before the scenes around them
 // exist: "--preview boot" boots through the start-up scene into the showcase (planning the
 // return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase. Owns the desktop services the screens use.
+// the star panel over the showcase, and the shop previews open a shop panel over it: "shop"
+// (the in-level item shop), "shop-weapons" and "shop-skins" (the menu's shop on its weapon
+// and skin tabs) and "character-shop". Owns the desktop services the screens use.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "game/player/HeroRig.h"
 
 namespace engine {
 class DesktopReviewService;
@@ -20,12 +25,14 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating".
+    // The names, for messages: "boot, popup, rating, ...".
     static std::string Names();
 
     // Sets the preview up on an engine whose showcase scene is registered, and opens its
-    // first scene. The engine and the store must outlive the preview.
-    Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name);
+    // first scene. The engine and the store must outlive the preview; the rig places the
+    // character shop's hero preview.
+    Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name,
+            std::optional<game::HeroRig> rig = std::nullopt);
     ~Preview();
     Preview(const Preview&) = delete;
     Preview& operator=(const Preview&) = delete;
@@ -34,6 +41,9 @@ private:
     void Boot();
     void Popup();
     void Rating();
+    // The shop template over the showcase, inside a canvas of its own; `tab` 1 and 2 open
+    // the weapon and skin tabs of the menu's shop.
+    void Shop(const char* templatePath, int tab);
 
     engine::Engine& engine_;
     std::unique_ptr<engine::StoredNotificationService> reminders_;

@@ -31,7 +31,10 @@ void PanelShopCharacter::Awake() {
 
 void PanelShopCharacter::OnEnable() {
     hasOwnSkin = DataManager::HasSkin(id);
-    if (id == DataManager::CurrentSkin() && panelShopController != nullptr) panelShopController->ChangeCharacter(*this);
+    // Before the first draw the saved skin 0 is not owned: nothing is worn yet.
+    if (hasOwnSkin && id == DataManager::CurrentSkin() && panelShopController != nullptr) {
+        panelShopController->ChangeCharacter(*this);
+    }
     RefreshItem();
 }
 

@@ -21,6 +21,7 @@ struct ShopItemTuning {
 };
 
 struct ShopOfferTuning {  // one weapon or skin
+    const char* title;
     int numberCoin;
     int numberVideo;
     bool hasBuy;
@@ -40,14 +41,14 @@ struct ShopTuning {
     // Weapon 0 is the starting weapon; 4 and 5 are daily-login rewards that a patient
     // player can also unlock with videos.
     std::array<ShopOfferTuning, 6> weapons{{
-        {0, 0, false, false, false},
-        {300, 3, true, true, false},
-        {600, 4, true, true, false},
-        {900, 5, true, true, false},
-        {0, 8, false, true, true},
-        {0, 10, false, true, true},
+        {"FIREBALL", 0, 0, false, false, false},
+        {"FLAME DART", 300, 3, true, true, false},
+        {"BOOMERANG", 600, 4, true, true, false},
+        {"HEAVY BALL", 900, 5, true, true, false},
+        {"STAR", 0, 8, false, true, true},
+        {"ICE SHARD", 0, 10, false, true, true},
     }};
-    ShopOfferTuning skin{1000, 5, true, true, false};  // every skin of the skin tab
+    ShopOfferTuning skin{"HERO", 1000, 5, true, true, false};  // every skin of the skin tab
     int characterPriceCoin = 500;  // a random skin: cheaper than choosing one in the skin tab
 };
 
@@ -62,13 +63,13 @@ struct ShopLayout {
     float titleSize = 44;
     engine::Vector2 closeSize{84, 84};
     engine::Vector2 closeOffset{-16, 16};
-    float stockTop = 44;  // the row of coin, life, mushroom and bullet counters
-    engine::Vector2 chipSize{150, 56};
+    float stockTop = 54;  // the row of coin, life, mushroom and bullet counters
+    engine::Vector2 chipSize{140, 56};
     float chipGap = 10;
-    float pageTop = 116;  // the entries under the row
-    engine::Vector2 itemCard{250, 450};
-    engine::Vector2 weaponCard{170, 450};
-    engine::Vector2 skinCard{148, 450};
+    float pageTop = 126;  // the entries under the row
+    engine::Vector2 itemCard{250, 440};
+    engine::Vector2 weaponCard{170, 440};
+    engine::Vector2 skinCard{140, 440};
     float cardGap = 14;
     engine::Vector2 tabSize{150, 60};
     float tabGap = 8;
@@ -81,11 +82,11 @@ struct CharacterShopLayout {
     engine::Vector2 stageSize{420, 470};  // the preview's stage, left
     float stageLeft = 44;
     float stageTop = 80;
-    float heroPixelsPerUnit = 290;  // the small hero about 160 px tall, the big one about 250
-    engine::Vector2 slotSize{136, 136};
-    float slotGap = 18;
+    float heroPixelsPerUnit = 380;  // the small hero about 210 px tall, the big one about 330
+    engine::Vector2 slotSize{128, 128};
+    float slotGap = 16;
     int slotColumns = 4;
-    float gridLeft = 510;
+    float gridLeft = 490;
     float gridTop = 96;
     engine::Vector2 buyButton{330, 96};
     float buyTop = 440;

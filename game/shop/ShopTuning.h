@@ -82,7 +82,7 @@ struct CharacterShopLayout {
     engine::Vector2 stageSize{420, 470};  // the preview's stage, left
     float stageLeft = 44;
     float stageTop = 80;
-    float heroPixelsPerUnit = 380;  // the small hero about 210 px tall, the big one about 330
+    float heroPixelsPerUnit = 320;  // the small hero about 180 px tall, the big one about 280
     engine::Vector2 slotSize{128, 128};
     float slotGap = 16;
     int slotColumns = 4;

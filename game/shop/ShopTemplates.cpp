@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/gameplay/GUIManager.h"
 #include "game/player/CharacterSkinManager.h"
 #include "game/shop/CharacterShopTemplate.h"
 #include "game/shop/PanelShopBullet.h"
@@ -186,6 +187,17 @@ void ShopTemplates::SetShopStart(GameObject& shop) {
     }
     controller->isShopIngame = true;
     controller->isShopStart = true;
+}
+
+void ShopTemplates::ConnectHud(GUIManager& gui) {
+    gui.panelShopStartTemplate = kPanelShop;
+    gui.setShopStart = &SetShopStart;
+    if (gui.panelShop != nullptr) return;
+    engine::GameObject* shop = gui.engine().pool().Spawn(kPanelShop);
+    if (shop == nullptr) return;  // the pool logged the missing template
+    shop->SetActive(false);
+    shop->transform().SetParent(&gui.transform(), false);
+    gui.panelShop = shop;
 }
 
 void ShopTemplates::BuildPanelShop(GameObject& root, const ShopTuning& tuning) {

@@ -19,6 +19,7 @@ class GameObject;
 namespace game {
 
 class CharacterSkinManager;
+class GUIManager;
 
 class ShopTemplates final {
 public:
@@ -38,6 +39,10 @@ public:
     // What the HUD manager does to the world-start panel's shop when it makes it
     // (GUIManager::setShopStart): in the level, opened from the world start.
     static void SetShopStart(engine::GameObject& shop);
+    // Gives the game scene's HUD its shops: the in-level shop made at once under the HUD,
+    // hidden (unless the HUD has one), and the world-start panel's shop as a template with
+    // SetShopStart. The templates must be registered.
+    static void ConnectHud(GUIManager& gui);
 
     static void BuildPanelShop(engine::GameObject& root, const ShopTuning& tuning);
     static void BuildPanelShopMenu(engine::GameObject& root, const ShopTuning& tuning, CharacterSkinManager& catalogue);

@@ -6,6 +6,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/data/SavedDataFixture.h"
+#include "game/gameplay/GUIManager.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/player/CharacterCustom.h"
 #include "game/player/CharacterSkinManager.h"
 #include "game/shop/ButtonCharacter.h"
@@ -131,6 +133,51 @@ TEST(UiHeroFigureTest, TheLookComesFromTheSpritesPath) {
     EXPECT_EQ(UiHeroFigure::LookOfSprite("hero/skin3/fire/leg"), HeroLook::Fire);
     EXPECT_EQ(UiHeroFigure::LookOfSprite("hero/skin3/normal/body"), HeroLook::Normal);
     EXPECT_EQ(UiHeroFigure::LookOfSprite(""), HeroLook::Normal);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The HUD's shop button and the world-start panel's shop, through the HUD manager.
+TEST_F(ShopTemplatesTest, TheHudOpensBothShopsAndEachCloseRestoresWhatItShould) {
+    engine::GameObject& hud = engine.CreateObject("GUIManager", &canvas->transform());
+    hud.SetActive(false);
+    auto& gui = hud.AddComponent<GUIManager>();
+    gui.buttonShop = &testing_support::MakeButton(hud, "shop button");
+    hud.SetActive(true);
+    engine::GameObject& play = engine.CreateObject("GamePlayController");
+    play.SetActive(false);
+    auto& gameplay = play.AddComponent<GamePlayController>();
+    gameplay.showPanelWorldStart = [] {};
+    play.SetActive(true);
+    ShopTemplates::ConnectHud(gui);
+    engine.RunFrame();
+    ASSERT_NE(gui.panelShop, nullptr);
+    EXPECT_FALSE(gui.panelShop->activeSelf());
+
+    engine.time().SetTimeScale(1.0f);
+    gui.buttonShop->Click();
+    EXPECT_TRUE(gui.panelShop->activeSelf());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_TRUE(gameplay.isPause);
+    gui.panelShop->GetComponent<PanelShopController>()->buttonClose->Click();
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    EXPECT_FALSE(gameplay.isPause);
+
+    engine.time().SetTimeScale(0.0f);  // the world-start panel: the level is not running yet
+    gui.ShowPanelShopStart();
+    ASSERT_NE(gui.panelShopStart, nullptr);
+    auto* start = gui.panelShopStart->GetComponent<PanelShopController>();
+    EXPECT_TRUE(start->isShopStart);
+    EXPECT_TRUE(start->isShopIngame);
+    start->buttonClose->Click();
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_FALSE(gameplay.isPause);
+    gui.ShowPanelShopStart();
+    EXPECT_EQ(gui.panelShopStart->GetComponent<PanelShopController>(), start) << "made once";
 }
 
 }  // namespace

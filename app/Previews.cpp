@@ -27,8 +27,8 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 6> kNames{"boot",         "popup",     "rating",
-                                            "shop",         "shop-weapons", "shop-skins"};
+constexpr std::array<const char*, 7> kNames{"boot",      "popup",        "rating",    "shop",
+                                            "shop-menu", "shop-weapons", "shop-skins"};
 constexpr const char* kCharacterShop = "character-shop";
 
 }  // namespace
@@ -59,6 +59,7 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
     if (name == "popup") Popup();
     if (name == "rating") Rating();
     if (name == "shop") Shop(game::ShopTemplates::kPanelShop, 0);
+    if (name == "shop-menu") Shop(game::ShopTemplates::kPanelShopMenu, 0);
     if (name == "shop-weapons") Shop(game::ShopTemplates::kPanelShopMenu, 1);
     if (name == "shop-skins") Shop(game::ShopTemplates::kPanelShopMenu, 2);
     if (name == kCharacterShop) Shop(game::ShopTemplates::kPanelCharacterShop, 0);

@@ -2,8 +2,8 @@
 // exist: "--preview boot" boots through the start-up scene into the showcase (planning the
 // return reminders as a launch does), "popup" and "rating" open the confirmation popup and
 // the star panel over the showcase, and the shop previews open a shop panel over it: "shop"
-// (the in-level item shop), "shop-weapons" and "shop-skins" (the menu's shop on its weapon
-// and skin tabs) and "character-shop". Owns the desktop services the screens use.
+// (the in-level item shop), "shop-menu", "shop-weapons" and "shop-skins" (the menu's shop on
+// its three tabs) and "character-shop". Owns the desktop services the screens use.
 #pragma once
 
 #include <memory>

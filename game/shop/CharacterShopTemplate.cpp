@@ -33,8 +33,8 @@ const CharacterShopLayout kLayout;
 // The preview figure: CharacterCustom writes its six renderers, which stay switched off;
 // UiHeroFigure draws what they hold on the canvas. Parts are made back to front.
 void Preview(GameObject& stage, const HeroRig& rig, PanelCharacterShop& shop) {
-    GameObject& root = PopupWidgets::Element(stage, "preview", {0, 0}, {kLayout.stageSize.x * 0.5f, 398}, {0, 0},
-                                             {0.5f, 0.5f});
+    GameObject& root =
+        PopupWidgets::Element(stage, "preview", {0, 0}, {kLayout.stageSize.x * 0.5f, 398}, {0, 0}, {0.5f, 0.5f});
     auto& figure = root.AddComponent<UiHeroFigure>();
     figure.rig = rig;
     figure.pixelsPerUnit = kLayout.heroPixelsPerUnit;
@@ -117,10 +117,9 @@ void CharacterShopTemplate::Build(GameObject& root, const HeroRig& rig, Characte
 
     GameObject& caption = ShopWidgets::Box(panel, "random", {kLayout.gridLeft, kLayout.buyTop - 54}, {gridWidth, 48});
     PopupWidgets::Label(caption, "RANDOM NEW SKIN", 32);
-    PopupButton buy = ShopWidgets::BadgeButton(panel, "buy", "ui/button_yellow", "ui/icon_coin",
-                                               {kLayout.gridLeft + (gridWidth - kLayout.buyButton.x) * 0.5f,
-                                                kLayout.buyTop},
-                                               kLayout.buyButton, 40);
+    PopupButton buy = ShopWidgets::BadgeButton(
+        panel, "buy", "ui/button_yellow", "ui/icon_coin",
+        {kLayout.gridLeft + (gridWidth - kLayout.buyButton.x) * 0.5f, kLayout.buyTop}, kLayout.buyButton, 40);
     shop.buttonBuy = buy.button;
     shop.textPrice = buy.label;
 
@@ -142,8 +141,8 @@ void CharacterShopTemplate::BuildButton(GameObject& root) {
     selected.AddComponent<engine::Image>("ui/badge_check").raycastTarget = false;
     selected.SetActive(false);
     button.objectSelected = &selected;
-    GameObject& choose = PopupWidgets::Element(root, "preview mark", {0.5f, 0.5f}, {0, 0}, size + Vector2{20, 20},
-                                               {0.5f, 0.5f});
+    GameObject& choose =
+        PopupWidgets::Element(root, "preview mark", {0.5f, 0.5f}, {0, 0}, size + Vector2{20, 20}, {0.5f, 0.5f});
     choose.AddComponent<engine::Image>("ui/slot_choose").raycastTarget = false;
     choose.SetActive(false);
     button.objectChoose = &choose;

@@ -10,13 +10,13 @@
 #include "game/player/CharacterSkin.h"
 #include "game/player/CharacterSkinManager.h"
 #include "game/shop/ButtonCharacter.h"
+#include "game/shop/ShopText.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "game/shop/ShopText.h"
 
 namespace game {
 namespace {

@@ -24,7 +24,7 @@ public:
     engine::Button* buttonBuy = nullptr;  // each of these three may be absent
     engine::Button* buttonVideo = nullptr;
     engine::Button* buttonDailyLogin = nullptr;
-    engine::Text* textNumberVideo = nullptr;  // saved count + "/" + numberVideo
+    engine::Text* textNumberVideo = nullptr;    // saved count + "/" + numberVideo
     engine::GameObject* objectCheck = nullptr;  // "current" mark
     int id = 0;
     int numberCoin = 0;

@@ -7,11 +7,11 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/shop/PanelShopMenuController.h"
+#include "game/shop/ShopText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "game/shop/ShopText.h"
 
 namespace game {
 namespace {
@@ -117,7 +117,8 @@ void PanelShopCharacter::ActiveItem(bool isActive) {
 }
 
 void PanelShopCharacter::OnClickDailyLogin() {
-    if (panelShopController != nullptr && !panelShopController->isShopIngame) panelShopController->ShowPanelDailyLogin();
+    if (panelShopController != nullptr && !panelShopController->isShopIngame)
+        panelShopController->ShowPanelDailyLogin();
 }
 
 }  // namespace game

@@ -6,11 +6,11 @@
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/shop/PanelShopItem.h"
+#include "game/shop/ShopText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "game/shop/ShopText.h"
 
 namespace game {
 namespace {

@@ -25,8 +25,8 @@ public:
     engine::Text* textMushroom = nullptr;
     engine::Text* textBullet = nullptr;
     engine::Button* buttonClose = nullptr;
-    bool isShopIngame = true;   // the panel lives in the game scene
-    bool isShopStart = false;   // opened from the world-start panel: no pause to undo
+    bool isShopIngame = true;  // the panel lives in the game scene
+    bool isShopStart = false;  // opened from the world-start panel: no pause to undo
     std::vector<PanelShopItem*> panelShopItem;
 
     // Binds the close button and hands every entry its owner; runs once, on creation.

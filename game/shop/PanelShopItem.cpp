@@ -8,11 +8,11 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/player/CharacterController.h"
 #include "game/shop/PanelShopController.h"
+#include "game/shop/ShopText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "game/shop/ShopText.h"
 
 namespace game {
 namespace {

@@ -20,7 +20,7 @@ class PanelShopItem : public engine::Component {
 public:
     static constexpr int kCoinUnit = 100;  // coins one COIN unit gives
 
-    Item type = Item::NONE;  // COIN, MUSHROOM, BULLET or LIVE; anything else gives nothing
+    Item type = Item::NONE;                     // COIN, MUSHROOM, BULLET or LIVE; anything else gives nothing
     engine::GameObject* objectCheck = nullptr;  // "in use" mark of the in-level shops
     int numberVideo = 1;                        // videos for one unit
     int numberCoin = 0;                         // coins for one unit

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/data/Context.h"
+#include "game/shop/ShopText.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "game/shop/ShopText.h"
 
 namespace game {
 

@@ -84,16 +84,16 @@ PanelShopItem& ItemCard(GameObject& page, const ShopItemTuning& tuning, Vector2 
         use.button->gameObject().SetActive(false);  // shown by the in-level shops only
     }
     if (tuning.hasBuy) {
-        PopupButton buy = ShopWidgets::BadgeButton(card, "buy", "ui/button_yellow", "ui/icon_coin", {15, 274},
-                                                   {buttonWidth, 76}, 32);
+        PopupButton buy =
+            ShopWidgets::BadgeButton(card, "buy", "ui/button_yellow", "ui/icon_coin", {15, 274}, {buttonWidth, 76}, 32);
         buy.label->text = std::to_string(tuning.numberCoin);
         item.buttonBuy = buy.button;
     } else {
         GameObject& amount = ShopWidgets::Box(card, "free", {15, 280}, {buttonWidth, 60});
         PopupWidgets::Label(amount, "FREE GIFT", 30).color = engine::Color::Hex(0xFFCB3E);
     }
-    PopupButton video = ShopWidgets::BadgeButton(card, "video", "ui/button_green", "ui/icon_video", {15, 352},
-                                                 {buttonWidth, 76}, 32);
+    PopupButton video =
+        ShopWidgets::BadgeButton(card, "video", "ui/button_green", "ui/icon_video", {15, 352}, {buttonWidth, 76}, 32);
     item.buttonVideo = video.button;
     if (tuning.coinEntry) {
         auto& coin = static_cast<PanelShopItemCoin&>(item);
@@ -140,8 +140,8 @@ Entry& OfferCard(GameObject& page, const ShopOfferTuning& tuning, const std::str
     entry.objectCheck = &check;
 
     if (tuning.hasBuy) {
-        PopupButton buy = ShopWidgets::BadgeButton(card, "buy", "ui/button_yellow", "ui/icon_coin", {10, 274},
-                                                   {buttonWidth, 70}, 28);
+        PopupButton buy =
+            ShopWidgets::BadgeButton(card, "buy", "ui/button_yellow", "ui/icon_coin", {10, 274}, {buttonWidth, 70}, 28);
         buy.label->text = std::to_string(tuning.numberCoin);
         entry.buttonBuy = buy.button;
     }

@@ -10,10 +10,10 @@
 #include "game/player/CharacterSkinManager.h"
 #include "game/shop/ButtonCharacter.h"
 #include "game/shop/PanelCharacterShop.h"
+#include "game/shop/ShopText.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
-#include "game/shop/ShopText.h"
 
 namespace game {
 namespace {
@@ -67,7 +67,8 @@ protected:
         panel->buttonClosePanelUnlock = &testing_support::MakeButton(*panel->panelUnlockCharacter, "ok");
         engine::GameObject& figure = engine.CreateObject("preview", &root->transform());
         panel->characterCustom = &figure.AddComponent<CharacterCustom>();
-        panel->characterCustom->head = &engine.CreateObject("head", &figure.transform()).AddComponent<engine::SpriteRenderer>();
+        panel->characterCustom->head =
+            &engine.CreateObject("head", &figure.transform()).AddComponent<engine::SpriteRenderer>();
         panel->animator = &figure.AddComponent<engine::Animator>();
         root->SetActive(true);
         engine.RunFrame();
@@ -192,8 +193,8 @@ TEST_F(CharacterShopTest, ThePreviewChangesLookEveryThreeSeconds) {
         looks.push_back(shown);
         changedAt.push_back(frame);
     }
-    EXPECT_EQ(looks, (std::vector<std::string>{"hero/skin4/big/head", "hero/skin4/fire/head",
-                                               "hero/skin4/normal/head", "hero/skin4/big/head"}));
+    EXPECT_EQ(looks, (std::vector<std::string>{"hero/skin4/big/head", "hero/skin4/fire/head", "hero/skin4/normal/head",
+                                               "hero/skin4/big/head"}));
     for (std::size_t i = 1; i < changedAt.size(); ++i) {
         const float seconds = static_cast<float>(changedAt[i] - changedAt[i - 1]) * kFrame;
         EXPECT_NEAR(seconds, PanelCharacterShop::kPreviewLookTime, 2.5f * kFrame) << i;

@@ -6,8 +6,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
-#include "platform/ui/Text.h"
 #include "game/shop/ShopText.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 namespace {
@@ -57,12 +57,9 @@ TEST_F(ItemShopTest, BuyingTakesThePriceOnlyWhenTheCoinsAreThere) {
         int bulletsAfter;
     };
     const Case cases[] = {
-        {"a life", Item::LIVE, 200, 250, 50, 6, 0, 0},
-        {"a mushroom", Item::MUSHROOM, 100, 100, 0, 5, 1, 0},
-        {"a bullet", Item::BULLET, 150, 300, 150, 5, 0, 1},
-        {"coins", Item::COIN, 0, 10, 110, 5, 0, 0},
-        {"too few coins", Item::BULLET, 150, 149, 149, 5, 0, 0},
-        {"nothing to give", Item::SHIELD, 50, 80, 80, 5, 0, 0},
+        {"a life", Item::LIVE, 200, 250, 50, 6, 0, 0},           {"a mushroom", Item::MUSHROOM, 100, 100, 0, 5, 1, 0},
+        {"a bullet", Item::BULLET, 150, 300, 150, 5, 0, 1},      {"coins", Item::COIN, 0, 10, 110, 5, 0, 0},
+        {"too few coins", Item::BULLET, 150, 149, 149, 5, 0, 0}, {"nothing to give", Item::SHIELD, 50, 80, 80, 5, 0, 0},
     };
     Gameplay();
     for (const Case& c : cases) {

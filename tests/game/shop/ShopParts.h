@@ -58,8 +58,8 @@ struct ShopUnderTest {
         shop->buttonClose = &MakeButton(*root, "close");
         for (const ItemSpec& spec : specs) {
             engine::GameObject& entry = engine.CreateObject("entry", &root->transform());
-            PanelShopItem* item = spec.coinEntry ? &entry.AddComponent<PanelShopItemCoin>()
-                                                 : &entry.AddComponent<PanelShopItem>();
+            PanelShopItem* item =
+                spec.coinEntry ? &entry.AddComponent<PanelShopItemCoin>() : &entry.AddComponent<PanelShopItem>();
             item->type = spec.type;
             item->numberCoin = spec.numberCoin;
             item->numberVideo = spec.numberVideo;

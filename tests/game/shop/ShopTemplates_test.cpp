@@ -14,9 +14,9 @@
 #include "game/shop/PanelCharacterShop.h"
 #include "game/shop/UiHeroFigure.h"
 #include "platform/engine/Log.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Toggle.h"
 
 namespace game {

@@ -67,7 +67,8 @@ TEST_F(ShopUseTest, AStoredPowerUpIsUsedOnTheHeroAtOnce) {
         EXPECT_EQ(Stock(c.type), c.stock - 1) << c.name;
         EXPECT_FALSE(Shown(item.buttonUse)) << c.name;
         EXPECT_TRUE(Shown(item.objectCheck)) << c.name;
-        const std::string label = c.type == Item::MUSHROOM ? shop.shop->textMushroom->text : shop.shop->textBullet->text;
+        const std::string label =
+            c.type == Item::MUSHROOM ? shop.shop->textMushroom->text : shop.shop->textBullet->text;
         EXPECT_EQ(label, ShopText::Counter(c.stock - 1)) << c.name;
         item.OnClickUse();  // a second tap reaching a stale button
         EXPECT_EQ(Stock(c.type), c.stock - 1) << c.name << ": nothing spent twice";

@@ -4,8 +4,8 @@
 #include "game/ads/AdsFixture.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
-#include "platform/ui/Toggle.h"
 #include "game/shop/ShopText.h"
+#include "platform/ui/Toggle.h"
 
 namespace game {
 namespace {
@@ -18,8 +18,8 @@ using testing_support::WeaponSpec;
 class WeaponShopTest : public testing_support::AdsTest {
 protected:
     static constexpr WeaponSpec kWeapons[6] = {
-        {0, 0, false, false, false},   {300, 3, true, true, false}, {500, 2, true, true, false},
-        {800, 1, true, false, false},  {0, 5, false, true, true},   {0, 0, false, false, true},
+        {0, 0, false, false, false},  {300, 3, true, true, false}, {500, 2, true, true, false},
+        {800, 1, true, false, false}, {0, 5, false, true, true},   {0, 0, false, false, true},
     };
 
     void Open(bool isShopIngame) {

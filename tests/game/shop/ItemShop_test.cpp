@@ -132,6 +132,17 @@ TEST_F(ItemShopTest, VideosCountTowardsUnitsAndOnlyFinishedOnesCount) {
     EXPECT_EQ(analytics->Names().front(), "video_shop_item_MUSHROOM");
 }
 
+TEST_F(ItemShopTest, AVideoThatEndsAfterTheShopWentGrantsNothing) {
+    StartAds();
+    DataManager::SetNumberBullet(0);
+    Shop shop = Open(false, {{Item::BULLET, 100, 1}});
+    shop.items[0]->OnClickVideo();
+    shop.root->Destroy();  // the scene changed while the video played
+    CloseTheAd(kRewardedSeconds + 0.3);
+    Pass(1.0);
+    EXPECT_EQ(DataManager::NumberBullet(), 0);
+}
+
 TEST_F(ItemShopTest, WithNoVideoReadyTheProgressStays) {
     network->settings().fillRate = 0.0f;
     StartAds();

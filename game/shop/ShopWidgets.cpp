@@ -79,9 +79,9 @@ engine::Toggle& ShopWidgets::Tab(GameObject& parent, engine::ToggleGroup& group,
     GameObject& object = Box(parent, label, position, size);
     object.AddComponent<engine::Image>();  // no picture: the touch area of the whole tab
     GameObject& on = Box(object, "on", {0, 0}, size);
-    on.AddComponent<engine::Image>("ui/tab_on").raycastTarget = false;
+    on.AddComponent<engine::Image>("ui/shop_tab_on").raycastTarget = false;
     GameObject& off = Box(object, "off", {0, 0}, size);
-    off.AddComponent<engine::Image>("ui/tab_off").raycastTarget = false;
+    off.AddComponent<engine::Image>("ui/shop_tab_off").raycastTarget = false;
     GameObject& text = Box(object, "label", {6, 4}, {size.x - 12, size.y - 8});
     PopupWidgets::Label(text, label, size.y * 0.45f);
     auto& toggle = object.AddComponent<engine::Toggle>();

@@ -1,7 +1,8 @@
 // Screens of the game that can be looked at in the window before the scenes around them
 // exist: "--preview boot" boots through the start-up scene into the showcase (planning the
 // return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase, and the shop previews open a shop panel over it: "shop"
+// the star panel over the showcase, "map", "daily" and "boost" their panels on a sample save,
+// and the shop previews open a shop panel over it, also on a sample save: "shop"
 // (the in-level item shop), "shop-menu", "shop-weapons" and "shop-skins" (the menu's shop on
 // its three tabs) and "character-shop". Owns the desktop services the screens use.
 #pragma once
@@ -16,6 +17,7 @@ namespace engine {
 class DesktopReviewService;
 class Engine;
 class PreferenceStore;
+class MemoryPreferenceStore;
 class StoredNotificationService;
 class SystemLocalClock;
 }  // namespace engine
@@ -25,7 +27,7 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating, ...".
+    // The names, for messages: "boot, popup, rating, map, daily, boost, shop, ...".
     static std::string Names();
 
     // Sets the preview up on an engine whose showcase scene is registered, and opens its
@@ -41,11 +43,18 @@ private:
     void Boot();
     void Popup();
     void Rating();
+    void Map();
+    void Daily();
+    void Boost();
+    // The made-up save of the panel previews, in place of the player's.
+    void UseSampleSave();
     // The shop template over the showcase, inside a canvas of its own; `tab` 1 and 2 open
     // the weapon and skin tabs of the menu's shop.
     void Shop(const char* templatePath, int tab);
 
     engine::Engine& engine_;
+    engine::PreferenceStore& preferences_;
+    std::unique_ptr<engine::MemoryPreferenceStore> sampleSave_;
     std::unique_ptr<engine::StoredNotificationService> reminders_;
     std::unique_ptr<engine::SystemLocalClock> clock_;
     std::unique_ptr<engine::DesktopReviewService> review_;

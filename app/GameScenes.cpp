@@ -3,6 +3,7 @@
 #include "game/ads/RatingManager.h"
 #include "game/ads/RatingPanelTemplate.h"
 #include "game/ads/StoreLink.h"
+#include "game/gameplay/LevelPanels.h"
 #include "game/gameplay/MainGameScene.h"
 #include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopupTemplate.h"
@@ -25,6 +26,9 @@ GameScenes::GameScenes(engine::Engine& engine, engine::PreferenceStore& preferen
       review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
     // The boot scene first: the first scene registered is the one the build opens with.
     game::BootScenes::Register(engine);
+    // The panels made from templates (the level's, the world map, the calendar, the shops)
+    // before the scenes that look for them.
+    game::LevelPanels::RegisterTemplates(engine, rig);
     game::MainMenuScene::Register(engine, rig);
     game::FirstCharacterStage::Register(engine, rig);
     game::MainGameScene::Register(engine, catalogue, rig);

@@ -21,17 +21,23 @@
 #include "game/menus/PanelSelectMap.h"
 #include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/SceneNames.h"
+#include "game/shop/PanelShopMenuController.h"
+#include "game/shop/ShopTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
 
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 9> kNames{"boot",   "mainmenu", "firstcharacter", "reveal", "popup",
-                                            "rating", "map",      "daily",          "boost"};
+constexpr std::array<const char*, 13> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
+                                             "rating",    "map",          "daily",          "boost",  "shop",
+                                             "shop-menu", "shop-weapons", "shop-skins"};
+constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
 struct LevelPanel {
@@ -66,6 +72,7 @@ bool Preview::IsName(const std::string& name) {
     for (const char* known : kNames) {
         if (name == known) return true;
     }
+    if (name == kCharacterShop) return true;
     return FindLevelPanel(name) != nullptr;
 }
 
@@ -73,7 +80,7 @@ std::string Preview::Names() {
     std::string names;
     for (const char* known : kNames) names += (names.empty() ? "" : ", ") + std::string(known);
     for (const LevelPanel& panel : kLevelPanels) names += ", " + std::string(panel.name);
-    return names;
+    return names + ", " + kCharacterShop;
 }
 
 Preview::Preview(engine::Engine& engine, GameScenes& scenes, engine::PreferenceStore& preferences,
@@ -88,6 +95,11 @@ Preview::Preview(engine::Engine& engine, GameScenes& scenes, engine::PreferenceS
     if (name == "map") Map();
     if (name == "daily") Daily();
     if (name == "boost") Boost();
+    if (name == "shop") Shop(game::ShopTemplates::kPanelShop, 0);
+    if (name == "shop-menu") Shop(game::ShopTemplates::kPanelShopMenu, 0);
+    if (name == "shop-weapons") Shop(game::ShopTemplates::kPanelShopMenu, 1);
+    if (name == "shop-skins") Shop(game::ShopTemplates::kPanelShopMenu, 2);
+    if (name == kCharacterShop) Shop(game::ShopTemplates::kPanelCharacterShop, 0);
     if (const LevelPanel* panel = FindLevelPanel(name)) OpenLevelPanel(panel->name, panel->templatePath);
 }
 
@@ -168,6 +180,32 @@ void Preview::OpenLevelPanel(const std::string& name, const std::string& templat
     engine_.scenes().LoadScene(kShowcaseScene);
     engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
     if (panel != nullptr) panel->SetActive(true);
+}
+
+void Preview::Shop(const char* templatePath, int tab) {
+    UseSampleSave();
+    // A player some levels in: coins to spend, a stored mushroom and fire flower, the flame
+    // dart bought and in use, a video towards the boomerang, two skins and the third worn.
+    game::GameData::coin = 1250;
+    game::GameData::life = 5;
+    game::DataManager::SetNumberMushroom(2);
+    game::DataManager::SetNumberBullet(1);
+    game::DataManager::OwnWeapon(1);
+    game::DataManager::SetCurrentWeapon(1);
+    game::DataManager::SetNumberVideo("Bullet2", 1);
+    game::DataManager::OwnSkin(2);
+    game::DataManager::OwnSkin(4);
+    game::DataManager::SetCurrentSkin(2);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::GameObject& canvas = engine_.CreateObject("shop canvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = 50;
+    engine::GameObject* panel = engine_.pool().Spawn(templatePath);
+    if (panel == nullptr) return;  // the pool logged it
+    panel->transform().SetParent(&canvas.transform(), false);
+    auto* shop = panel->GetComponent<game::PanelShopMenuController>();
+    if (shop == nullptr || tab == 0) return;
+    engine::Toggle* toggle = tab == 1 ? shop->toggleBullets : shop->toggleSkins;
+    if (toggle != nullptr) toggle->SetIsOn(true);
 }
 
 void Preview::Popup() {

@@ -2,9 +2,11 @@
 // screenshot: "boot" (the start-up scene, which plans the return reminders as a launch
 // does, into the main menu), "mainmenu", "firstcharacter" (the first-skin draw, flipping),
 // "reveal" (the same just after Random); "popup" and "rating" open the confirmation popup
-// and the star panel over the showcase, and "map", "daily", "boost" and the level's own
-// panels ("world-start", "continue", "game-over", "world-complete", "end-world",
-// "video-gift", "roulette") open over it on a sample save.
+// and the star panel over the showcase, and "map", "daily", "boost", the level's own panels
+// ("world-start", "continue", "game-over", "world-complete", "end-world", "video-gift",
+// "roulette") and the shops ("shop", the in-level item shop; "shop-menu", "shop-weapons" and
+// "shop-skins", the menu's shop on its three tabs; "character-shop") open over it on a
+// sample save.
 #pragma once
 
 #include <memory>
@@ -41,6 +43,9 @@ private:
     void Daily();
     void Boost();
     void OpenLevelPanel(const std::string& name, const std::string& templatePath);
+    // The shop template over the showcase, inside a canvas of its own; `tab` 1 and 2 open
+    // the weapon and skin tabs of the menu's shop.
+    void Shop(const char* templatePath, int tab);
     // The made-up save of the panel previews, in place of the player's.
     void UseSampleSave();
 

@@ -15,6 +15,9 @@
 #include "game/menus/MainMenuScene.h"
 #include "game/menus/PanelDailyLoginController.h"
 #include "game/menus/SceneNames.h"
+#include "game/shop/PanelCharacterShop.h"
+#include "game/shop/PanelShopMenuController.h"
+#include "game/shop/ShopTemplates.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/Log.h"
@@ -127,6 +130,23 @@ TEST_F(MainMenuTest, AShopPanelIsMadeFromItsTemplateOnceInsideTheMenu) {
     EXPECT_EQ(menu.panelShop, first);
     EXPECT_TRUE(first->activeSelf());
     EXPECT_EQ(made, 1);
+}
+
+TEST_F(MainMenuTest, TheShopButtonsOpenTheMenusShops) {
+    ShopTemplates::Register(engine);
+    DataManager::SetRandomSkin(true);
+    MainMenuController& menu = OpenMenu();
+    menu.buttonShop->Click();
+    menu.buttonSkin->Click();
+    engine.RunFrame();
+    ASSERT_NE(menu.panelShop, nullptr);
+    ASSERT_NE(menu.panelSkin, nullptr);
+    auto* shop = menu.panelShop->GetComponent<PanelShopMenuController>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->isShopIngame);
+    EXPECT_TRUE(menu.panelShop->activeInHierarchy());
+    EXPECT_NE(menu.panelSkin->GetComponent<PanelCharacterShop>(), nullptr);
+    EXPECT_TRUE(menu.panelSkin->activeInHierarchy());
 }
 
 TEST_F(MainMenuTest, PlayLeadsToTheFirstSkinDrawUntilASkinWasDrawn) {

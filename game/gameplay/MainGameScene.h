@@ -1,7 +1,7 @@
 // The game scene "MainGame": the level stage (camera, backgrounds, builder, hero), the sound
 // player and the gameplay controller, which builds the level of GameData::world and starts
-// play as soon as the scene starts. Loaded anew for every attempt. The HUD and the panels
-// join it as they are made.
+// play as soon as the scene starts, and the HUD with the on-screen controls and the pause
+// panel. Loaded anew for every attempt. The other in-level panels join it as they are made.
 #pragma once
 
 #include <optional>
@@ -10,11 +10,13 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 class Scene;
 }  // namespace engine
 
 namespace game {
 
+class GamePlayController;
 class MapAssetManager;
 
 class MainGameScene final {
@@ -25,6 +27,10 @@ public:
     // catalogue holds the level files and must outlive every load of the scene.
     static void Register(engine::Engine& engine, MapAssetManager& catalogue, std::optional<HeroRig> rig);
     static void Build(engine::Scene& scene, MapAssetManager& catalogue);
+
+private:
+    // The HUD with its controls and pause panel, wired to the hero and the controller.
+    static void BuildHud(engine::Scene& scene, engine::GameObject& hero, GamePlayController& gameplay);
 };
 
 }  // namespace game

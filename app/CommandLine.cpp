@@ -123,7 +123,7 @@ std::string UsageText() {
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
            "                     the return reminders, into the showcase), popup (the confirmation popup),\n"
-           "                     rating (the star panel)\n"
+           "                     rating (the star panel), pause (the pause panel over the saved level)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"

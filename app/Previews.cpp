@@ -7,13 +7,17 @@
 #include "game/ads/RatingPanel.h"
 #include "game/ads/RatingPanelTemplate.h"
 #include "game/ads/StoreLink.h"
+#include "game/gameplay/GUIManager.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/ConfirmPopupTemplate.h"
 #include "game/menus/FirstLoadScene.h"
 #include "game/menus/NotificationController.h"
 #include "game/menus/SceneNames.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/notifications/SystemLocalClock.h"
@@ -22,7 +26,27 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 3> kNames{"boot", "popup", "rating"};
+constexpr std::array<const char*, 4> kNames{"boot", "popup", "rating", "pause"};
+
+// Opens the pause panel as the pause button does, but without its ad, once play has started
+// (the start of play sets time going, which the pause stops again).
+class OpenPauseWhenPlaying final : public engine::Component {
+protected:
+    void Update() override {
+        constexpr int kFramesOfPlay = 3;
+        if (++frames_ < kFramesOfPlay || game::GUIManager::instance == nullptr) return;
+        engine::GameObject* panel = game::GUIManager::instance->panelPause;
+        if (panel != nullptr) {
+            engine().time().SetTimeScale(0.0f);
+            if (game::GamePlayController::instance != nullptr) game::GamePlayController::instance->isPause = true;
+            panel->SetActive(true);
+        }
+        gameObject().Destroy();
+    }
+
+private:
+    int frames_ = 0;
+};
 
 }  // namespace
 
@@ -49,6 +73,7 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
     if (name == "boot") Boot();
     if (name == "popup") Popup();
     if (name == "rating") Rating();
+    if (name == "pause") Pause();
 }
 
 Preview::~Preview() { game::NotificationController::Release(*reminders_); }
@@ -86,6 +111,15 @@ void Preview::Rating() {
                         });
     // As if the player had touched the fourth star, so the picture shows both colours.
     if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);
+}
+
+void Preview::Pause() {
+    if (!engine_.scenes().Has(game::GamePlayController::kGameScene)) {
+        engine::Log::Error("pause preview: the game scene is not registered");
+        return;
+    }
+    engine_.scenes().LoadScene(game::GamePlayController::kGameScene);
+    engine_.CreateObject("pause preview").AddComponent<OpenPauseWhenPlaying>();
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 // Screens of the game that can be looked at in the window before the scenes around them
 // exist: "--preview boot" boots through the start-up scene into the showcase (planning the
 // return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase. Owns the desktop services the screens use.
+// the star panel over the showcase, and "pause" opens the pause panel over the game scene.
+// Owns the desktop services the screens use.
 #pragma once
 
 #include <memory>
@@ -20,8 +21,10 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating".
+    // The names, for messages: "boot, popup, rating, pause".
     static std::string Names();
+    // Whether the preview shows the game scene, which the caller then registers first.
+    static bool NeedsGameScene(const std::string& name) { return name == "pause"; }
 
     // Sets the preview up on an engine whose showcase scene is registered, and opens its
     // first scene. The engine and the store must outlive the preview.
@@ -34,6 +37,7 @@ private:
     void Boot();
     void Popup();
     void Rating();
+    void Pause();
 
     engine::Engine& engine_;
     std::unique_ptr<engine::StoredNotificationService> reminders_;

@@ -84,12 +84,14 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     ConnectContext(engine);
     if (options.preview != "boot") game::Context::Init(engine);
     std::unique_ptr<app::Preview> preview;
-    if (options.play) {
+    if (options.play || app::Preview::NeedsGameScene(options.preview)) {
         // Until the menus exist, --play goes straight into the saved level (loaded by Init).
         const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
         game::MainGameScene::Register(engine, catalogue, *rig);
+    }
+    if (options.play) {
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
     } else {
         // Until the game's own scenes exist, the window shows the house-style showcase.

@@ -12,6 +12,8 @@
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Text.h"
+#include "game/gameplay/GUIManager.h"
+#include "tests/game/gameplay/GameSceneFixture.h"
 
 namespace {
 
@@ -45,6 +47,22 @@ TEST_F(PreviewTest, PopupAndRatingOpenOverTheShowcase) {
     app::Preview rating(engine, store, "rating");
     ASSERT_NE(game::RatingPanel::_instance, nullptr);
     EXPECT_EQ(game::RatingPanel::_instance->currentStar, 4);
+}
+
+}  // namespace
+
+namespace {
+
+class PausePreviewTest : public game::testing_support::GameSceneTest {};
+
+TEST_F(PausePreviewTest, PauseOpensThePausePanelOverThePlayingLevel) {
+    app::Preview pause(engine, store, "pause");
+    engine.RunFrames(5);
+    ASSERT_NE(game::GUIManager::instance, nullptr);
+    ASSERT_NE(game::GUIManager::instance->panelPause, nullptr);
+    EXPECT_TRUE(game::GUIManager::instance->panelPause->activeInHierarchy());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_TRUE(game::GamePlayController::instance->isPause);
 }
 
 }  // namespace

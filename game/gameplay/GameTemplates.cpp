@@ -2,6 +2,7 @@
 
 #include "game/blocks/BlockTemplates.h"
 #include "game/blocks/ItemTemplates.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/kinematics/MoverTemplates.h"
 #include "game/level/FinishTemplate.h"
 #include "game/player/PlayerBulletTemplates.h"
@@ -12,6 +13,7 @@ void GameTemplates::RegisterAll(engine::Engine& engine) {
     BlockTemplates::Register(engine);
     ItemTemplates::Register(engine);
     MoverTemplates::Register(engine);
+    EnemyTemplates::Register(engine);
     FinishTemplate::Register(engine);
     PlayerBulletTemplates::Register(engine);
 }

@@ -8,6 +8,7 @@
 #include "game/gameplay/PanelIngame.h"
 #include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelPauseTemplate.h"
+#include "game/gameplay/PauseKeys.h"
 #include "game/menus/PopupWidgets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -218,6 +219,7 @@ HudParts HudTemplate::Build(GameObject& root) {
     root.SetName("HUD");
     root.AddComponent<engine::RectTransform>().Stretch();
     root.AddComponent<PanelIngame>();
+    root.AddComponent<PauseKeys>();
     GUIManager& gui = root.AddComponent<GUIManager>();
     parts.guiManager = &gui;
 

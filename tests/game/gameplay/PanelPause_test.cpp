@@ -3,6 +3,7 @@
 // resume sets the world going again, and rate opens the store page without an app-open ad.
 #include "game/gameplay/PanelPause.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "game/gameplay/GUIManager.h"
@@ -105,6 +106,34 @@ TEST_F(PanelPauseTest, RateOpensTheStorePageAndSkipsTheNextAppOpenAd) {
     EXPECT_EQ(opener.opened.front(), "market://details?id=" + engine.packageIdentifier());
     engine.SetUrlOpener(nullptr);
     Context::isRate = false;
+}
+
+TEST_F(PanelPauseTest, EscapePAndStartPauseWhilePlayingAndResumeFromThePanel) {
+    using engine::Input;
+    const GUIManager& gui = *GUIManager::instance;
+    struct Case {
+        const char* name;
+        std::function<void(Input&)> press;
+    };
+    const Case cases[] = {
+        {"Escape", [](Input& input) { input.KeyDown(engine::Key::Escape); }},
+        {"P", [](Input& input) { input.KeyDown(engine::Key::P); }},
+        {"Start", [](Input& input) { input.ButtonDown(engine::PadButton::Start); }},
+    };
+    for (const Case& c : cases) {
+        Frame(c.press);
+        Frame([](Input& input) { input.ReleaseAll(); });
+        EXPECT_TRUE(gui.panelPause->activeSelf()) << c.name;
+        EXPECT_EQ(engine.time().timeScale(), 0.0f) << c.name;
+        Frame(c.press);
+        Frame([](Input& input) { input.ReleaseAll(); });
+        EXPECT_FALSE(gui.panelPause->activeSelf()) << c.name;
+        EXPECT_EQ(engine.time().timeScale(), 1.0f) << c.name;
+    }
+    // Under another panel that stopped time (the continue panel after a death) it does nothing.
+    engine.time().SetTimeScale(0.0f);
+    Frame([](Input& input) { input.KeyDown(engine::Key::Escape); });
+    EXPECT_FALSE(gui.panelPause->activeSelf());
 }
 
 }  // namespace

@@ -167,9 +167,11 @@ TEST_F(UiTest, SlidePressedControlsFollowTheFingerAndOrdinaryOnesKeepIt) {
     Touch(1, PointerPhase::Up, {250, 560});
     // A jump acts as the finger lands, and a finger from the game sliding onto it jumps too.
     Touch(2, PointerPhase::Down, {1150, 550});
+    EXPECT_EQ(log.back(), "jump") << "before the finger lifts";
     Touch(2, PointerPhase::Up, {1150, 550});
     Touch(3, PointerPhase::Down, {900, 550});
     Touch(3, PointerPhase::Move, {1150, 550});
+    EXPECT_EQ(log.size(), 8u) << "on sliding in";
     Touch(3, PointerPhase::Up, {1150, 550});
     EXPECT_THAT(log, testing::ElementsAre("left down", "left up", "right down", "right up", "right down", "right up",
                                           "jump", "jump"));

@@ -154,7 +154,9 @@ void BuildControls(GameObject& canvas, const HudLayout& layout, GUIManager& gui)
     gui.canvasButtonFire = &fire.area->AddComponent<engine::CanvasGroup>();
     gui.iconBullet = fire.icon;
     gui.spriteBullet.clear();
-    for (int weapon = 0; weapon < kWeaponIcons; ++weapon) gui.spriteBullet.push_back("ui/icon_weapon" + std::to_string(weapon));
+    for (int weapon = 0; weapon < kWeaponIcons; ++weapon) {
+        gui.spriteBullet.push_back("ui/icon_weapon" + std::to_string(weapon));
+    }
     // Shown by the hero's pipe detector while the hero stands in an entry pipe; by the power
     // state for the fire button.
     pipe.area->SetActive(false);
@@ -169,16 +171,17 @@ void BuildTopBar(GameObject& canvas, const HudLayout& layout, GUIManager& gui, H
     parts.textLive = &Counter(canvas, layout, "lives", layout.lifePlate, "ui/icon_life");
 
     GameObject& world = Plate(canvas, layout, "world", layout.worldPlate, true);
-    GameObject& worldBox =
-        PopupWidgets::Element(world, "text", {0, 0}, {16, 8}, {layout.worldPlate.y - 32, layout.plateHeight - 16}, {0, 0});
+    GameObject& worldBox = PopupWidgets::Element(world, "text", {0, 0}, {16, 8},
+                                                 {layout.worldPlate.y - 32, layout.plateHeight - 16}, {0, 0});
     parts.textWorld = &PopupWidgets::Label(worldBox, "", layout.worldTextSize);
 
     GameObject& time = Plate(canvas, layout, "time", layout.timePlate, true);
-    GameObject& caption = PopupWidgets::Element(time, "caption", {0, 0}, {18, 10}, {70, layout.plateHeight - 20}, {0, 0});
+    GameObject& caption =
+        PopupWidgets::Element(time, "caption", {0, 0}, {18, 10}, {70, layout.plateHeight - 20}, {0, 0});
     engine::Text& captionText = PopupWidgets::Label(caption, "TIME", layout.timeCaptionSize);
     captionText.align = engine::TextAlign::Left;
-    parts.textTime = &Digits(time, layout, {92, 10}, {layout.timePlate.y - 108, layout.plateHeight - 20},
-                             engine::TextAlign::Right);
+    parts.textTime =
+        &Digits(time, layout, {92, 10}, {layout.timePlate.y - 108, layout.plateHeight - 20}, engine::TextAlign::Right);
 }
 
 // "TIME UP!" on the ribbon over a lightly dimmed world, for the second before the death decision.
@@ -193,8 +196,8 @@ GameObject& BuildTimeOut(GameObject& root, const HudLayout& layout) {
     band.type = engine::Image::Type::Sliced;
     band.sliceBorder = 96;
     // The band of the art is its upper three quarters; the tails hang below.
-    GameObject& title = PopupWidgets::Element(ribbon, "title", {0.5f, 0}, {0, 8},
-                                              {layout.timeOutRibbon.x - 160, layout.timeOutRibbon.y * 0.68f}, {0.5f, 0});
+    GameObject& title = PopupWidgets::Element(
+        ribbon, "title", {0.5f, 0}, {0, 8}, {layout.timeOutRibbon.x - 160, layout.timeOutRibbon.y * 0.68f}, {0.5f, 0});
     PopupWidgets::Label(title, "TIME UP!", layout.timeOutTextSize);
     banner.SetActive(false);
     return banner;

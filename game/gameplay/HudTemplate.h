@@ -25,14 +25,14 @@ struct HudLayout {
     int hudSortingOrder = 10;      // under every panel
     int timeOutSortingOrder = 30;  // over the HUD, under the pause panel
     // Along the top.
-    float barTop = 20;           // the counters' plates, from the top edge
+    float barTop = 20;  // the counters' plates, from the top edge
     float plateHeight = 64;
     float plateSliceBorder = 28;
-    float iconSize = 56;          // coin and life icons
-    float digitsSize = 40;        // the number font
+    float iconSize = 56;    // coin and life icons
+    float digitsSize = 40;  // the number font
     float worldTextSize = 32;
     float timeCaptionSize = 22;
-    engine::Vector2 coinPlate{244, 168};   // left x and width
+    engine::Vector2 coinPlate{244, 168};  // left x and width
     engine::Vector2 lifePlate{424, 140};
     engine::Vector2 worldPlate{-232, 250};  // right edge from the screen's right, and width
     engine::Vector2 timePlate{-16, 200};

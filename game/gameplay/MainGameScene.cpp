@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/blocks/ItemTemplates.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/GameTemplates.h"
 #include "game/gameplay/GameWiring.h"
-#include "game/gameplay/GUIManager.h"
 #include "game/gameplay/HudTemplate.h"
 #include "game/gameplay/OnScreenControls.h"
 #include "game/gameplay/SoundController.h"

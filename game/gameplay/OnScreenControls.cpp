@@ -47,10 +47,7 @@ void OnScreenControls::Awake() {
 void OnScreenControls::ApplyDirection() {
     const bool left = buttonLeft != nullptr && buttonLeft->isHeld();
     const bool right = buttonRight != nullptr && buttonRight->isHeld();
-    int direction = 0;
-    if (left && right) direction = lastPressed_;
-    else if (left) direction = -1;
-    else if (right) direction = 1;
+    const int direction = left && right ? lastPressed_ : left ? -1 : right ? 1 : 0;
     if (inputController != nullptr) inputController->SetMoveDirection(direction);
 }
 

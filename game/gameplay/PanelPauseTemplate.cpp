@@ -35,9 +35,8 @@ RoundButton Round(engine::GameObject& panel, const PanelPauseLayout& layout, con
     made.icon->raycastTarget = false;
     made.button = &object.AddComponent<engine::Button>();
 
-    engine::GameObject& label = PopupWidgets::Element(panel, name + " caption", {0.5f, 0},
-                                                      {x, layout.roundTop + layout.roundSize + 6}, layout.captionBox,
-                                                      {0.5f, 0});
+    engine::GameObject& label = PopupWidgets::Element(
+        panel, name + " caption", {0.5f, 0}, {x, layout.roundTop + layout.roundSize + 6}, layout.captionBox, {0.5f, 0});
     engine::Text& text = PopupWidgets::Label(label, caption, layout.captionSize);
     text.color = PopupWidgets::kInk;
     text.outlineWidth = 0;
@@ -62,8 +61,7 @@ void PanelPauseTemplate::Build(engine::GameObject& root) {
     auto& pause = root.AddComponent<PanelPause>();
     const float step = layout.roundSize + layout.roundGap;
     const RoundButton home = Round(panel, layout, "home", -step, "ui/button_round_blue", "ui/icon_home", "HOME");
-    const RoundButton sound =
-        Round(panel, layout, "sound", 0, "ui/button_round_blue", pause.spriteSoundOn, "SOUND");
+    const RoundButton sound = Round(panel, layout, "sound", 0, "ui/button_round_blue", pause.spriteSoundOn, "SOUND");
     const RoundButton rate = Round(panel, layout, "rate", step, "ui/button_round_yellow", "ui/icon_star", "RATE US");
     pause.buttonHome = home.button;
     pause.buttonSound = sound.button;

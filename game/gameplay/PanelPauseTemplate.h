@@ -20,10 +20,10 @@ struct PanelPauseLayout {
     engine::Vector2 ribbonSize{440, 112};
     float ribbonTop = -44;
     float titleSize = 46;
-    float roundSize = 124;      // the round buttons: about 12 mm on a 6-inch phone
-    float roundGap = 56;        // between two round buttons
-    float roundTop = 92;        // from the panel's top edge
-    float iconShare = 0.6f;     // of a round button's size, for its icon
+    float roundSize = 124;   // the round buttons: about 12 mm on a 6-inch phone
+    float roundGap = 56;     // between two round buttons
+    float roundTop = 92;     // from the panel's top edge
+    float iconShare = 0.6f;  // of a round button's size, for its icon
     engine::Vector2 captionBox{170, 40};
     float captionSize = 28;
     engine::Vector2 resumeSize{320, 104};

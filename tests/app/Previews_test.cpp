@@ -5,6 +5,7 @@
 #include "../game/menus/MenuTestSupport.h"
 #include "app/Showcase.h"
 #include "game/ads/RatingPanel.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/FirstLoadScene.h"
 #include "game/menus/SceneNames.h"
@@ -12,7 +13,6 @@
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Text.h"
-#include "game/gameplay/GUIManager.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
 
 namespace {

@@ -33,8 +33,13 @@ protected:
 
     // The window point over the middle of a control's picture.
     engine::Vector2 Over(const engine::Component& control) const {
-        const engine::RectF rect =
-            control.gameObject().transform().children().front()->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+        const engine::RectF rect = control.gameObject()
+                                       .transform()
+                                       .children()
+                                       .front()
+                                       ->gameObject()
+                                       .GetComponent<engine::RectTransform>()
+                                       ->canvasRect();
         return box.ToWindow(engine::Vector2{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
     }
 

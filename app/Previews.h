@@ -1,8 +1,9 @@
 // Screens of the game that can be looked at in the window before the scenes around them
 // exist: "--preview boot" boots through the start-up scene into the showcase (planning the
 // return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase, and "pause" opens the pause panel over the game scene.
-// Owns the desktop services the screens use.
+// the star panel over the showcase, "map", "daily" and "boost" open those panels over it on a
+// sample save, and "pause" opens the pause panel over the game scene. Owns the desktop
+// services the screens use.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@ namespace engine {
 class DesktopReviewService;
 class Engine;
 class PreferenceStore;
+class MemoryPreferenceStore;
 class StoredNotificationService;
 class SystemLocalClock;
 }  // namespace engine
@@ -21,7 +23,7 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating, pause".
+    // The names, for messages: "boot, popup, rating, map, daily, boost, pause".
     static std::string Names();
     // Whether the preview shows the game scene, which the caller then registers first.
     static bool NeedsGameScene(const std::string& name) { return name == "pause"; }
@@ -37,9 +39,16 @@ private:
     void Boot();
     void Popup();
     void Rating();
+    void Map();
+    void Daily();
+    void Boost();
+    // The made-up save of the panel previews, in place of the player's.
+    void UseSampleSave();
     void Pause();
 
     engine::Engine& engine_;
+    engine::PreferenceStore& preferences_;
+    std::unique_ptr<engine::MemoryPreferenceStore> sampleSave_;
     std::unique_ptr<engine::StoredNotificationService> reminders_;
     std::unique_ptr<engine::SystemLocalClock> clock_;
     std::unique_ptr<engine::DesktopReviewService> review_;

@@ -9,10 +9,15 @@
 #include "game/gameplay/GameWiring.h"
 #include "game/gameplay/HudTemplate.h"
 #include "game/gameplay/OnScreenControls.h"
+#include "game/gameplay/PanelBoostItemTemplate.h"
 #include "game/gameplay/SoundController.h"
 #include "game/level/CharacterPipeController.h"
 #include "game/level/LevelStage.h"
 #include "game/level/MapLoader.h"
+#include "game/menus/PanelDailyLoginController.h"
+#include "game/menus/PanelDailyLoginTemplate.h"
+#include "game/menus/PanelSelectMap.h"
+#include "game/menus/PanelSelectMapTemplate.h"
 #include "game/player/CharacterController.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/InputController.h"
@@ -27,6 +32,8 @@ void MainGameScene::Register(engine::Engine& engine, MapAssetManager& catalogue,
     HeroTemplate::Register(engine, std::move(rig));
     GameTemplates::RegisterAll(engine);
     HudTemplate::Register(engine);
+    PanelDailyLoginTemplate::Register(engine);
+    PanelSelectMapTemplate::Register(engine);
     GameWiring::ConnectHooks();
     engine.scenes().Register(GamePlayController::kGameScene,
                              [&catalogue](engine::Scene& scene) { Build(scene, catalogue); });
@@ -55,14 +62,19 @@ void MainGameScene::BuildHud(engine::Scene& scene, engine::GameObject& hero, Gam
     engine::GameObject& root = scene.CreateObject("HUD");
     root.SetActive(false);
     const HudParts hud = HudTemplate::Build(root);
-    gameplay.guiManager = hud.guiManager;
+    GUIManager& gui = *hud.guiManager;
+    PanelBoostItemTemplate::Attach(gui);
+    // Made on first use, from the world-start panel.
+    gui.panelDailyLoginTemplate = PanelDailyLoginController::path;
+    gui.panelSelectMapTemplate = PanelSelectMap::path;
+    gameplay.guiManager = &gui;
     gameplay.textTime = hud.textTime;
     gameplay.textWorld = hud.textWorld;
     gameplay.textCoin = hud.textCoin;
     gameplay.textLive = hud.textLive;
     hud.controls->inputController = hero.GetComponent<InputController>();
     if (auto* pipes = hero.GetComponentInChildren<CharacterPipeController>(true)) {
-        pipes->buttonPipe = &hud.guiManager->buttonPipe->gameObject();
+        pipes->buttonPipe = &gui.buttonPipe->gameObject();
     }
     root.SetActive(true);
 }

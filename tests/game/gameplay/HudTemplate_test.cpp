@@ -48,6 +48,20 @@ TEST_F(HudTemplateTest, TheCountersShowTheRunAndTheButtonsAreTheOnesTheHeroDrive
     EXPECT_TRUE(gui.panelController->activeSelf());
 }
 
+TEST_F(HudTemplateTest, TheBoostMapAndCalendarPanelsAreThereForTheWorldStartPanel) {
+    GUIManager& gui = *GUIManager::instance;
+    ASSERT_NE(gui.panelBoostItem, nullptr);
+    EXPECT_FALSE(gui.panelBoostItem->activeSelf());
+    gui.ShowPanelMap();
+    gui.ShowPanelDailyLogin();
+    engine.RunFrame();
+    for (const engine::GameObject* panel : {gui.panelSelectMap, gui.panelDailyLogin}) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->activeInHierarchy());
+        EXPECT_EQ(panel->transform().parent(), &gui.transform());
+    }
+}
+
 TEST_F(HudTemplateTest, EveryThumbControlIsBigEnoughWithATouchAreaLargerThanItsPicture) {
     // 720 canvas rows span about 75 mm on a 6-inch 16:9 phone: 9 mm is about 87 rows.
     constexpr float kNineMillimetres = 720.0f / 75.0f * 9.0f;

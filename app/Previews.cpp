@@ -15,6 +15,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelBoostItemTemplate.h"
+#include "game/gameplay/PanelTemplates.h"
 #include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/ConfirmPopupTemplate.h"
@@ -39,6 +40,28 @@ namespace app {
 namespace {
 
 constexpr std::array<const char*, 7> kNames{"boot", "popup", "rating", "map", "daily", "boost", "pause"};
+
+// The level's own panels by preview name, with their templates.
+struct LevelPanel {
+    const char* name;
+    const char* templatePath;
+};
+constexpr std::array<LevelPanel, 7> kLevelPanels{{
+    {"world-start", "Panels/PanelStartWorld"},
+    {"continue", "Panels/PanelContinue"},
+    {"game-over", "Panels/PanelGameOver"},
+    {"world-complete", "Panels/PanelCompleteWorld"},
+    {"end-world", "Panels/PanelEndWorld"},
+    {"video-gift", "Panels/PanelVideoGift"},
+    {"roulette", "Panels/PanelFreeCoin"},
+}};
+
+const LevelPanel* FindLevelPanel(const std::string& name) {
+    for (const LevelPanel& panel : kLevelPanels) {
+        if (name == panel.name) return &panel;
+    }
+    return nullptr;
+}
 
 // Shows a panel template over the showcase, as the HUD does on first use.
 void OpenPanel(engine::Engine& engine, const std::string& path) {
@@ -71,12 +94,13 @@ bool Preview::IsName(const std::string& name) {
     for (const char* known : kNames) {
         if (name == known) return true;
     }
-    return false;
+    return FindLevelPanel(name) != nullptr;
 }
 
 std::string Preview::Names() {
     std::string names;
     for (const char* known : kNames) names += (names.empty() ? "" : ", ") + std::string(known);
+    for (const LevelPanel& panel : kLevelPanels) names += ", " + std::string(panel.name);
     return names;
 }
 
@@ -95,6 +119,7 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
     if (name == "daily") Daily();
     if (name == "boost") Boost();
     if (name == "pause") Pause();
+    if (const LevelPanel* panel = FindLevelPanel(name)) OpenLevelPanel(panel->name, panel->templatePath);
 }
 
 Preview::~Preview() {
@@ -143,6 +168,24 @@ void Preview::Boost() {
     game::DataManager::SetNumberBullet(1);
     engine_.scenes().LoadScene(kShowcaseScene);
     OpenPanel(engine_, game::PanelBoostItem::path);
+}
+
+// One of the level's panels over the showcase, made switched off and then switched on as
+// the HUD opens it. Without a game scene, its buttons that lead on only log that there is none.
+void Preview::OpenLevelPanel(const std::string& name, const std::string& templatePath) {
+    UseSampleSave();
+    game::PanelTemplates::RegisterAll(engine_);
+    // Halfway through the run: world 3-4, three lives, a few coins; the continue panel's
+    // revives cost three videos (the longest caption); skin 5 shows the world-complete bonus.
+    game::GameData::world = "3_4";
+    game::GameData::life = 3;
+    game::GameData::coin = 120;
+    game::GameData::reviveConfig = {3, 3};
+    game::Context::coinCollect = 9;
+    if (name == "world-complete") game::DataManager::SetCurrentSkin(5);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
+    if (panel != nullptr) panel->SetActive(true);
 }
 
 void Preview::Boot() {

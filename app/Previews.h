@@ -1,9 +1,10 @@
 // Screens of the game that can be looked at in the window before the scenes around them
 // exist: "--preview boot" boots through the start-up scene into the showcase (planning the
 // return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase, "map", "daily" and "boost" open those panels over it on a
-// sample save, and "pause" opens the pause panel over the game scene. Owns the desktop
-// services the screens use.
+// the star panel over the showcase, and so do the panels "map", "daily", "boost" and the
+// level's own ("world-start", "continue", "game-over", "world-complete", "end-world",
+// "video-gift", "roulette"), on a sample save; "pause" opens the pause panel over the game
+// scene. Owns the desktop services the screens use.
 #pragma once
 
 #include <memory>
@@ -23,7 +24,7 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating, map, daily, boost, pause".
+    // The names, for messages: "boot, popup, rating, map, daily, boost, pause, world-start, ...".
     static std::string Names();
     // Whether the preview shows the game scene, which the caller then registers first.
     static bool NeedsGameScene(const std::string& name) { return name == "pause"; }
@@ -42,6 +43,7 @@ private:
     void Map();
     void Daily();
     void Boost();
+    void OpenLevelPanel(const std::string& name, const std::string& templatePath);
     // The made-up save of the panel previews, in place of the player's.
     void UseSampleSave();
     void Pause();

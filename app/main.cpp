@@ -89,7 +89,10 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
-        game::MainGameScene::Register(engine, catalogue, *rig);
+        // The pause preview opens straight into play; the game itself opens on the world-start panel.
+        game::MainGameScene::Register(engine, catalogue, *rig,
+                                      options.play ? game::MainGameScene::Panels::All
+                                                   : game::MainGameScene::Panels::HudOnly);
     }
     if (options.play) {
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);

@@ -16,6 +16,7 @@ class Scene;
 
 namespace game {
 
+class GUIManager;
 class GamePlayController;
 class MapAssetManager;
 
@@ -23,14 +24,23 @@ class MainGameScene final {
 public:
     MainGameScene() = delete;
 
+    // Which panels the scene has. HudOnly (tests and tools that drive a level directly): the
+    // HUD, its pause and boost panels; play starts as soon as the scene does, and a death
+    // takes a life at once. All (the game): the level's panels too, so the scene opens on the
+    // world-start panel and a death offers a revive.
+    enum class Panels { HudOnly, All };
+
     // Registers the scene and the hero's template (drawn with the rig when given). The
     // catalogue holds the level files and must outlive every load of the scene.
-    static void Register(engine::Engine& engine, MapAssetManager& catalogue, std::optional<HeroRig> rig);
-    static void Build(engine::Scene& scene, MapAssetManager& catalogue);
+    static void Register(engine::Engine& engine, MapAssetManager& catalogue, std::optional<HeroRig> rig,
+                         Panels panels = Panels::HudOnly);
+    static void Build(engine::Scene& scene, MapAssetManager& catalogue, Panels panels = Panels::HudOnly);
 
 private:
     // The HUD with its controls and pause panel, wired to the hero and the controller.
-    static void BuildHud(engine::Scene& scene, engine::GameObject& hero, GamePlayController& gameplay);
+    static void BuildHud(engine::Scene& scene, engine::GameObject& hero, GamePlayController& gameplay, Panels panels);
+    // The level's panels from their templates, switched off, in the HUD's fields.
+    static void AddLevelPanels(engine::Scene& scene, GUIManager& gui);
 };
 
 }  // namespace game

@@ -27,6 +27,8 @@
 #include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/SceneNames.h"
 #include "platform/engine/Component.h"
+#include "game/shop/PanelShopMenuController.h"
+#include "game/shop/ShopTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -35,11 +37,15 @@
 #include "platform/notifications/SystemLocalClock.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/review/DesktopReviewService.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
 
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 7> kNames{"boot", "popup", "rating", "map", "daily", "boost", "pause"};
+constexpr std::array<const char*, 11> kNames{"boot",  "popup", "rating",    "map",          "daily",
+                                             "boost", "shop",  "shop-menu", "shop-weapons", "shop-skins", "pause"};
+constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
 struct LevelPanel {
@@ -94,6 +100,7 @@ bool Preview::IsName(const std::string& name) {
     for (const char* known : kNames) {
         if (name == known) return true;
     }
+    if (name == kCharacterShop) return true;
     return FindLevelPanel(name) != nullptr;
 }
 
@@ -101,10 +108,11 @@ std::string Preview::Names() {
     std::string names;
     for (const char* known : kNames) names += (names.empty() ? "" : ", ") + std::string(known);
     for (const LevelPanel& panel : kLevelPanels) names += ", " + std::string(panel.name);
-    return names;
+    return names + ", " + kCharacterShop;
 }
 
-Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name)
+Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name,
+                 std::optional<game::HeroRig> rig)
     : engine_(engine),
       preferences_(preferences),
       reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
@@ -112,6 +120,7 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
       review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
     game::ConfirmPopupTemplate::Register(engine);
     game::RatingPanelTemplate::Register(engine);
+    game::ShopTemplates::Register(engine, std::move(rig));
     if (name == "boot") Boot();
     if (name == "popup") Popup();
     if (name == "rating") Rating();
@@ -120,6 +129,11 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
     if (name == "boost") Boost();
     if (name == "pause") Pause();
     if (const LevelPanel* panel = FindLevelPanel(name)) OpenLevelPanel(panel->name, panel->templatePath);
+    if (name == "shop") Shop(game::ShopTemplates::kPanelShop, 0);
+    if (name == "shop-menu") Shop(game::ShopTemplates::kPanelShopMenu, 0);
+    if (name == "shop-weapons") Shop(game::ShopTemplates::kPanelShopMenu, 1);
+    if (name == "shop-skins") Shop(game::ShopTemplates::kPanelShopMenu, 2);
+    if (name == kCharacterShop) Shop(game::ShopTemplates::kPanelCharacterShop, 0);
 }
 
 Preview::~Preview() {
@@ -230,6 +244,32 @@ void Preview::Pause() {
     }
     engine_.scenes().LoadScene(game::GamePlayController::kGameScene);
     engine_.CreateObject("pause preview").AddComponent<OpenPauseWhenPlaying>();
+}
+
+void Preview::Shop(const char* templatePath, int tab) {
+    UseSampleSave();
+    // A player some levels in: coins to spend, a stored mushroom and fire flower, the flame
+    // dart bought and in use, a video towards the boomerang, two skins and the third worn.
+    game::GameData::coin = 1250;
+    game::GameData::life = 5;
+    game::DataManager::SetNumberMushroom(2);
+    game::DataManager::SetNumberBullet(1);
+    game::DataManager::OwnWeapon(1);
+    game::DataManager::SetCurrentWeapon(1);
+    game::DataManager::SetNumberVideo("Bullet2", 1);
+    game::DataManager::OwnSkin(2);
+    game::DataManager::OwnSkin(4);
+    game::DataManager::SetCurrentSkin(2);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::GameObject& canvas = engine_.CreateObject("shop canvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = 50;
+    engine::GameObject* panel = engine_.pool().Spawn(templatePath);
+    if (panel == nullptr) return;  // the pool logged it
+    panel->transform().SetParent(&canvas.transform(), false);
+    auto* shop = panel->GetComponent<game::PanelShopMenuController>();
+    if (shop == nullptr || tab == 0) return;
+    engine::Toggle* toggle = tab == 1 ? shop->toggleBullets : shop->toggleSkins;
+    if (toggle != nullptr) toggle->SetIsOn(true);
 }
 
 }  // namespace app

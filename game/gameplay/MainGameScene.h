@@ -16,7 +16,6 @@ class Scene;
 
 namespace game {
 
-class GUIManager;
 class GamePlayController;
 class MapAssetManager;
 
@@ -25,8 +24,8 @@ public:
     MainGameScene() = delete;
 
     // Which panels the scene has. HudOnly (tests and tools that drive a level directly): the
-    // HUD, its pause and boost panels; play starts as soon as the scene does, and a death
-    // takes a life at once. All (the game): the level's panels too, so the scene opens on the
+    // HUD and its pause panel; play starts as soon as the scene does, and a death takes a life
+    // at once. All (the game): the level's panels too (LevelPanels), so the scene opens on the
     // world-start panel and a death offers a revive.
     enum class Panels { HudOnly, All };
 
@@ -39,8 +38,6 @@ public:
 private:
     // The HUD with its controls and pause panel, wired to the hero and the controller.
     static void BuildHud(engine::Scene& scene, engine::GameObject& hero, GamePlayController& gameplay, Panels panels);
-    // The level's panels from their templates, switched off, in the HUD's fields.
-    static void AddLevelPanels(engine::Scene& scene, GUIManager& gui);
 };
 
 }  // namespace game

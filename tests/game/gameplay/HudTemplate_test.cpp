@@ -48,7 +48,12 @@ TEST_F(HudTemplateTest, TheCountersShowTheRunAndTheButtonsAreTheOnesTheHeroDrive
     EXPECT_TRUE(gui.panelController->activeSelf());
 }
 
-TEST_F(HudTemplateTest, TheBoostMapAndCalendarPanelsAreThereForTheWorldStartPanel) {
+class HudWithLevelPanelsTest : public testing_support::GameSceneTest {
+protected:
+    MainGameScene::Panels ScenePanels() const override { return MainGameScene::Panels::All; }
+};
+
+TEST_F(HudWithLevelPanelsTest, TheBoostMapAndCalendarPanelsAreThereForTheWorldStartPanel) {
     GUIManager& gui = *GUIManager::instance;
     ASSERT_NE(gui.panelBoostItem, nullptr);
     EXPECT_FALSE(gui.panelBoostItem->activeSelf());

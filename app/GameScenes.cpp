@@ -1,11 +1,12 @@
 #include "app/GameScenes.h"
 
 #include "game/ads/RatingManager.h"
+#include "game/ads/RatingPanel.h"
 #include "game/ads/RatingPanelTemplate.h"
 #include "game/ads/StoreLink.h"
-#include "game/gameplay/LevelPanels.h"
 #include "game/gameplay/MainGameScene.h"
 #include "game/menus/BootScenes.h"
+#include "game/menus/ConfirmPopup.h"
 #include "game/menus/ConfirmPopupTemplate.h"
 #include "game/menus/FirstCharacterStage.h"
 #include "game/menus/MainMenuScene.h"
@@ -19,21 +20,20 @@
 namespace app {
 
 GameScenes::GameScenes(engine::Engine& engine, engine::PreferenceStore& preferences, game::MapAssetManager& catalogue,
-                       const std::optional<game::HeroRig>& rig)
+                       const std::optional<game::HeroRig>& rig, game::MainGameScene::Panels panels)
     : engine_(engine),
       reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
       clock_(std::make_unique<engine::SystemLocalClock>()),
       review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
     // The boot scene first: the first scene registered is the one the build opens with.
     game::BootScenes::Register(engine);
-    // The panels made from templates (the level's, the world map, the calendar, the shops)
-    // before the scenes that look for them.
-    game::LevelPanels::RegisterTemplates(engine, rig);
+    // Then the game scene: with its panels it registers every panel template (the level's,
+    // the world map, the calendar, the shops), which the main menu then finds there.
+    game::MainGameScene::Register(engine, catalogue, rig, panels);
     game::MainMenuScene::Register(engine, rig);
     game::FirstCharacterStage::Register(engine, rig);
-    game::MainGameScene::Register(engine, catalogue, rig);
-    game::ConfirmPopupTemplate::Register(engine);
-    game::RatingPanelTemplate::Register(engine);
+    if (!engine.templates().Has(game::ConfirmPopup::path)) game::ConfirmPopupTemplate::Register(engine);
+    if (!engine.templates().Has(game::RatingPanel::path)) game::RatingPanelTemplate::Register(engine);
     game::RatingManager::Create(engine, review_.get());
     game::NotificationController::Use(*reminders_, *clock_);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/gameplay/MainGameScene.h"
 #include "game/player/HeroRig.h"
 
 namespace engine {
@@ -26,9 +27,11 @@ namespace app {
 class GameScenes final {
 public:
     // Registers every scene and template. The engine, the store and the level catalogue
-    // must outlive this object.
+    // must outlive this object. `panels`: the game scene with the level's panels (the game)
+    // or its HUD alone, straight into play (the pause preview).
     GameScenes(engine::Engine& engine, engine::PreferenceStore& preferences, game::MapAssetManager& catalogue,
-               const std::optional<game::HeroRig>& rig);
+               const std::optional<game::HeroRig>& rig,
+               game::MainGameScene::Panels panels = game::MainGameScene::Panels::All);
     ~GameScenes();
     GameScenes(const GameScenes&) = delete;
     GameScenes& operator=(const GameScenes&) = delete;

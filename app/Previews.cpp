@@ -11,6 +11,8 @@
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
+#include "game/gameplay/GUIManager.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelBoostItemTemplate.h"
 #include "game/gameplay/PanelTemplates.h"
@@ -23,6 +25,7 @@
 #include "game/menus/SceneNames.h"
 #include "game/shop/PanelShopMenuController.h"
 #include "game/shop/ShopTemplates.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -34,9 +37,9 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 13> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
+constexpr std::array<const char*, 14> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
                                              "rating",    "map",          "daily",          "boost",  "shop",
-                                             "shop-menu", "shop-weapons", "shop-skins"};
+                                             "shop-menu", "shop-weapons", "shop-skins",     "pause"};
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -66,6 +69,26 @@ void OpenPanel(engine::Engine& engine, const std::string& path) {
     if (engine::GameObject* panel = engine.pool().Spawn(path)) panel->SetActive(true);
 }
 
+// Opens the pause panel as the pause button does, but without its ad, once play has started
+// (the start of play sets time going, which the pause stops again).
+class OpenPauseWhenPlaying final : public engine::Component {
+protected:
+    void Update() override {
+        constexpr int kFramesOfPlay = 3;
+        if (++frames_ < kFramesOfPlay || game::GUIManager::instance == nullptr) return;
+        engine::GameObject* panel = game::GUIManager::instance->panelPause;
+        if (panel != nullptr) {
+            engine().time().SetTimeScale(0.0f);
+            if (game::GamePlayController::instance != nullptr) game::GamePlayController::instance->isPause = true;
+            panel->SetActive(true);
+        }
+        gameObject().Destroy();
+    }
+
+private:
+    int frames_ = 0;
+};
+
 }  // namespace
 
 bool Preview::IsName(const std::string& name) {
@@ -83,10 +106,17 @@ std::string Preview::Names() {
     return names + ", " + kCharacterShop;
 }
 
-Preview::Preview(engine::Engine& engine, GameScenes& scenes, engine::PreferenceStore& preferences,
+Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceStore& preferences,
                  const std::string& name)
     : engine_(engine), preferences_(preferences) {
-    if (name == "boot") scenes.StartAtBoot();
+    if (name == "boot") {
+        if (scenes != nullptr) {
+            scenes->StartAtBoot();
+        } else {
+            engine::Log::Error("boot preview: the game's scenes are not registered");
+        }
+    }
+    if (name == "pause") Pause();
     if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
     if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
     if (name == "reveal") Reveal();
@@ -180,6 +210,15 @@ void Preview::OpenLevelPanel(const std::string& name, const std::string& templat
     engine_.scenes().LoadScene(kShowcaseScene);
     engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
     if (panel != nullptr) panel->SetActive(true);
+}
+
+void Preview::Pause() {
+    if (!engine_.scenes().Has(game::GamePlayController::kGameScene)) {
+        engine::Log::Error("pause preview: the game scene is not registered");
+        return;
+    }
+    engine_.scenes().LoadScene(game::GamePlayController::kGameScene);
+    engine_.CreateObject("pause preview").AddComponent<OpenPauseWhenPlaying>();
 }
 
 void Preview::Shop(const char* templatePath, int tab) {

@@ -6,7 +6,7 @@
 // ("world-start", "continue", "game-over", "world-complete", "end-world", "video-gift",
 // "roulette") and the shops ("shop", the in-level item shop; "shop-menu", "shop-weapons" and
 // "shop-skins", the menu's shop on its three tabs; "character-shop") open over it on a
-// sample save.
+// sample save; "pause" opens the pause panel over the game scene.
 #pragma once
 
 #include <memory>
@@ -27,10 +27,14 @@ public:
     static bool IsName(const std::string& name);
     // The names, for messages: "boot, mainmenu, ...".
     static std::string Names();
+    // Whether the preview shows the game scene straight into play, without the level's
+    // panels (the caller registers the scene so).
+    static bool NeedsGameScene(const std::string& name) { return name == "pause"; }
 
     // Opens the preview's first scene on an engine whose showcase and game scenes are
-    // registered. The engine, the scenes and the store must outlive the preview.
-    Preview(engine::Engine& engine, GameScenes& scenes, engine::PreferenceStore& preferences, const std::string& name);
+    // registered (`scenes` may be none for the previews other than "boot"). The engine, the
+    // scenes and the store must outlive the preview.
+    Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceStore& preferences, const std::string& name);
     ~Preview();
     Preview(const Preview&) = delete;
     Preview& operator=(const Preview&) = delete;
@@ -46,6 +50,7 @@ private:
     // The shop template over the showcase, inside a canvas of its own; `tab` 1 and 2 open
     // the weapon and skin tabs of the menu's shop.
     void Shop(const char* templatePath, int tab);
+    void Pause();
     // The made-up save of the panel previews, in place of the player's.
     void UseSampleSave();
 

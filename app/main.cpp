@@ -86,7 +86,10 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     if (!app::WindowStartsAtBoot(options)) game::Context::Init(engine);
     const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
     app::RegisterShowcase(engine, *rig);
-    app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig);
+    // The pause preview opens straight into play; the game itself opens on the world-start panel.
+    app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig,
+                           app::Preview::NeedsGameScene(options.preview) ? game::MainGameScene::Panels::HudOnly
+                                                                         : game::MainGameScene::Panels::All);
     std::unique_ptr<app::Preview> preview;
     if (options.play) {
         // Straight into the saved level (loaded by Init); its Home buttons lead to the menu.
@@ -96,7 +99,7 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     } else if (options.showcase) {
         engine.scenes().LoadScene(app::kShowcaseScene);
     } else if (!options.preview.empty()) {
-        preview = std::make_unique<app::Preview>(engine, scenes, *userData.preferences, options.preview);
+        preview = std::make_unique<app::Preview>(engine, &scenes, *userData.preferences, options.preview);
     } else {
         scenes.StartAtBoot();
     }

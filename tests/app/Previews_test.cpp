@@ -7,6 +7,7 @@
 #include "app/Showcase.h"
 #include "game/ads/RatingPanel.h"
 #include "game/data/DataManager.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/level/MapAssetManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/FirstCharacterScene.h"
@@ -18,6 +19,7 @@
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Text.h"
+#include "tests/game/gameplay/GameSceneFixture.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ struct PreviewTest : testing::Test {
 };
 
 TEST_F(PreviewTest, BootPlansTheRemindersAndEndsInTheMainMenu) {
-    app::Preview preview(engine, *scenes, store, "boot");
+    app::Preview preview(engine, &*scenes, store, "boot");
     EXPECT_EQ(engine.scenes().activeScene().name(), game::SceneNames::FirstLoadScene);
     for (int i = 0; i < 600 && engine.scenes().activeScene().name() != game::SceneNames::MainMenu; ++i) {
         engine.RunFrame();
@@ -60,7 +62,7 @@ TEST_F(PreviewTest, TheMenuScenesOpenDirectlyAndRevealHasDrawnASkin) {
                  {"reveal", game::SceneNames::FirstCharacter}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.preview);
-        app::Preview preview(engine, *scenes, store, c.preview);
+        app::Preview preview(engine, &*scenes, store, c.preview);
         engine.RunFrame();
         EXPECT_EQ(engine.scenes().activeScene().name(), c.scene);
     }
@@ -70,11 +72,11 @@ TEST_F(PreviewTest, TheMenuScenesOpenDirectlyAndRevealHasDrawnASkin) {
 
 TEST_F(PreviewTest, PopupAndRatingOpenOverTheShowcase) {
     {
-        app::Preview popup(engine, *scenes, store, "popup");
+        app::Preview popup(engine, &*scenes, store, "popup");
         ASSERT_NE(game::ConfirmPopup::_instance, nullptr);
         EXPECT_EQ(game::ConfirmPopup::_instance->textTitle->text, "Reset Data");
     }
-    app::Preview rating(engine, *scenes, store, "rating");
+    app::Preview rating(engine, &*scenes, store, "rating");
     ASSERT_NE(game::RatingPanel::_instance, nullptr);
     EXPECT_EQ(game::RatingPanel::_instance->currentStar, 4);
 }
@@ -93,7 +95,7 @@ TEST_F(PreviewTest, EachShopPreviewOpensItsPanelOnItsTab) {
         {"character-shop", "PanelCharacterShop", ""},
     };
     for (const Case& c : cases) {
-        app::Preview preview(engine, *scenes, store, c.name);
+        app::Preview preview(engine, &*scenes, store, c.name);
         engine.RunFrame();
         engine::GameObject* panel = engine.scenes().activeScene().Find(c.panel);
         ASSERT_NE(panel, nullptr) << c.name;
@@ -107,6 +109,22 @@ TEST_F(PreviewTest, EachShopPreviewOpensItsPanelOnItsTab) {
             EXPECT_EQ(panel->GetComponent<game::PanelCharacterShop>()->buttonCharacters.size(), 7u);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class PausePreviewTest : public game::testing_support::GameSceneTest {};
+
+TEST_F(PausePreviewTest, PauseOpensThePausePanelOverThePlayingLevel) {
+    app::Preview pause(engine, nullptr, store, "pause");
+    engine.RunFrames(5);
+    ASSERT_NE(game::GUIManager::instance, nullptr);
+    ASSERT_NE(game::GUIManager::instance->panelPause, nullptr);
+    EXPECT_TRUE(game::GUIManager::instance->panelPause->activeInHierarchy());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_TRUE(game::GamePlayController::instance->isPause);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/GameServices.h"
 #include "app/HeadlessDemo.h"
 #include "app/LevelCommands.h"
+#include "app/PlayLevelFile.h"
 #include "app/Previews.h"
 #include "app/ReminderCommands.h"
 #include "app/Showcase.h"
@@ -85,8 +86,21 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     if (options.preview != "boot") game::Context::Init(engine);
     std::unique_ptr<app::Preview> preview;
     if (options.play) {
-        // Until the menus exist, --play goes straight into the saved level (loaded by Init).
-        const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+        // Until the menus exist, --play goes straight into the saved level (loaded by Init),
+        // or into the one level file given with --level.
+        std::size_t levels = 0;
+        if (options.levelFile.empty()) {
+            levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+        } else {
+            std::string world;
+            if (!app::PlayLevelFile::AddTo(catalogue, options.levelFile, world, error)) {
+                std::cerr << "quillorun: " << error << "\n";
+                DisconnectContext();
+                return 2;
+            }
+            game::GameData::world = world;
+            levels = 1;
+        }
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
         game::MainGameScene::Register(engine, catalogue, *rig);

@@ -11,6 +11,7 @@ namespace engine {
 class DesktopReviewService;
 class Engine;
 class PreferenceStore;
+class MemoryPreferenceStore;
 class StoredNotificationService;
 class SystemLocalClock;
 }  // namespace engine
@@ -20,7 +21,7 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating".
+    // The names, for messages: "boot, popup, rating, map, daily, boost".
     static std::string Names();
 
     // Sets the preview up on an engine whose showcase scene is registered, and opens its
@@ -34,8 +35,15 @@ private:
     void Boot();
     void Popup();
     void Rating();
+    void Map();
+    void Daily();
+    void Boost();
+    // The made-up save of the panel previews, in place of the player's.
+    void UseSampleSave();
 
     engine::Engine& engine_;
+    engine::PreferenceStore& preferences_;
+    std::unique_ptr<engine::MemoryPreferenceStore> sampleSave_;
     std::unique_ptr<engine::StoredNotificationService> reminders_;
     std::unique_ptr<engine::SystemLocalClock> clock_;
     std::unique_ptr<engine::DesktopReviewService> review_;

@@ -10,30 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <optional>
-#include <string>
 
 #include "game/blocks/BlockController.h"
 #include "game/blocks/ItemMushroom.h"
 #include "game/blocks/ItemSpawnController.h"
-#include "game/data/GameData.h"
-#include "game/data/SavedDataFixture.h"
-#include "game/enemies/BaseEnemyController.h"
-#include "game/enemies/TurtleShield.h"
-#include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/MainGameScene.h"
-#include "game/kinematics/BaseObjectController.h"
-#include "game/level/LevelSketchCompiler.h"
-#include "game/level/MapAssetManager.h"
-#include "game/level/MapLoader.h"
-#include "game/player/CharacterController.h"
-#include "game/player/HeroRig.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/TextFile.h"
-#include "platform/input/Input.h"
+#include "tests/game/gameplay/SketchSceneFixture.h"
 
 namespace game {
 namespace {
@@ -43,136 +24,15 @@ constexpr float kMapLeft = MapLoader::kMapLeft;
 // The gap of the scenario level: columns 100 to 102.
 constexpr float kGapLeft = kMapLeft + 100 * kCell;
 constexpr float kGapRight = kMapLeft + 103 * kCell;
-// A walking enemy this near is jumped at: the hero reaches its top on the way down
-// and steers over it in the air.
-constexpr float kJumpReach = 2.5f;
+constexpr int kGroundRow = 5;  // the row the hero and the enemies walk in
 
-class BlocksAndEnemiesScenarioTest : public testing_support::SavedDataTest {
+class BlocksAndEnemiesScenarioTest : public testing_support::SketchSceneTest {
 protected:
     void SetUp() override {
-        SavedDataTest::SetUp();
-        GameData::LoadData();
-        const std::string sketchPath = std::string(QUILLORUN_SOURCE_DIR) + "/tests/data/levels/scenario_blocks.txt";
-        const std::optional<std::string> sketch = engine::ReadTextFile(sketchPath);
-        ASSERT_TRUE(sketch) << sketchPath << " cannot be read";
-        const SketchCompileResult compiled = LevelSketchCompiler::Compile(*sketch, sketchPath);
-        ASSERT_TRUE(compiled.Ok()) << compiled.problems.Text();
-        ASSERT_EQ(compiled.mapName, "level8_1");
-        // The only level of this catalogue, played as the saved world.
-        ASSERT_TRUE(catalogue.AddTextMap(compiled.mapName + ".json", compiled.json));
-        GameData::world = "8_1";
-
-        std::string error;
-        const auto rig = HeroRig::Load(std::string(QUILLORUN_ASSET_DIR) + "/atlas/hero_rig.json", error);
-        ASSERT_TRUE(rig) << error;
-        MainGameScene::Register(engine, catalogue, rig);
-        engine.scenes().LoadScene(GamePlayController::kGameScene);
-        engine.RunFrames(30);  // the grace period of the start and the view settle
-        ASSERT_NE(GamePlayController::instance, nullptr);
-        ASSERT_TRUE(GamePlayController::instance->mapLoader->built()) << "the scenario level is built";
+        SketchSceneTest::SetUp();
+        ASSERT_TRUE(PlayFile("scenario_blocks.txt", "8_1"));
     }
-
-    CharacterController& Hero() const { return *GamePlayController::instance->characterController; }
-    BaseObjectController& Body() const { return *Hero().baseObjectController; }
-    float HeroX() const { return Hero().transform().position().x; }
-    bool Grounded() const { return Body().isColidingBottom; }
-
-    // One frame with A, D and Space held as asked; only changes are sent as key events.
-    void Step(bool left, bool right, bool jump) {
-        engine.SetInputHook([&] {
-            engine::Input& input = engine::Input::Of(engine);
-            Send(input, engine::Key::A, left_, left);
-            Send(input, engine::Key::D, right_, right);
-            Send(input, engine::Key::Space, jump_, jump);
-        });
-        engine.RunFrame();
-        engine.SetInputHook(nullptr);
-    }
-    void Idle(int frames) {
-        for (int i = 0; i < frames; ++i) Step(false, false, false);
-    }
-
-    // The object the builder placed for a cell, or null.
-    engine::GameObject* Placed(MapPlacement::Kind kind, int column, int row) const {
-        for (const MapPlacement& placement : GamePlayController::instance->mapLoader->placements()) {
-            if (placement.kind == kind && placement.column == column && placement.row == row) {
-                return placement.instance.Get();
-            }
-        }
-        return nullptr;
-    }
-    BaseEnemyController* EnemyAt(int column) const {
-        engine::GameObject* enemy = Placed(MapPlacement::Kind::Enemy, column, 5);
-        return enemy != nullptr ? enemy->GetComponent<BaseEnemyController>() : nullptr;
-    }
-
-    // The one shell lying or sliding in the scene.
-    TurtleShield* Shell() {
-        for (engine::GameObject* root : engine.scenes().activeScene().RootObjects()) {
-            if (!root->activeInHierarchy()) continue;
-            if (auto* shell = root->GetComponent<TurtleShield>()) return shell;
-        }
-        return nullptr;
-    }
-
-    // Jumps straight up under whatever is overhead and waits for the landing.
-    testing::AssertionResult JumpAndLand() {
-        Step(false, false, true);
-        Step(false, false, false);
-        for (int i = 0; i < 300 && !Grounded(); ++i) Step(false, false, false);
-        if (!Grounded()) return testing::AssertionFailure() << "the hero never landed after its jump";
-        return testing::AssertionSuccess();
-    }
-
-    // Runs at `enemy` and comes down on it: jumps when it is within reach ahead and steers
-    // over it in the air, until `done` holds. Fails if the hero is hurt on the way.
-    testing::AssertionResult StompOn(const engine::GameObject& enemy, const std::function<bool()>& done) {
-        const PlayerState state = Hero().currentState;
-        for (int frame = 0; frame < 1200; ++frame) {
-            if (done()) {
-                Step(false, false, false);
-                return testing::AssertionSuccess();
-            }
-            if (Hero().isDie || Hero().currentState != state) {
-                return testing::AssertionFailure() << "the hero was hurt running at the enemy at x "
-                                                   << enemy.transform().position().x << " (hero at " << HeroX() << ")";
-            }
-            const float ahead = enemy.transform().position().x - HeroX();
-            const bool jump = Grounded() ? (!jump_ && std::fabs(ahead) <= kJumpReach) : jump_;
-            Step(ahead < -0.05f, ahead > 0.05f, jump);
-        }
-        return testing::AssertionFailure() << "no stomp within 20 s; the enemy is at x "
-                                           << enemy.transform().position().x << ", the hero at " << HeroX();
-    }
-
-    // Walks right (or left) until `done` holds.
-    testing::AssertionResult WalkUntil(bool right, const std::function<bool()>& done, const char* what) {
-        for (int frame = 0; frame < 1200 && !done(); ++frame) {
-            if (Hero().isDie) return testing::AssertionFailure() << "the hero died walking until " << what;
-            Step(!right, right, false);
-        }
-        Step(false, false, false);
-        if (!done()) return testing::AssertionFailure() << "not within 20 s: " << what << " (hero at " << HeroX() << ")";
-        return testing::AssertionSuccess();
-    }
-
-    MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
-    engine::Engine engine;  // frames of 1/60 s, as on a phone
-
-private:
-    static void Send(engine::Input& input, engine::Key key, bool& held, bool wanted) {
-        if (held == wanted) return;
-        if (wanted) {
-            input.KeyDown(key);
-        } else {
-            input.KeyUp(key);
-        }
-        held = wanted;
-    }
-
-    bool left_ = false;
-    bool right_ = false;
-    bool jump_ = false;
+    BaseEnemyController* EnemyAt(int column) const { return SketchSceneTest::EnemyAt(column, kGroundRow); }
 };
 
 TEST_F(BlocksAndEnemiesScenarioTest, CoinMushroomStompShellAndAHitPlayedThroughOnOneLevel) {

@@ -85,20 +85,8 @@ TEST_F(BlocksAndEnemiesScenarioTest, CoinMushroomStompShellAndAHitPlayedThroughO
     EXPECT_FALSE(shell->isMoving) << "the shell rests until kicked";
     ASSERT_FALSE(behind->isDie) << "the mushroom behind the tortoise is still walking";
 
-    // 5. Kick it from the left: drift left of it in the air, then walk into it.
-    const float clearance = Body().boxSize.x * 0.5f + 0.5f;
-    for (int frame = 0; frame < 600 && !shell->isMoving; ++frame) {
-        ASSERT_EQ(Hero().currentState, PlayerState::BIG) << "hurt before the kick, frame " << frame;
-        const float shellX = shell->transform().position().x;
-        if (!Grounded()) {
-            Step(HeroX() > shellX - clearance, false, false);
-        } else if (HeroX() < shellX) {
-            Step(false, true, false);
-        } else {
-            Step(true, false, true);  // right of it: over it to the left
-        }
-    }
-    ASSERT_TRUE(shell->isMoving) << "the hero's touch kicked the shell";
+    // 5. Kick it from the left.
+    ASSERT_TRUE(KickFromTheLeft(*shell));
     const float kickedAt = shell->transform().position().x;
     Idle(5);
     EXPECT_GT(shell->transform().position().x, kickedAt) << "kicked from the left, it slides right";

@@ -148,6 +148,29 @@ protected:
                                            << enemy.transform().position().x << ", the hero at " << HeroX();
     }
 
+    // Kicks a resting shell from its left, so that it slides right: drifts left of it in the
+    // air, then walks into it. Fails if the hero's power state changes on the way.
+    testing::AssertionResult KickFromTheLeft(const TurtleShield& shell) {
+        const PlayerState state = Hero().currentState;
+        const float clearance = Body().boxSize.x * 0.5f + 0.5f;
+        for (int frame = 0; frame < 600 && !shell.isMoving; ++frame) {
+            if (Hero().currentState != state || Hero().isDie) {
+                return testing::AssertionFailure() << "hurt before the kick, frame " << frame;
+            }
+            const float shellX = shell.transform().position().x;
+            if (!Grounded()) {
+                Step(HeroX() > shellX - clearance, false, false);
+            } else if (HeroX() < shellX) {
+                Step(false, true, false);
+            } else {
+                Step(true, false, true);  // right of it: over it to the left
+            }
+        }
+        Step(false, false, false);
+        if (!shell.isMoving) return testing::AssertionFailure() << "the hero's touch never kicked the shell";
+        return testing::AssertionSuccess();
+    }
+
     // Walks right (or left) until `done` holds.
     testing::AssertionResult WalkUntil(bool right, const std::function<bool()>& done, const char* what) {
         for (int frame = 0; frame < 1200 && !done(); ++frame) {

@@ -1,7 +1,7 @@
 // Small sketched levels in the real game scene, each on one meeting of two subsystems: a
 // shell kicked into a wall comes back and hurts its big kicker; a big hero breaks a brick
 // and gets the fire power-up from a mushroom box; a jumping tortoise leaves its own shell;
-// a bumped brick knocks out the walker on top of it.
+// a bumped brick knocks out the walker on top of it; a stomp stops a sliding shell.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -211,6 +211,69 @@ name = level8_2
     EXPECT_TRUE(walker->isDie) << "the bump under its feet knocked the walker out";
     EXPECT_EQ(Hero().currentState, PlayerState::NORMAL);
 }
+
+TEST_F(BlockAndShellInteractionsTest, StompingASlidingShellStopsItAndTheNextTouchKicksItAgain) {
+    ASSERT_TRUE(Play(R"([level]
+name = level8_2
+[map]
+........................................
+........................................
+........................................
+..............................X.........
+..............................X.........
+..............................X.........
+########################################
+########################################
+[items]
+........................................
+........................................
+........................................
+........................................
+........................................
+.S......................................
+........................................
+........................................
+[monsters]
+........................................
+........................................
+........................................
+........................................
+........................................
+..........t.............................
+........................................
+........................................
+)",
+                     "stop.txt", "8_2"));
+    MakeBig();
+    BaseEnemyController* tortoise = EnemyAt(10, 5);
+    ASSERT_NE(tortoise, nullptr);
+    ASSERT_TRUE(StompOn(tortoise->gameObject(), [&] { return !tortoise->gameObject().activeSelf(); }));
+    TurtleShield* shell = Shell();
+    ASSERT_NE(shell, nullptr);
+    ASSERT_TRUE(KickFromTheLeft(*shell));
+    // Back off the wall it comes at the hero, who jumps straight up when it is 4.3 units away
+    // and comes down on it (jumping anywhere from 3.9 to 5 units away does).
+    bool jumped = false;
+    for (int frame = 0; frame < 600 && shell->isMoving; ++frame) {
+        const float ahead = shell->transform().position().x - HeroX();
+        const bool coming = shell->baseObjectController->direction < 0;
+        jumped = jumped || (coming && Grounded() && ahead > 0.0f && ahead < 4.3f);
+        Step(false, false, jumped);
+        ASSERT_EQ(Hero().currentState, PlayerState::BIG) << "hurt by the shell, frame " << frame;
+    }
+    ASSERT_TRUE(jumped);
+    ASSERT_FALSE(shell->isMoving) << "the stomp stopped the shell";
+    Idle(1);
+    EXPECT_EQ(Hero().currentState, PlayerState::BIG) << "the stomp did not hurt";
+    const float stoppedAt = shell->transform().position().x;
+    Idle(30);
+    EXPECT_NEAR(shell->transform().position().x, stoppedAt, 1e-3f) << "it rests";
+    ASSERT_TRUE(KickFromTheLeft(*shell));
+    Idle(10);
+    EXPECT_GT(shell->transform().position().x, stoppedAt + 0.5f) << "kicked again, it slides right";
+    EXPECT_EQ(Hero().currentState, PlayerState::BIG);
+}
+
 
 }  // namespace
 }  // namespace game

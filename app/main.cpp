@@ -111,7 +111,7 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         if (options.preview.empty()) {
             engine.scenes().LoadScene(app::kShowcaseScene);
         } else {
-            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview);
+            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview, *rig);
         }
     }
     const int code = shell->Run();

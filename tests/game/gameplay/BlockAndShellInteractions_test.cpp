@@ -1,7 +1,8 @@
 // Small sketched levels in the real game scene, each on one meeting of two subsystems: a
 // shell kicked into a wall comes back and hurts its big kicker; a big hero breaks a brick
 // and gets the fire power-up from a mushroom box; a jumping tortoise leaves its own shell;
-// a bumped brick knocks out the walker on top of it; a stomp stops a sliding shell.
+// a bumped brick knocks out the walker on top of it; a stomp stops a sliding shell; the fire
+// power-up of a bullet box lets the hero shoot a walker.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -274,6 +275,68 @@ name = level8_2
     EXPECT_EQ(Hero().currentState, PlayerState::BIG);
 }
 
+
+TEST_F(BlockAndShellInteractionsTest, TheFirePowerUpOfABulletBoxLetsTheBigHeroShootAWalker) {
+    ASSERT_TRUE(Play(R"([level]
+name = level8_2
+[map]
+..............................
+..............................
+..............................
+..............................
+..............................
+..............................
+##############################
+##############################
+[items]
+..............................
+..............................
+....U.........................
+..............................
+..............................
+.S............................
+..............................
+..............................
+[monsters]
+..............................
+..............................
+..............................
+..............................
+..............................
+.........................m....
+..............................
+..............................
+)",
+                     "fire.txt", "8_2"));
+    MakeBig();
+    engine::GameObject* box = Placed(MapPlacement::Kind::Object, 4, 2);
+    ASSERT_NE(box, nullptr);
+    const float boxX = box->transform().position().x;
+    ASSERT_TRUE(WalkUntil(true, [&] { return HeroX() >= boxX - 0.05f; }, "under the bullet box"));
+    Idle(5);
+    ASSERT_TRUE(JumpAndLand());
+    engine::GameObject* item = GamePlayController::instance->itemSpawnController->item.Get();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->GetComponent<ItemBullet>(), nullptr) << "a big hero gets the fire power-up";
+    Idle(30);
+    // The power-up stays on the box: back off a little and jump up onto it.
+    ASSERT_TRUE(WalkUntil(false, [&] { return HeroX() < boxX - 1.2f; }, "left of the box"));
+    for (int frame = 0; frame < 120 && Hero().currentState != PlayerState::SPECIAL; ++frame) {
+        Step(false, HeroX() < boxX, frame == 0 || !Grounded());
+    }
+    ASSERT_EQ(Hero().currentState, PlayerState::SPECIAL) << "taking the fire power-up";
+    BaseEnemyController* walker = EnemyAt(25, 5);
+    ASSERT_NE(walker, nullptr);
+    Step(false, true, false);  // facing right
+    Step(false, false, false);
+    for (int shot = 0; shot < 20 && !walker->isDie; ++shot) {
+        ASSERT_FALSE(Hero().isDie);
+        Tap(engine::Key::F);
+        Idle(28);
+    }
+    EXPECT_TRUE(walker->isDie) << "a shot knocked out the walker";
+    EXPECT_EQ(Hero().currentState, PlayerState::SPECIAL);
+}
 
 }  // namespace
 }  // namespace game

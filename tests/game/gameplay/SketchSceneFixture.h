@@ -91,6 +91,21 @@ protected:
         engine.RunFrame();
         engine.SetInputHook(nullptr);
     }
+    // A key pressed for one frame and released in the next.
+    void Tap(engine::Key key) {
+        for (const bool down : {true, false}) {
+            engine.SetInputHook([&] {
+                engine::Input& input = engine::Input::Of(engine);
+                if (down) {
+                    input.KeyDown(key);
+                } else {
+                    input.KeyUp(key);
+                }
+            });
+            engine.RunFrame();
+            engine.SetInputHook(nullptr);
+        }
+    }
     void Idle(int frames) {
         for (int i = 0; i < frames; ++i) Step(false, false, false);
     }

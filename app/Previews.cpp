@@ -11,6 +11,8 @@
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
+#include "game/gameplay/GUIManager.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelBoostItemTemplate.h"
 #include "game/gameplay/PanelTemplates.h"
@@ -24,6 +26,7 @@
 #include "game/menus/PanelSelectMap.h"
 #include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/SceneNames.h"
+#include "platform/engine/Component.h"
 #include "game/shop/PanelShopMenuController.h"
 #include "game/shop/ShopTemplates.h"
 #include "platform/engine/Engine.h"
@@ -40,8 +43,8 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 10> kNames{"boot",  "popup", "rating",    "map",          "daily",
-                                             "boost", "shop",  "shop-menu", "shop-weapons", "shop-skins"};
+constexpr std::array<const char*, 11> kNames{"boot",  "popup", "rating",    "map",          "daily",
+                                             "boost", "shop",  "shop-menu", "shop-weapons", "shop-skins", "pause"};
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -70,6 +73,26 @@ const LevelPanel* FindLevelPanel(const std::string& name) {
 void OpenPanel(engine::Engine& engine, const std::string& path) {
     if (engine::GameObject* panel = engine.pool().Spawn(path)) panel->SetActive(true);
 }
+
+// Opens the pause panel as the pause button does, but without its ad, once play has started
+// (the start of play sets time going, which the pause stops again).
+class OpenPauseWhenPlaying final : public engine::Component {
+protected:
+    void Update() override {
+        constexpr int kFramesOfPlay = 3;
+        if (++frames_ < kFramesOfPlay || game::GUIManager::instance == nullptr) return;
+        engine::GameObject* panel = game::GUIManager::instance->panelPause;
+        if (panel != nullptr) {
+            engine().time().SetTimeScale(0.0f);
+            if (game::GamePlayController::instance != nullptr) game::GamePlayController::instance->isPause = true;
+            panel->SetActive(true);
+        }
+        gameObject().Destroy();
+    }
+
+private:
+    int frames_ = 0;
+};
 
 }  // namespace
 
@@ -104,6 +127,7 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
     if (name == "map") Map();
     if (name == "daily") Daily();
     if (name == "boost") Boost();
+    if (name == "pause") Pause();
     if (const LevelPanel* panel = FindLevelPanel(name)) OpenLevelPanel(panel->name, panel->templatePath);
     if (name == "shop") Shop(game::ShopTemplates::kPanelShop, 0);
     if (name == "shop-menu") Shop(game::ShopTemplates::kPanelShopMenu, 0);
@@ -211,6 +235,15 @@ void Preview::Rating() {
                         });
     // As if the player had touched the fourth star, so the picture shows both colours.
     if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);
+}
+
+void Preview::Pause() {
+    if (!engine_.scenes().Has(game::GamePlayController::kGameScene)) {
+        engine::Log::Error("pause preview: the game scene is not registered");
+        return;
+    }
+    engine_.scenes().LoadScene(game::GamePlayController::kGameScene);
+    engine_.CreateObject("pause preview").AddComponent<OpenPauseWhenPlaying>();
 }
 
 void Preview::Shop(const char* templatePath, int tab) {

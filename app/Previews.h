@@ -5,7 +5,8 @@
 // level's own ("world-start", "continue", "game-over", "world-complete", "end-world",
 // "video-gift", "roulette") and the shops ("shop", the in-level item shop; "shop-menu",
 // "shop-weapons" and "shop-skins", the menu's shop on its three tabs; "character-shop"), on a
-// sample save. Owns the desktop services the screens use.
+// sample save; "pause" opens the pause panel over the game scene. Owns the desktop services
+// the screens use.
 #pragma once
 
 #include <memory>
@@ -28,8 +29,10 @@ namespace app {
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating, map, daily, boost, shop, ...".
+    // The names, for messages: "boot, popup, rating, map, daily, boost, shop, ..., pause, ...".
     static std::string Names();
+    // Whether the preview shows the game scene, which the caller then registers first.
+    static bool NeedsGameScene(const std::string& name) { return name == "pause"; }
 
     // Sets the preview up on an engine whose showcase scene is registered, and opens its
     // first scene. The engine and the store must outlive the preview; the rig places the
@@ -53,6 +56,7 @@ private:
     // The shop template over the showcase, inside a canvas of its own; `tab` 1 and 2 open
     // the weapon and skin tabs of the menu's shop.
     void Shop(const char* templatePath, int tab);
+    void Pause();
 
     engine::Engine& engine_;
     engine::PreferenceStore& preferences_;

@@ -85,7 +85,7 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     ConnectContext(engine);
     if (options.preview != "boot") game::Context::Init(engine);
     std::unique_ptr<app::Preview> preview;
-    if (options.play) {
+    if (options.play || app::Preview::NeedsGameScene(options.preview)) {
         // Until the menus exist, --play goes straight into the saved level (loaded by Init),
         // or into the one level file given with --level.
         std::size_t levels = 0;
@@ -103,7 +103,12 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         }
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
-        game::MainGameScene::Register(engine, catalogue, *rig);
+        // The pause preview opens straight into play; the game itself opens on the world-start panel.
+        game::MainGameScene::Register(engine, catalogue, *rig,
+                                      options.play ? game::MainGameScene::Panels::All
+                                                   : game::MainGameScene::Panels::HudOnly);
+    }
+    if (options.play) {
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
     } else {
         // Until the game's own scenes exist, the window shows the house-style showcase.

@@ -5,6 +5,7 @@
 #include "../game/menus/MenuTestSupport.h"
 #include "app/Showcase.h"
 #include "game/ads/RatingPanel.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/FirstLoadScene.h"
 #include "game/menus/SceneNames.h"
@@ -14,6 +15,7 @@
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Text.h"
+#include "tests/game/gameplay/GameSceneFixture.h"
 
 namespace {
 
@@ -77,6 +79,22 @@ TEST_F(PreviewTest, EachShopPreviewOpensItsPanelOnItsTab) {
             EXPECT_EQ(panel->GetComponent<game::PanelCharacterShop>()->buttonCharacters.size(), 7u);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class PausePreviewTest : public game::testing_support::GameSceneTest {};
+
+TEST_F(PausePreviewTest, PauseOpensThePausePanelOverThePlayingLevel) {
+    app::Preview pause(engine, store, "pause");
+    engine.RunFrames(5);
+    ASSERT_NE(game::GUIManager::instance, nullptr);
+    ASSERT_NE(game::GUIManager::instance->panelPause, nullptr);
+    EXPECT_TRUE(game::GUIManager::instance->panelPause->activeInHierarchy());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_TRUE(game::GamePlayController::instance->isPause);
 }
 
 }  // namespace

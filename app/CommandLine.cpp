@@ -42,6 +42,9 @@ std::string CheckCombination(const Options& options) {
     if (options.headless && options.play) {
         return "--play needs the window; it cannot be used with --headless";
     }
+    if (!options.levelFile.empty() && !options.play) {
+        return "--level chooses the level --play opens; give --play with it";
+    }
     if (options.play && options.showcase) {
         return "--play and --showcase each choose what the window shows; give one of them";
     }
@@ -80,6 +83,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showcase = true;
         } else if (argument == "--play") {
             options.play = true;
+        } else if (argument == "--level") {
+            if (!value(options.levelFile) || options.levelFile.empty()) {
+                return {std::nullopt, "--level needs a compiled level file (see quillorun level compile)"};
+            }
         } else if (argument == "--preview") {
             if (!value(options.preview) || !Preview::IsName(options.preview)) {
                 return {std::nullopt,
@@ -128,6 +135,8 @@ std::string UsageText() {
            "  --showcase         the house-style showcase in the window\n"
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
+           "  --level FILE       with --play: play this compiled level file (level compile writes one) as\n"
+           "                     the world its name names (level8_3.json is world 8_3), not the saved level\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
            "                     the return reminders, into the main menu), mainmenu, firstcharacter (the\n"
            "                     first-skin draw), reveal (the draw just after Random), popup (the\n"

@@ -11,6 +11,7 @@
 #include "app/GameServices.h"
 #include "app/HeadlessDemo.h"
 #include "app/LevelCommands.h"
+#include "app/PlayLevelFile.h"
 #include "app/Previews.h"
 #include "app/ReminderCommands.h"
 #include "app/Showcase.h"
@@ -84,7 +85,20 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
                              userData.folder);
     ConnectContext(engine);
     if (!app::WindowStartsAtBoot(options)) game::Context::Init(engine);
-    const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+    // Every level of the build, or with --level only the one file given.
+    std::size_t levels = 0;
+    if (options.levelFile.empty()) {
+        levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+    } else {
+        std::string world;
+        if (!app::PlayLevelFile::AddTo(catalogue, options.levelFile, world, error)) {
+            std::cerr << "quillorun: " << error << "\n";
+            DisconnectContext();
+            return 2;
+        }
+        game::GameData::world = world;
+        levels = 1;
+    }
     app::RegisterShowcase(engine, *rig);
     // The pause preview opens straight into play; the game itself opens on the world-start panel.
     app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig,

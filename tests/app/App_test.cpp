@@ -34,6 +34,9 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--preview", "mainmenu"}, ""},
         {{"--showcase", "--preview", "reveal"},
          "--showcase and --preview each choose what the window shows; give one of them"},
+        {{"--play", "--level", "level8_3.json"}, ""},
+        {{"--play", "--level"}, "--level needs a compiled level file (see quillorun level compile)"},
+        {{"--level", "level8_3.json"}, "--level chooses the level --play opens; give --play with it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -47,6 +50,8 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
     EXPECT_EQ(parsed.options->dataDir, "/tmp/q");
     EXPECT_FALSE(parsed.options->play);
     EXPECT_TRUE(app::ParseCommandLine({"--play"}).options->play);
+    EXPECT_EQ(parsed.options->levelFile, "");
+    EXPECT_EQ(app::ParseCommandLine({"--play", "--level", "dev/level8_3.json"}).options->levelFile, "dev/level8_3.json");
 }
 
 TEST(CommandLine, TheGameAndTheBootPreviewStartAtTheBootScene) {

@@ -12,6 +12,7 @@
 #include "app/LevelCommands.h"
 #include "app/Previews.h"
 #include "app/ReminderCommands.h"
+#include "app/ReplayCommands.h"
 #include "app/Showcase.h"
 #include "app/UserData.h"
 #include "game/data/Context.h"
@@ -115,6 +116,12 @@ int main(int argc, char** argv) {
     // The level tools touch neither the window nor the player's data.
     if (!arguments.empty() && arguments.front() == "level") {
         return app::RunLevelCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
+    if (!arguments.empty() && arguments.front() == "replay") {
+        return app::RunReplayCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
+    if (!arguments.empty() && arguments.front() == "solve") {
+        return app::RunSolveCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
     }
     if (!arguments.empty() && arguments.front() == "reminders") {
         return app::RunReminderCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);

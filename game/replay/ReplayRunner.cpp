@@ -1,0 +1,121 @@
+#include "game/replay/ReplayRunner.h"
+
+#include <memory>
+
+#include "game/blocks/ItemKey.h"
+#include "game/data/Context.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameData.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/MainGameScene.h"
+#include "game/level/LevelExitHooks.h"
+#include "game/level/LevelProgress.h"
+#include "game/level/MapLoader.h"
+#include "game/player/CharacterController.h"
+#include "game/replay/ReplayInput.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+namespace game {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The finish hooks of the game scene, watched: the level's goal point opens the bonus
+// panel, the castle key the end-of-world panel.
+class FinishWatch final {
+public:
+    FinishWatch() : bonus_(LevelExitHooks::showPanelBonus), endWorld_(ItemKey::showPanelEndWorld) {
+        LevelExitHooks::showPanelBonus = [this] {
+            finished = true;
+            if (bonus_) bonus_();
+        };
+        ItemKey::showPanelEndWorld = [this] {
+            finished = true;
+            if (endWorld_) endWorld_();
+        };
+    }
+    ~FinishWatch() {
+        LevelExitHooks::showPanelBonus = bonus_;
+        ItemKey::showPanelEndWorld = endWorld_;
+    }
+    FinishWatch(const FinishWatch&) = delete;
+    FinishWatch& operator=(const FinishWatch&) = delete;
+
+    bool finished = false;
+
+private:
+    std::function<void()> bonus_;
+    std::function<void()> endWorld_;
+};
+
+}  // namespace
+
+ReplayRunner::ReplayRunner(MapAssetManager& catalogue, std::optional<HeroRig> rig)
+    : catalogue_(catalogue), rig_(std::move(rig)) {}
+
+void ReplayRunner::PrepareRun(const Replay& replay) {
+    GameData::coin = 0;
+    GameData::life = 0;
+    GameData::playerState = PlayerState::NORMAL;
+    GameData::reviveConfig.clear();
+    GameData::LoadData();
+    GameData::world = LevelProgress::WorldIdOf(replay.mapName);
+    GameData::lastWorld = GameData::world;
+    Context::isOutPipe = !replay.arriveFrom.empty();
+    Context::pipeString = replay.arriveFrom;
+}
+
+ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
+    engine::MemoryPreferenceStore store;
+    DataManager::Use(store);
+    PrepareRun(replay);
+    const int startCoins = GameData::coin;
+    ReplayOutcome outcome;
+    {
+        engine::Engine engine(std::make_unique<engine::VirtualClock>(kFrameSeconds), replay.seed);
+        MainGameScene::Register(engine, catalogue_, rig_);
+        FinishWatch watch;
+        engine.scenes().LoadScene(GamePlayController::kGameScene);
+        ReplayInput input(replay);
+        const GamePlayController* attempt = nullptr;
+        bool dying = false;
+        for (int frame = 0; frame < replay.frames; ++frame) {
+            engine.SetInputHook([&input, &engine, frame] { input.Apply(engine::Input::Of(engine), frame); });
+            engine.RunFrame();
+            outcome.frames = frame + 1;
+            if (options.afterFrame) options.afterFrame(engine, frame);
+            const GamePlayController* gameplay = GamePlayController::instance;
+            if (gameplay != attempt) dying = false;  // a new attempt, or a new map
+            attempt = gameplay;
+            if (gameplay == nullptr || gameplay->characterController == nullptr) continue;
+            const CharacterController& hero = *gameplay->characterController;
+            if (hero.isDie && !dying) ++outcome.deaths;
+            dying = hero.isDie;
+            outcome.heroX = hero.transform().position().x;
+            outcome.heroY = hero.transform().position().y;
+            outcome.heroDead = dying;
+            const std::string map = gameplay->mapLoader != nullptr ? gameplay->mapLoader->mapName : std::string();
+            outcome.mapAtEnd = map;
+            outcome.leftMap = !map.empty() && map != replay.mapName;
+            // A bonus area is done when its exit pipe has brought the hero back to a level.
+            if (outcome.leftMap && LevelProgress::WorldIdOf(replay.mapName).find('_') == std::string::npos) {
+                watch.finished = true;
+            }
+            if (watch.finished || outcome.leftMap || (options.stopAtDeath && dying)) break;
+        }
+        engine.SetInputHook(nullptr);
+        outcome.finished = watch.finished;
+    }
+    outcome.coins = GameData::coin - startCoins;
+    outcome.worldSaved = GameData::world;
+    Context::isOutPipe = false;
+    Context::pipeString.clear();
+    DataManager::Release(store);
+    return outcome;
+}
+
+}  // namespace game

@@ -8,6 +8,7 @@
 #include "game/blocks/BlockController.h"
 #include "game/blocks/BreakBlock.h"
 #include "game/blocks/BreakBlockController.h"
+#include "game/enemies/OnTopTile.h"
 #include "game/blocks/SpringController.h"
 #include "game/kinematics/AutoInvisible.h"
 #include "game/kinematics/AutoRotation.h"
@@ -214,6 +215,8 @@ void BlockTemplates::BuildEffectOnTop(engine::GameObject& root, const EffectOnTo
     auto& lifetime = root.AddComponent<AutoInvisible>();
     lifetime.timeOut = tuning.timeOut;
     lifetime.Action = ACTION_INVISIBLE::DESPAWN;
+    // Enemies standing on a knocked block are tossed and hurt.
+    root.AddComponent<OnTopTile>();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyPlant.h"
 #include "game/enemies/EnemyTurtleMove.h"
 #include "game/enemies/GiveDamageToPlayer.h"
+#include "game/enemies/HazardLayers.h"
 #include "game/enemies/StomptableObject.h"
 #include "game/enemies/TurtleShield.h"
 #include "game/kinematics/BaseObjectController.h"
@@ -237,6 +238,8 @@ void EnemyTemplates::BuildWalker(GameObject& root, const WalkerTuning& tuning) {
     auto& animator = root.AddComponent<engine::Animator>();
     auto& health = Health(root, tuning.numberHealth, animator);
     auto& body = Body(root, box, animator, tuning.gravity, true);
+    // Walkers also turn at the level's invisible enemy tiles, which nothing else meets.
+    body.layerNotPass = body.layerNotPass | engine::LayerMask::Of(HazardLayers::kEnemyTile);
     body.speed = tuning.speedMove;
     body.jumpSpeed = tuning.jumpSpeed;
     body.isAvoidFalling = tuning.isAvoidFalling;

@@ -12,7 +12,8 @@ class Collider2D;
 
 namespace game {
 
-class GiveDamageToPlayer final : public engine::Component {
+// Not final: the boss's bolt is contact damage whose touch also ends it (BossBullet).
+class GiveDamageToPlayer : public engine::Component {
 protected:
     void OnTriggerEnter2D(engine::Collider2D& other) override { OnContact(other); }
     void OnTriggerStay2D(engine::Collider2D& other) override { OnContact(other); }

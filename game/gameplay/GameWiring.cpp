@@ -6,6 +6,7 @@
 #include "game/blocks/ItemGift.h"
 #include "game/blocks/ItemKey.h"
 #include "game/data/Context.h"
+#include "game/enemies/BossController.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/level/LevelExitHooks.h"
@@ -47,6 +48,9 @@ void GameWiring::ConnectHooks() {
         }
     };
 
+    ItemKey::killBoss = [] {
+        if (BossController::instance != nullptr) BossController::instance->KillBoss();
+    };
     ItemKey::showPanelEndWorld = [] { ShowPanel(&GUIManager::panelEndWorld); };
     ItemGift::showVideoAds = [](const std::string& reason, ItemGift::Callback onSuccess, ItemGift::Callback onFailure) {
         Context::ShowVideoAds(reason, std::move(onSuccess), std::move(onFailure));

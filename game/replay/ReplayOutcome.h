@@ -18,6 +18,10 @@ struct ReplayOutcome {
     float heroX = 0.0f;
     float heroY = 0.0f;
     bool heroDead = false;     // dying, or its scene reloading after a death
+    bool heroAutoMove = false; // the game moves the hero: a pipe's slide, the finish walk
+    // From the hero to the mouth cell of the nearest entry pipe of the map; a large number
+    // when it has none. A bonus area's solve heads for its way out.
+    float entryPipeDistance = 1e9f;
     bool leftMap = false;      // a pipe took the hero to another map
 
     double Seconds() const { return frames / 60.0; }

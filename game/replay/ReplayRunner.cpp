@@ -1,5 +1,7 @@
 #include "game/replay/ReplayRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "game/blocks/ItemKey.h"
@@ -9,13 +11,16 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/MainGameScene.h"
 #include "game/level/LevelExitHooks.h"
+#include "game/level/LevelFile.h"
 #include "game/level/LevelProgress.h"
 #include "game/level/MapLoader.h"
+#include "game/level/PipeController.h"
 #include "game/player/CharacterController.h"
 #include "game/replay/ReplayInput.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
@@ -51,6 +56,21 @@ private:
     std::function<void()> bonus_;
     std::function<void()> endWorld_;
 };
+
+float EntryPipeDistance(engine::Engine& engine, engine::Vector3 hero) {
+    float nearest = 1e9f;
+    for (const PipeController* pipe : PipeController::FindAll(engine.scenes().activeScene())) {
+        if (!pipe->isComeIn) continue;
+        const engine::Vector3 centre = pipe->transform().position();
+        const float half = LevelFile::kCellSize * 0.5f;
+        // The mouth: the rectangle's left cell for a side pipe, its top cell for a standing one.
+        const engine::Vector2 mouth = pipe->isHorizontal
+                                          ? engine::Vector2{centre.x - pipe->width * 0.5f + half, centre.y}
+                                          : engine::Vector2{centre.x, centre.y + pipe->height * 0.5f - half};
+        nearest = std::min(nearest, std::hypot(hero.x - mouth.x, hero.y - mouth.y));
+    }
+    return nearest;
+}
 
 }  // namespace
 
@@ -98,7 +118,11 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
             outcome.heroX = hero.transform().position().x;
             outcome.heroY = hero.transform().position().y;
             outcome.heroDead = dying;
-            const std::string map = gameplay->mapLoader != nullptr ? gameplay->mapLoader->mapName : std::string();
+            outcome.heroAutoMove = hero.isAutoMove;
+            outcome.entryPipeDistance = EntryPipeDistance(engine, hero.transform().position());
+            // A scene loaded this frame builds its map when it starts, a frame later.
+            const bool built = gameplay->mapLoader != nullptr && gameplay->mapLoader->built();
+            const std::string map = built ? gameplay->mapLoader->mapName : outcome.mapAtEnd;
             outcome.mapAtEnd = map;
             outcome.leftMap = !map.empty() && map != replay.mapName;
             // A bonus area is done when its exit pipe has brought the hero back to a level.

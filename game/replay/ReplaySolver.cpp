@@ -97,13 +97,18 @@ std::optional<Replay> ReplaySolver::Solve(const std::string& mapName, const std:
             ++runs_;
             if (outcome.finished && outcome.deaths == 0) {
                 trial.resize(static_cast<std::size_t>(outcome.frames));
-                log << "solved " << mapName << " in " << outcome.frames << " frames after " << runs_ << " runs\n";
+                log << "solved " << mapName << " in " << outcome.frames << " frames after " << runs_ << " runs\n" << std::flush;
                 return ReplayOf(trial);
             }
-            const bool fallen = outcome.heroY < settings_.fallenY;
+            // A pipe's slide takes the hero below the ground line too, on purpose.
+            const bool fallen = outcome.heroY < settings_.fallenY && !outcome.heroAutoMove;
             if (outcome.deaths > 0 || outcome.heroDead || outcome.leftMap || fallen) continue;
-            if (outcome.heroX > bestX) {
-                bestX = outcome.heroX;
+            // Main levels are won by going right; a bonus area by reaching its way out, and a
+            // slide into that pipe beats everything.
+            float score = outcome.heroX;
+            if (settings_.usePipes) score = outcome.heroAutoMove ? 1e9f : -outcome.entryPipeDistance;
+            if (score > bestX) {
+                bestX = score;
                 best = std::move(trial);
             }
         }
@@ -112,7 +117,7 @@ std::optional<Replay> ReplaySolver::Solve(const std::string& mapName, const std:
             committed = std::move(*best);
             if (bestX > furthest + 2.0f) {
                 furthest = bestX;
-                log << "  x " << bestX << " at frame " << committed.size() << " (" << runs_ << " runs)\n";
+                log << "  score " << bestX << " at frame " << committed.size() << " (" << runs_ << " runs)\n" << std::flush;
             }
             continue;
         }

@@ -103,6 +103,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(options.screenshotPath) || options.screenshotPath.empty()) {
                 return {std::nullopt, "--screenshot needs a file name for the PNG"};
             }
+        } else if (argument == "--replay") {
+            if (!value(options.replayPath) || options.replayPath.empty()) {
+                return {std::nullopt, "--replay needs a replay file"};
+            }
+            options.play = true;
         } else if (argument == "--window") {
             if (!value(text) || !ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
                 return {std::nullopt, "--window needs WIDTHxHEIGHT of at least 320x180, got \"" + text + "\""};
@@ -121,6 +126,8 @@ std::string UsageText() {
            "  --showcase         the house-style showcase in the window (what the window shows for now)\n"
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
+           "  --replay FILE      play a recorded run (assets/replays/*.replay) in the window, on its map and\n"
+           "                     seed, one game frame of 1/60 s per shown frame, in a save of its own\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
            "                     the return reminders, into the showcase), popup (the confirmation popup),\n"
            "                     rating (the star panel), map (the world map), daily (the daily-login\n"

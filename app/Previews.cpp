@@ -11,8 +11,11 @@
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
+#include "game/gameplay/GUIManager.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelBoostItemTemplate.h"
+#include "game/gameplay/PanelTemplates.h"
 #include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/ConfirmPopupTemplate.h"
@@ -23,6 +26,9 @@
 #include "game/menus/PanelSelectMap.h"
 #include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/SceneNames.h"
+#include "platform/engine/Component.h"
+#include "game/shop/PanelShopMenuController.h"
+#include "game/shop/ShopTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -31,16 +37,62 @@
 #include "platform/notifications/SystemLocalClock.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/review/DesktopReviewService.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
 
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 6> kNames{"boot", "popup", "rating", "map", "daily", "boost"};
+constexpr std::array<const char*, 11> kNames{"boot",  "popup", "rating",    "map",          "daily",
+                                             "boost", "shop",  "shop-menu", "shop-weapons", "shop-skins", "pause"};
+constexpr const char* kCharacterShop = "character-shop";
+
+// The level's own panels by preview name, with their templates.
+struct LevelPanel {
+    const char* name;
+    const char* templatePath;
+};
+constexpr std::array<LevelPanel, 7> kLevelPanels{{
+    {"world-start", "Panels/PanelStartWorld"},
+    {"continue", "Panels/PanelContinue"},
+    {"game-over", "Panels/PanelGameOver"},
+    {"world-complete", "Panels/PanelCompleteWorld"},
+    {"end-world", "Panels/PanelEndWorld"},
+    {"video-gift", "Panels/PanelVideoGift"},
+    {"roulette", "Panels/PanelFreeCoin"},
+}};
+
+const LevelPanel* FindLevelPanel(const std::string& name) {
+    for (const LevelPanel& panel : kLevelPanels) {
+        if (name == panel.name) return &panel;
+    }
+    return nullptr;
+}
 
 // Shows a panel template over the showcase, as the HUD does on first use.
 void OpenPanel(engine::Engine& engine, const std::string& path) {
     if (engine::GameObject* panel = engine.pool().Spawn(path)) panel->SetActive(true);
 }
+
+// Opens the pause panel as the pause button does, but without its ad, once play has started
+// (the start of play sets time going, which the pause stops again).
+class OpenPauseWhenPlaying final : public engine::Component {
+protected:
+    void Update() override {
+        constexpr int kFramesOfPlay = 3;
+        if (++frames_ < kFramesOfPlay || game::GUIManager::instance == nullptr) return;
+        engine::GameObject* panel = game::GUIManager::instance->panelPause;
+        if (panel != nullptr) {
+            engine().time().SetTimeScale(0.0f);
+            if (game::GamePlayController::instance != nullptr) game::GamePlayController::instance->isPause = true;
+            panel->SetActive(true);
+        }
+        gameObject().Destroy();
+    }
+
+private:
+    int frames_ = 0;
+};
 
 }  // namespace
 
@@ -48,16 +100,19 @@ bool Preview::IsName(const std::string& name) {
     for (const char* known : kNames) {
         if (name == known) return true;
     }
-    return false;
+    if (name == kCharacterShop) return true;
+    return FindLevelPanel(name) != nullptr;
 }
 
 std::string Preview::Names() {
     std::string names;
     for (const char* known : kNames) names += (names.empty() ? "" : ", ") + std::string(known);
-    return names;
+    for (const LevelPanel& panel : kLevelPanels) names += ", " + std::string(panel.name);
+    return names + ", " + kCharacterShop;
 }
 
-Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name)
+Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name,
+                 std::optional<game::HeroRig> rig)
     : engine_(engine),
       preferences_(preferences),
       reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
@@ -65,12 +120,20 @@ Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, c
       review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
     game::ConfirmPopupTemplate::Register(engine);
     game::RatingPanelTemplate::Register(engine);
+    game::ShopTemplates::Register(engine, std::move(rig));
     if (name == "boot") Boot();
     if (name == "popup") Popup();
     if (name == "rating") Rating();
     if (name == "map") Map();
     if (name == "daily") Daily();
     if (name == "boost") Boost();
+    if (name == "pause") Pause();
+    if (const LevelPanel* panel = FindLevelPanel(name)) OpenLevelPanel(panel->name, panel->templatePath);
+    if (name == "shop") Shop(game::ShopTemplates::kPanelShop, 0);
+    if (name == "shop-menu") Shop(game::ShopTemplates::kPanelShopMenu, 0);
+    if (name == "shop-weapons") Shop(game::ShopTemplates::kPanelShopMenu, 1);
+    if (name == "shop-skins") Shop(game::ShopTemplates::kPanelShopMenu, 2);
+    if (name == kCharacterShop) Shop(game::ShopTemplates::kPanelCharacterShop, 0);
 }
 
 Preview::~Preview() {
@@ -121,6 +184,24 @@ void Preview::Boost() {
     OpenPanel(engine_, game::PanelBoostItem::path);
 }
 
+// One of the level's panels over the showcase, made switched off and then switched on as
+// the HUD opens it. Without a game scene, its buttons that lead on only log that there is none.
+void Preview::OpenLevelPanel(const std::string& name, const std::string& templatePath) {
+    UseSampleSave();
+    game::PanelTemplates::RegisterAll(engine_);
+    // Halfway through the run: world 3-4, three lives, a few coins; the continue panel's
+    // revives cost three videos (the longest caption); skin 5 shows the world-complete bonus.
+    game::GameData::world = "3_4";
+    game::GameData::life = 3;
+    game::GameData::coin = 120;
+    game::GameData::reviveConfig = {3, 3};
+    game::Context::coinCollect = 9;
+    if (name == "world-complete") game::DataManager::SetCurrentSkin(5);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
+    if (panel != nullptr) panel->SetActive(true);
+}
+
 void Preview::Boot() {
     game::BootScenes::Register(engine_);
     // Until the main menu exists, the boot scene leads to the showcase.
@@ -154,6 +235,41 @@ void Preview::Rating() {
                         });
     // As if the player had touched the fourth star, so the picture shows both colours.
     if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);
+}
+
+void Preview::Pause() {
+    if (!engine_.scenes().Has(game::GamePlayController::kGameScene)) {
+        engine::Log::Error("pause preview: the game scene is not registered");
+        return;
+    }
+    engine_.scenes().LoadScene(game::GamePlayController::kGameScene);
+    engine_.CreateObject("pause preview").AddComponent<OpenPauseWhenPlaying>();
+}
+
+void Preview::Shop(const char* templatePath, int tab) {
+    UseSampleSave();
+    // A player some levels in: coins to spend, a stored mushroom and fire flower, the flame
+    // dart bought and in use, a video towards the boomerang, two skins and the third worn.
+    game::GameData::coin = 1250;
+    game::GameData::life = 5;
+    game::DataManager::SetNumberMushroom(2);
+    game::DataManager::SetNumberBullet(1);
+    game::DataManager::OwnWeapon(1);
+    game::DataManager::SetCurrentWeapon(1);
+    game::DataManager::SetNumberVideo("Bullet2", 1);
+    game::DataManager::OwnSkin(2);
+    game::DataManager::OwnSkin(4);
+    game::DataManager::SetCurrentSkin(2);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::GameObject& canvas = engine_.CreateObject("shop canvas");
+    canvas.AddComponent<engine::Canvas>().sortingOrder = 50;
+    engine::GameObject* panel = engine_.pool().Spawn(templatePath);
+    if (panel == nullptr) return;  // the pool logged it
+    panel->transform().SetParent(&canvas.transform(), false);
+    auto* shop = panel->GetComponent<game::PanelShopMenuController>();
+    if (shop == nullptr || tab == 0) return;
+    engine::Toggle* toggle = tab == 1 ? shop->toggleBullets : shop->toggleSkins;
+    if (toggle != nullptr) toggle->SetIsOn(true);
 }
 
 }  // namespace app

@@ -117,13 +117,20 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     ConnectContext(engine);
     if (options.preview != "boot") game::Context::Init(engine);
     std::unique_ptr<app::Preview> preview;
-    if (options.play) {
+    if (options.play || app::Preview::NeedsGameScene(options.preview)) {
         // Until the menus exist, --play goes straight into the saved level (loaded by Init).
         const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
-        game::MainGameScene::Register(engine, catalogue, *rig);
+        // The pause preview opens straight into play; the game itself opens on the world-start
+        // panel. A replay starts at once, as it was recorded, and a death in it takes a life.
+        const bool fullGame = options.play && !replay;
+        game::MainGameScene::Register(engine, catalogue, *rig,
+                                      fullGame ? game::MainGameScene::Panels::All
+                                               : game::MainGameScene::Panels::HudOnly);
         if (replay) game::ReplayRunner::PrepareRun(*replay);
+    }
+    if (options.play) {
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
         if (replay) {
             std::cout << "replaying " << options.replayPath << " on " << replay->mapName << "\n";
@@ -138,7 +145,7 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         if (options.preview.empty()) {
             engine.scenes().LoadScene(app::kShowcaseScene);
         } else {
-            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview);
+            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview, *rig);
         }
     }
     const int code = shell->Run();

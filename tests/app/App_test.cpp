@@ -24,7 +24,12 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--play", "--headless"}, "--play needs the window; it cannot be used with --headless"},
         {{"--play", "--showcase"}, "--play and --showcase each choose what the window shows; give one of them"},
         {{"--preview", "popup"}, ""},
-        {{"--preview", "nope"}, "--preview needs one of boot, popup, rating, map, daily, boost, got \"nope\""},
+        {{"--preview", "roulette"}, ""},
+        {{"--preview", "character-shop"}, ""},
+        {{"--preview", "nope"},
+         "--preview needs one of boot, popup, rating, map, daily, boost, shop, shop-menu, shop-weapons, shop-skins, "
+         "pause, world-start, continue, game-over, world-complete, end-world, video-gift, roulette, character-shop, got "
+         "\"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
     };

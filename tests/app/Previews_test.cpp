@@ -5,13 +5,17 @@
 #include "../game/menus/MenuTestSupport.h"
 #include "app/Showcase.h"
 #include "game/ads/RatingPanel.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/FirstLoadScene.h"
 #include "game/menus/SceneNames.h"
+#include "game/shop/PanelCharacterShop.h"
+#include "game/shop/PanelShopMenuController.h"
 #include "platform/engine/Log.h"
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/ui/Text.h"
+#include "tests/game/gameplay/GameSceneFixture.h"
 
 namespace {
 
@@ -45,6 +49,52 @@ TEST_F(PreviewTest, PopupAndRatingOpenOverTheShowcase) {
     app::Preview rating(engine, store, "rating");
     ASSERT_NE(game::RatingPanel::_instance, nullptr);
     EXPECT_EQ(game::RatingPanel::_instance->currentStar, 4);
+}
+
+TEST_F(PreviewTest, EachShopPreviewOpensItsPanelOnItsTab) {
+    struct Case {
+        const char* name;
+        const char* panel;
+        const char* page;  // the menu shop's open page, or empty
+    };
+    const Case cases[] = {
+        {"shop", "PanelShop", ""},
+        {"shop-menu", "PanelShopMenu", "items"},
+        {"shop-weapons", "PanelShopMenu", "weapons"},
+        {"shop-skins", "PanelShopMenu", "skins"},
+        {"character-shop", "PanelCharacterShop", ""},
+    };
+    for (const Case& c : cases) {
+        app::Preview preview(engine, store, c.name);
+        engine.RunFrame();
+        engine::GameObject* panel = engine.scenes().activeScene().Find(c.panel);
+        ASSERT_NE(panel, nullptr) << c.name;
+        EXPECT_TRUE(panel->activeInHierarchy()) << c.name;
+        if (auto* menu = panel->GetComponent<game::PanelShopMenuController>()) {
+            EXPECT_TRUE(menu->panelItems->activeSelf() == (std::string(c.page) == "items")) << c.name;
+            EXPECT_TRUE(menu->panelBullets->activeSelf() == (std::string(c.page) == "weapons")) << c.name;
+            EXPECT_TRUE(menu->panelSkins->activeSelf() == (std::string(c.page) == "skins")) << c.name;
+        }
+        if (std::string(c.name) == "character-shop") {
+            EXPECT_EQ(panel->GetComponent<game::PanelCharacterShop>()->buttonCharacters.size(), 7u);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class PausePreviewTest : public game::testing_support::GameSceneTest {};
+
+TEST_F(PausePreviewTest, PauseOpensThePausePanelOverThePlayingLevel) {
+    app::Preview pause(engine, store, "pause");
+    engine.RunFrames(5);
+    ASSERT_NE(game::GUIManager::instance, nullptr);
+    ASSERT_NE(game::GUIManager::instance->panelPause, nullptr);
+    EXPECT_TRUE(game::GUIManager::instance->panelPause->activeInHierarchy());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_TRUE(game::GamePlayController::instance->isPause);
 }
 
 }  // namespace

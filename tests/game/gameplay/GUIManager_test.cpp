@@ -8,6 +8,7 @@
 
 #include "game/camera/CameraBoundaries.h"
 #include "game/data/DataManager.h"
+#include "game/gameplay/LevelPanels.h"
 #include "game/level/MapLoader.h"
 #include "platform/engine/Templates.h"
 #include "platform/ui/Button.h"
@@ -135,6 +136,28 @@ TEST_F(GUIManagerTest, ARevivesLeavesAtLeastAMinuteAndTheFirstPartTestUsesTheBou
         Hero().transform().SetPosition({c.x, 0.0f, 0.0f});
         EXPECT_EQ(gameplay.CheckCanBoost(), c.firstPart) << c.x;
     }
+}
+
+TEST_F(GUIManagerTest, TheLevelPanelsAreMadeSwitchedOffAndTheRouterOpensThem) {
+    LevelPanels::RegisterTemplates(engine, std::nullopt);
+    LevelPanels::Attach(engine.scenes().activeScene(), *gui);
+    engine::GameObject* const panels[] = {gui->panelStartWorld,    gui->panelContinue, gui->panelGameOver,
+                                          gui->panelCompleteWorld, gui->panelEndWorld, gui->panelVideoGift,
+                                          gui->panelFreeCoin,      gui->panelBoostItem, gui->panelShop};
+    for (engine::GameObject* panel : panels) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->activeSelf()) << panel->name() << " waits to be opened";
+    }
+    engine.RunFrame();
+    EXPECT_EQ(engine.time().timeScale(), 1.0f) << "no panel froze the level by being made";
+
+    gui->ShowPanelGameOver();
+    EXPECT_TRUE(gui->panelGameOver->activeSelf());
+    GamePlayController::instance->ShowPanelBonus();
+    EXPECT_TRUE(gui->panelFreeCoin->activeSelf());
+    gui->ShowPanelMap();
+    ASSERT_NE(gui->panelSelectMap, nullptr) << "the world map is made on first use";
+    EXPECT_TRUE(gui->panelSelectMap->activeSelf());
 }
 
 }  // namespace

@@ -101,20 +101,21 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
         FinishWatch watch;
         engine.scenes().LoadScene(GamePlayController::kGameScene);
         ReplayInput input(replay);
-        const GamePlayController* attempt = nullptr;
-        bool dying = false;
+        int lives = GameData::life;
         for (int frame = 0; frame < replay.frames; ++frame) {
             engine.SetInputHook([&input, &engine, frame] { input.Apply(engine::Input::Of(engine), frame); });
             engine.RunFrame();
             outcome.frames = frame + 1;
-            if (options.afterFrame) options.afterFrame(engine, frame);
+            // Each death takes a life at once in this scene (it offers no revive); an extra
+            // life picked up adds one.
+            if (GameData::life < lives) outcome.deaths += lives - GameData::life;
+            lives = GameData::life;
             const GamePlayController* gameplay = GamePlayController::instance;
-            if (gameplay != attempt) dying = false;  // a new attempt, or a new map
-            attempt = gameplay;
             if (gameplay == nullptr || gameplay->characterController == nullptr) continue;
             const CharacterController& hero = *gameplay->characterController;
-            if (hero.isDie && !dying) ++outcome.deaths;
-            dying = hero.isDie;
+            // Killed by an enemy the hero plays its dying fall before the life goes; fallen
+            // out of the map the life goes at once.
+            const bool dying = hero.isDie || outcome.deaths > 0;
             outcome.heroX = hero.transform().position().x;
             outcome.heroY = hero.transform().position().y;
             outcome.heroDead = dying;

@@ -4,16 +4,11 @@
 // asked to, or after the replay's frames.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "game/player/HeroRig.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayOutcome.h"
-
-namespace engine {
-class Engine;
-}
 
 namespace game {
 
@@ -26,8 +21,6 @@ public:
 
     struct Options {
         bool stopAtDeath = false;  // the solver has no use for what follows a death
-        // Called after every frame with its number; the screenshot run and tests look on.
-        std::function<void(engine::Engine&, int)> afterFrame;
     };
 
     ReplayOutcome Run(const Replay& replay) { return Run(replay, Options{}); }

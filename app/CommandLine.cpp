@@ -154,7 +154,8 @@ std::string UsageText() {
            "In the window: F11 or Alt+Enter switches fullscreen; closing the window or Ctrl+Q quits\n"
            "(Escape is the game's back key). Without a display, run under xvfb-run or pass --headless.\n"
            "Also: quillorun level ... (level tools; see quillorun level), quillorun reminders list\n"
-           "[--data-dir PATH] (the return reminders the last launch planned).\n";
+           "[--data-dir PATH] (the return reminders the last launch planned), quillorun replay FILE (a\n"
+           "replay's outcome as JSON), quillorun solve MAPNAME --out FILE [--from MAP] (find a run).\n";
 }
 
 AssetFolderChoice ChooseAssetFolder(const std::string& option, const char* environmentValue) {

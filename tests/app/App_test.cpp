@@ -32,6 +32,9 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
          "\"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
+        {{"--replay", "run.replay", "--frames", "600", "--screenshot", "run.png"}, ""},
+        {{"--replay"}, "--replay needs a replay file"},
+        {{"--replay", "run.replay", "--headless"}, "--play needs the window; it cannot be used with --headless"},
     };
     for (const Case& c : cases) {
         const app::ParseResult result = app::ParseCommandLine(c.arguments);
@@ -44,6 +47,9 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
     EXPECT_EQ(parsed.options->dataDir, "/tmp/q");
     EXPECT_FALSE(parsed.options->play);
     EXPECT_TRUE(app::ParseCommandLine({"--play"}).options->play);
+    const auto replay = app::ParseCommandLine({"--replay", "run.replay"});
+    EXPECT_TRUE(replay.options->play) << "a replay plays the game scene";
+    EXPECT_EQ(replay.options->replayPath, "run.replay");
 }
 
 TEST(HeadlessDemo, HeroLandsTurnsAndCollectsTheSameWayEveryRun) {

@@ -8,9 +8,11 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopShell.h"
+#include "app/GameScenes.h"
 #include "app/GameServices.h"
 #include "app/HeadlessDemo.h"
 #include "app/LevelCommands.h"
+#include "app/PlayLevelFile.h"
 #include "app/Previews.h"
 #include "app/ReminderCommands.h"
 #include "app/ReplayCommands.h"
@@ -20,10 +22,9 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/MainGameScene.h"
+#include "game/level/MapAssetManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/StartGameController.h"
-#include "game/level/MapAssetManager.h"
 #include "game/player/HeroRig.h"
 #include "game/replay/Replay.h"
 #include "game/replay/ReplayInput.h"
@@ -104,33 +105,45 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     std::cout << "window: " << options.windowWidth << " x " << options.windowHeight << ", renderer "
               << shell->rendererName() << ", assets from " << assets.path << " (" << assets.source << ")\n";
     std::string error;
-    const auto rig = game::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
+    const auto rig =
+        game::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
     if (!rig) {
         std::cerr << "quillorun: " << error << "\n";
         return app::DesktopShell::kExitNoAssets;
     }
     // The phone's services as the desktop gives them, before any scene asks for them, and
-    // the one-time start-up of the app: the boot scene runs it where there is one, else it
-    // runs here.
-    app::InstallGameServices(
-        engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)), userData.folder);
+    // the one-time start-up of the app: the boot scene runs it when the window starts there
+    // (the game's own start), else it runs here.
+    app::InstallGameServices(engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)),
+                             userData.folder);
     ConnectContext(engine);
-    if (options.preview != "boot") game::Context::Init(engine);
+    if (!app::WindowStartsAtBoot(options)) game::Context::Init(engine);
+    // Every level of the build, or with --level only the one file given.
+    std::size_t levels = 0;
+    if (options.levelFile.empty()) {
+        levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+    } else {
+        std::string world;
+        if (!app::PlayLevelFile::AddTo(catalogue, options.levelFile, world, error)) {
+            std::cerr << "quillorun: " << error << "\n";
+            DisconnectContext();
+            return 2;
+        }
+        game::GameData::world = world;
+        levels = 1;
+    }
+    app::RegisterShowcase(engine, *rig);
+    // The pause preview opens straight into play; the game itself opens on the world-start
+    // panel. A replay starts at once, as it was recorded, and a death in it takes a life.
+    const bool hudOnly = app::Preview::NeedsGameScene(options.preview) || replay.has_value();
+    app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig,
+                           hudOnly ? game::MainGameScene::Panels::HudOnly : game::MainGameScene::Panels::All);
     std::unique_ptr<app::Preview> preview;
-    if (options.play || app::Preview::NeedsGameScene(options.preview)) {
-        // Until the menus exist, --play goes straight into the saved level (loaded by Init).
-        const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+    if (options.play) {
+        // Straight into the saved level (loaded by Init); its Home buttons lead to the menu.
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
-        // The pause preview opens straight into play; the game itself opens on the world-start
-        // panel. A replay starts at once, as it was recorded, and a death in it takes a life.
-        const bool fullGame = options.play && !replay;
-        game::MainGameScene::Register(engine, catalogue, *rig,
-                                      fullGame ? game::MainGameScene::Panels::All
-                                               : game::MainGameScene::Panels::HudOnly);
         if (replay) game::ReplayRunner::PrepareRun(*replay);
-    }
-    if (options.play) {
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
         if (replay) {
             std::cout << "replaying " << options.replayPath << " on " << replay->mapName << "\n";
@@ -139,14 +152,12 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
                 feed->Apply(engine::Input::Of(engine), (*frame)++);
             });
         }
+    } else if (options.showcase) {
+        engine.scenes().LoadScene(app::kShowcaseScene);
+    } else if (!options.preview.empty()) {
+        preview = std::make_unique<app::Preview>(engine, &scenes, *userData.preferences, options.preview);
     } else {
-        // Until the game's own scenes exist, the window shows the house-style showcase.
-        app::RegisterShowcase(engine, *rig);
-        if (options.preview.empty()) {
-            engine.scenes().LoadScene(app::kShowcaseScene);
-        } else {
-            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview, *rig);
-        }
+        scenes.StartAtBoot();
     }
     const int code = shell->Run();
     engine.SetInputHook(nullptr);

@@ -90,6 +90,8 @@ void ReplayRunner::PrepareRun(const Replay& replay) {
 }
 
 ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
+    // A save of its own for the run, and the caller's back afterwards.
+    engine::PreferenceStore& callers = DataManager::Store();
     engine::MemoryPreferenceStore store;
     DataManager::Use(store);
     PrepareRun(replay);
@@ -140,6 +142,7 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
     Context::isOutPipe = false;
     Context::pipeString.clear();
     DataManager::Release(store);
+    DataManager::Use(callers);
     return outcome;
 }
 

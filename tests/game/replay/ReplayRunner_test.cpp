@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "game/data/DataManager.h"
 #include "game/level/LevelSketchCompiler.h"
 #include "game/level/MapAssetManager.h"
 #include "game/replay/ReplaySolver.h"
 #include "platform/engine/Log.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace game {
 namespace {
@@ -79,8 +81,13 @@ protected:
     engine::ScopedLogCapture quiet;
 };
 
-TEST_F(ReplayRunnerTest, StandingStillFinishesNothing) {
+TEST_F(ReplayRunnerTest, StandingStillFinishesNothingAndLeavesTheCallersSaveAlone) {
+    engine::MemoryPreferenceStore callers;
+    DataManager::Use(callers);
     const ReplayOutcome outcome = runner.Run(Holding(120, {}));
+    EXPECT_EQ(&DataManager::Store(), &callers);
+    EXPECT_TRUE(callers.Keys().empty()) << "the run saved into a store of its own";
+    DataManager::Release(callers);
     EXPECT_FALSE(outcome.finished);
     EXPECT_EQ(outcome.frames, 120);
     EXPECT_EQ(outcome.deaths, 0);

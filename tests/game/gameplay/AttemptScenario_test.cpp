@@ -312,6 +312,7 @@ TEST_F(AttemptScenarioTest, DownAPipeIntoTheBonusRoomAndOutAtTheRightExitPipe) {
     ASSERT_NE(entry, nullptr);
     // The hero set down on the pipe's top, the bottom of its mouth cell.
     const engine::Vector3 top = entry->transform().position();
+    const float entryX = top.x;  // the pipe goes with its scene
     PlaceHero(top.x, top.y + entry->height * 0.5f - kCell);
     ASSERT_EQ(Hero().characterPipeController->TouchedPipe(), entry);
     EXPECT_TRUE(Gui().buttonPipe->gameObject().activeSelf()) << "the pipe button offers the way down";
@@ -346,7 +347,7 @@ TEST_F(AttemptScenarioTest, DownAPipeIntoTheBonusRoomAndOutAtTheRightExitPipe) {
     const PipeController* back = Pipe(false, "level11");
     ASSERT_NE(back, nullptr);
     EXPECT_NEAR(HeroAt().x, back->transform().position().x, back->width) << "at the exit pipe, not at the start";
-    EXPECT_GT(HeroAt().x, entry->transform().position().x) << "further right than the way down";
+    EXPECT_GT(HeroAt().x, entryX) << "further right than the way down";
     EXPECT_FALSE(Hero().isAutoMove);
 }
 

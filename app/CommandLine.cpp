@@ -42,11 +42,17 @@ std::string CheckCombination(const Options& options) {
     if (options.headless && options.play) {
         return "--play needs the window; it cannot be used with --headless";
     }
+    if (!options.levelFile.empty() && !options.play) {
+        return "--level chooses the level --play opens; give --play with it";
+    }
     if (options.play && options.showcase) {
         return "--play and --showcase each choose what the window shows; give one of them";
     }
     if (options.headless && !options.preview.empty()) {
         return "--preview needs the window; it cannot be used with --headless";
+    }
+    if (options.showcase && !options.preview.empty()) {
+        return "--showcase and --preview each choose what the window shows; give one of them";
     }
     if (options.play && !options.preview.empty()) {
         return "--play and --preview each choose what the window shows; give one of them";
@@ -77,6 +83,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showcase = true;
         } else if (argument == "--play") {
             options.play = true;
+        } else if (argument == "--level") {
+            if (!value(options.levelFile) || options.levelFile.empty()) {
+                return {std::nullopt, "--level needs a compiled level file (see quillorun level compile)"};
+            }
         } else if (argument == "--preview") {
             if (!value(options.preview) || !Preview::IsName(options.preview)) {
                 return {std::nullopt,
@@ -115,21 +125,28 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     return {options, {}};
 }
 
+bool WindowStartsAtBoot(const Options& options) {
+    return !options.play && !options.showcase && (options.preview.empty() || options.preview == "boot");
+}
+
 std::string UsageText() {
     return "usage: quillorun [options]\n"
-           "  (no options)       open the game's window\n"
-           "  --showcase         the house-style showcase in the window (what the window shows for now)\n"
+           "  (no options)       open the game's window: the start-up scene, then the main menu\n"
+           "  --showcase         the house-style showcase in the window\n"
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
+           "  --level FILE       with --play: play this compiled level file (level compile writes one) as\n"
+           "                     the world its name names (level8_3.json is world 8_3), not the saved level\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
-           "                     the return reminders, into the showcase), popup (the confirmation popup),\n"
-           "                     rating (the star panel), map (the world map), daily (the daily-login\n"
-           "                     calendar), boost (the boost panel), shop (the in-level item shop),\n"
-           "                     shop-menu, shop-weapons and shop-skins (the menu's shop on its three tabs),\n"
-           "                     character-shop (the menu's character shop), or a panel of the level:\n"
-           "                     world-start, continue, game-over, world-complete, end-world,\n"
-           "                     video-gift, roulette; all but the first three on a sample save;\n"
-           "                     pause (the pause panel over the saved level)\n"
+           "                     the return reminders, into the main menu), mainmenu, firstcharacter (the\n"
+           "                     first-skin draw), reveal (the draw just after Random), popup (the\n"
+           "                     confirmation popup), rating (the star panel), map (the world map), daily\n"
+           "                     (the daily-login calendar), boost (the boost panel), shop (the in-level\n"
+           "                     item shop), shop-menu, shop-weapons and shop-skins (the menu's shop on its\n"
+           "                     three tabs), character-shop (the menu's character shop), or a panel of the\n"
+           "                     level: world-start, continue, game-over, world-complete, end-world,\n"
+           "                     video-gift, roulette; the panels and shops on a sample save; pause (the\n"
+           "                     pause panel over the saved level)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"

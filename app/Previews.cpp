@@ -3,10 +3,10 @@
 #include <array>
 #include <chrono>
 
+#include "app/GameScenes.h"
 #include "app/Showcase.h"
 #include "game/ads/RatingManager.h"
 #include "game/ads/RatingPanel.h"
-#include "game/ads/RatingPanelTemplate.h"
 #include "game/ads/StoreLink.h"
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
@@ -16,35 +16,30 @@
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelBoostItemTemplate.h"
 #include "game/gameplay/PanelTemplates.h"
-#include "game/menus/BootScenes.h"
 #include "game/menus/ConfirmPopup.h"
-#include "game/menus/ConfirmPopupTemplate.h"
-#include "game/menus/FirstLoadScene.h"
-#include "game/menus/NotificationController.h"
+#include "game/menus/FirstCharacterScene.h"
 #include "game/menus/PanelDailyLoginController.h"
 #include "game/menus/PanelDailyLoginTemplate.h"
 #include "game/menus/PanelSelectMap.h"
 #include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/SceneNames.h"
-#include "platform/engine/Component.h"
 #include "game/shop/PanelShopMenuController.h"
 #include "game/shop/ShopTemplates.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectPool.h"
-#include "platform/notifications/StoredNotificationService.h"
-#include "platform/notifications/SystemLocalClock.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/review/DesktopReviewService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
 
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 11> kNames{"boot",  "popup", "rating",    "map",          "daily",
-                                             "boost", "shop",  "shop-menu", "shop-weapons", "shop-skins", "pause"};
+constexpr std::array<const char*, 14> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
+                                             "rating",    "map",          "daily",          "boost",  "shop",
+                                             "shop-menu", "shop-weapons", "shop-skins",     "pause"};
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -111,33 +106,34 @@ std::string Preview::Names() {
     return names + ", " + kCharacterShop;
 }
 
-Preview::Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name,
-                 std::optional<game::HeroRig> rig)
-    : engine_(engine),
-      preferences_(preferences),
-      reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
-      clock_(std::make_unique<engine::SystemLocalClock>()),
-      review_(std::make_unique<engine::DesktopReviewService>(engine, game::StorePageLink(engine))) {
-    game::ConfirmPopupTemplate::Register(engine);
-    game::RatingPanelTemplate::Register(engine);
-    game::ShopTemplates::Register(engine, std::move(rig));
-    if (name == "boot") Boot();
+Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceStore& preferences,
+                 const std::string& name)
+    : engine_(engine), preferences_(preferences) {
+    if (name == "boot") {
+        if (scenes != nullptr) {
+            scenes->StartAtBoot();
+        } else {
+            engine::Log::Error("boot preview: the game's scenes are not registered");
+        }
+    }
+    if (name == "pause") Pause();
+    if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
+    if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
+    if (name == "reveal") Reveal();
     if (name == "popup") Popup();
     if (name == "rating") Rating();
     if (name == "map") Map();
     if (name == "daily") Daily();
     if (name == "boost") Boost();
-    if (name == "pause") Pause();
-    if (const LevelPanel* panel = FindLevelPanel(name)) OpenLevelPanel(panel->name, panel->templatePath);
     if (name == "shop") Shop(game::ShopTemplates::kPanelShop, 0);
     if (name == "shop-menu") Shop(game::ShopTemplates::kPanelShopMenu, 0);
     if (name == "shop-weapons") Shop(game::ShopTemplates::kPanelShopMenu, 1);
     if (name == "shop-skins") Shop(game::ShopTemplates::kPanelShopMenu, 2);
     if (name == kCharacterShop) Shop(game::ShopTemplates::kPanelCharacterShop, 0);
+    if (const LevelPanel* panel = FindLevelPanel(name)) OpenLevelPanel(panel->name, panel->templatePath);
 }
 
 Preview::~Preview() {
-    game::NotificationController::Release(*reminders_);
     if (sampleSave_ != nullptr) {
         game::DataManager::Use(preferences_);
         game::Context::SetTodaySource(nullptr);
@@ -149,9 +145,21 @@ void Preview::UseSampleSave() {
     game::DataManager::Use(*sampleSave_);
 }
 
+// The draw as the player's tap on Random makes it, on the scene's first frame.
+void Preview::Reveal() {
+    engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
+    engine::GameObject* root = engine_.scenes().activeScene().Find("FirstCharacter");
+    auto* scene = root != nullptr ? root->GetComponent<game::FirstCharacterScene>() : nullptr;
+    if (scene == nullptr) {
+        engine::Log::Error("reveal preview: the first-character scene has no controller");
+        return;
+    }
+    scene->OnClickRandom();
+}
+
 void Preview::Map() {
     UseSampleSave();
-    game::PanelSelectMapTemplate::Register(engine_);
+    if (!engine_.templates().Has(game::PanelSelectMap::path)) game::PanelSelectMapTemplate::Register(engine_);
     // Three levels of world 1 cleared, the second being played again.
     game::DataManager::SetListWorldUnlock("1_1:1_2:1_3");
     game::GameData::world = "1_2";
@@ -161,7 +169,9 @@ void Preview::Map() {
 
 void Preview::Daily() {
     UseSampleSave();
-    game::PanelDailyLoginTemplate::Register(engine_);
+    if (!engine_.templates().Has(game::PanelDailyLoginController::path)) {
+        game::PanelDailyLoginTemplate::Register(engine_);
+    }
     // Two gifts taken, the last one yesterday: the third day is due.
     const std::chrono::year_month_day today{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{15}};
     game::Context::SetTodaySource([today] { return today; });
@@ -174,7 +184,7 @@ void Preview::Daily() {
 
 void Preview::Boost() {
     UseSampleSave();
-    game::PanelBoostItemTemplate::Register(engine_);
+    if (!engine_.templates().Has(game::PanelBoostItem::path)) game::PanelBoostItemTemplate::Register(engine_);
     // A big hero with one fire power-up in stock: the mushroom is held, the fire is free to
     // take and the shield is for coins or videos.
     game::GameData::playerState = game::PlayerState::BIG;
@@ -188,7 +198,7 @@ void Preview::Boost() {
 // the HUD opens it. Without a game scene, its buttons that lead on only log that there is none.
 void Preview::OpenLevelPanel(const std::string& name, const std::string& templatePath) {
     UseSampleSave();
-    game::PanelTemplates::RegisterAll(engine_);
+    if (!engine_.templates().Has(templatePath)) game::PanelTemplates::RegisterAll(engine_);
     // Halfway through the run: world 3-4, three lives, a few coins; the continue panel's
     // revives cost three videos (the longest caption); skin 5 shows the world-complete bonus.
     game::GameData::world = "3_4";
@@ -200,41 +210,6 @@ void Preview::OpenLevelPanel(const std::string& name, const std::string& templat
     engine_.scenes().LoadScene(kShowcaseScene);
     engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
     if (panel != nullptr) panel->SetActive(true);
-}
-
-void Preview::Boot() {
-    game::BootScenes::Register(engine_);
-    // Until the main menu exists, the boot scene leads to the showcase.
-    game::FirstLoadScene::sceneToLoad = kShowcaseScene;
-    game::NotificationController::Use(*reminders_, *clock_);
-    engine_.scenes().LoadScene(game::SceneNames::FirstLoadScene);
-}
-
-void Preview::Popup() {
-    engine_.scenes().LoadScene(kShowcaseScene);
-    engine::Engine& engine = engine_;
-    game::ConfirmPopup::Init(engine).ShowPopupYesNoWithClose(
-        "Reset Data", "Your game will be reset. Are you sure?",
-        [&engine] {
-            game::ConfirmPopup::Init(engine).ShowConfirmBox("Congratulation", "You got 150 coins", {}, {}, "Claim");
-        },
-        [&engine] {
-            game::ConfirmPopup::Init(engine).ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK");
-        },
-        "Yes", "No");
-}
-
-void Preview::Rating() {
-    engine_.scenes().LoadScene(kShowcaseScene);
-    engine::Engine& engine = engine_;
-    game::RatingManager::Create(engine, review_.get())
-        .ShowRateIngame([] { engine::Log::Debug("rating preview: panel closed"); },
-                        [&engine](int stars) {
-                            // As the level's end does: high ratings lead to the store page.
-                            if (stars > 3) engine.OpenURL(game::StorePageLink(engine));
-                        });
-    // As if the player had touched the fourth star, so the picture shows both colours.
-    if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);
 }
 
 void Preview::Pause() {
@@ -270,6 +245,33 @@ void Preview::Shop(const char* templatePath, int tab) {
     if (shop == nullptr || tab == 0) return;
     engine::Toggle* toggle = tab == 1 ? shop->toggleBullets : shop->toggleSkins;
     if (toggle != nullptr) toggle->SetIsOn(true);
+}
+
+void Preview::Popup() {
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::Engine& engine = engine_;
+    game::ConfirmPopup::Init(engine).ShowPopupYesNoWithClose(
+        "Reset Data", "Your game will be reset. Are you sure?",
+        [&engine] {
+            game::ConfirmPopup::Init(engine).ShowConfirmBox("Congratulation", "You got 150 coins", {}, {}, "Claim");
+        },
+        [&engine] {
+            game::ConfirmPopup::Init(engine).ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK");
+        },
+        "Yes", "No");
+}
+
+void Preview::Rating() {
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::Engine& engine = engine_;
+    if (game::RatingManager::instance == nullptr) return;
+    game::RatingManager::instance->ShowRateIngame([] { engine::Log::Debug("rating preview: panel closed"); },
+                                                  [&engine](int stars) {
+                                                      // As the level's end does: high ratings lead to the store page.
+                                                      if (stars > 3) engine.OpenURL(game::StorePageLink(engine));
+                                                  });
+    // As if the player had touched the fourth star, so the picture shows both colours.
+    if (game::RatingPanel::_instance != nullptr) game::RatingPanel::_instance->Rate(4);
 }
 
 }  // namespace app

@@ -7,9 +7,11 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopShell.h"
+#include "app/GameScenes.h"
 #include "app/GameServices.h"
 #include "app/HeadlessDemo.h"
 #include "app/LevelCommands.h"
+#include "app/PlayLevelFile.h"
 #include "app/Previews.h"
 #include "app/ReminderCommands.h"
 #include "app/Showcase.h"
@@ -18,10 +20,9 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/gameplay/MainGameScene.h"
+#include "game/level/MapAssetManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/StartGameController.h"
-#include "game/level/MapAssetManager.h"
 #include "game/player/HeroRig.h"
 #include "platform/engine/Engine.h"
 
@@ -71,39 +72,50 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     std::cout << "window: " << options.windowWidth << " x " << options.windowHeight << ", renderer "
               << shell->rendererName() << ", assets from " << assets.path << " (" << assets.source << ")\n";
     std::string error;
-    const auto rig = game::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
+    const auto rig =
+        game::HeroRig::Load((std::filesystem::path(assets.path) / "atlas" / "hero_rig.json").string(), error);
     if (!rig) {
         std::cerr << "quillorun: " << error << "\n";
         return app::DesktopShell::kExitNoAssets;
     }
     // The phone's services as the desktop gives them, before any scene asks for them, and
-    // the one-time start-up of the app: the boot scene runs it where there is one, else it
-    // runs here.
-    app::InstallGameServices(
-        engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)), userData.folder);
+    // the one-time start-up of the app: the boot scene runs it when the window starts there
+    // (the game's own start), else it runs here.
+    app::InstallGameServices(engine, app::ReadServiceSettings(app::FindServiceSettings(userData.folder, assets.path)),
+                             userData.folder);
     ConnectContext(engine);
-    if (options.preview != "boot") game::Context::Init(engine);
+    if (!app::WindowStartsAtBoot(options)) game::Context::Init(engine);
+    // Every level of the build, or with --level only the one file given.
+    std::size_t levels = 0;
+    if (options.levelFile.empty()) {
+        levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+    } else {
+        std::string world;
+        if (!app::PlayLevelFile::AddTo(catalogue, options.levelFile, world, error)) {
+            std::cerr << "quillorun: " << error << "\n";
+            DisconnectContext();
+            return 2;
+        }
+        game::GameData::world = world;
+        levels = 1;
+    }
+    app::RegisterShowcase(engine, *rig);
+    // The pause preview opens straight into play; the game itself opens on the world-start panel.
+    app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig,
+                           app::Preview::NeedsGameScene(options.preview) ? game::MainGameScene::Panels::HudOnly
+                                                                         : game::MainGameScene::Panels::All);
     std::unique_ptr<app::Preview> preview;
-    if (options.play || app::Preview::NeedsGameScene(options.preview)) {
-        // Until the menus exist, --play goes straight into the saved level (loaded by Init).
-        const std::size_t levels = catalogue.LoadFolder(std::filesystem::path(assets.path) / "levels");
+    if (options.play) {
+        // Straight into the saved level (loaded by Init); its Home buttons lead to the menu.
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
-        // The pause preview opens straight into play; the game itself opens on the world-start panel.
-        game::MainGameScene::Register(engine, catalogue, *rig,
-                                      options.play ? game::MainGameScene::Panels::All
-                                                   : game::MainGameScene::Panels::HudOnly);
-    }
-    if (options.play) {
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
+    } else if (options.showcase) {
+        engine.scenes().LoadScene(app::kShowcaseScene);
+    } else if (!options.preview.empty()) {
+        preview = std::make_unique<app::Preview>(engine, &scenes, *userData.preferences, options.preview);
     } else {
-        // Until the game's own scenes exist, the window shows the house-style showcase.
-        app::RegisterShowcase(engine, *rig);
-        if (options.preview.empty()) {
-            engine.scenes().LoadScene(app::kShowcaseScene);
-        } else {
-            preview = std::make_unique<app::Preview>(engine, *userData.preferences, options.preview, *rig);
-        }
+        scenes.StartAtBoot();
     }
     const int code = shell->Run();
     DisconnectContext();

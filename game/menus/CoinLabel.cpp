@@ -1,6 +1,7 @@
 #include "game/menus/CoinLabel.h"
 
 #include <string>
+#include <utility>
 
 #include "game/data/GameData.h"
 #include "platform/engine/GameObject.h"
@@ -12,8 +13,14 @@ void CoinLabel::Start() { Refresh(); }
 
 void CoinLabel::Update() { Refresh(); }
 
+// Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) about
+// "literal" + std::to_string.
 void CoinLabel::Refresh() {
-    if (auto* text = gameObject().GetComponent<engine::Text>()) text->text = "x" + std::to_string(GameData::coin);
+    auto* text = gameObject().GetComponent<engine::Text>();
+    if (text == nullptr) return;
+    std::string label = "x";
+    label += std::to_string(GameData::coin);
+    text->text = std::move(label);
 }
 
 }  // namespace game

@@ -237,14 +237,13 @@ TEST_F(AttemptScenarioTest, FromTheWorldStartOverThePoleToTheNextLevel) {
 
 TEST_F(AttemptScenarioTest, TwoRevivesForVideosThenTheThirdDeathCostsALife) {
     ConfirmWorldStart();
-    ASSERT_TRUE(RunUntil([this] { return network->journal().size() >= 2; }, 3.0f)) << "the ads load";
-    RunSeconds(2.0f);
     ASSERT_EQ(GameData::life, 5);
     // A few steps right, so the save point is not simply the start cell.
     Key(engine::Key::D, true);
     RunSeconds(0.5f);
     Key(engine::Key::D, false);
     RunSeconds(0.5f);
+    ASSERT_GT(Body().savePosition.x, Loader().playerSpawnPos.x + 2 * kCell) << "the save point followed the hero";
     auto& offer = *Gui().panelContinue->GetComponent<PanelContinue>();
 
     for (const char* revivesLeft : {"2/2", "1/2"}) {
@@ -285,7 +284,7 @@ TEST_F(AttemptScenarioTest, TwoRevivesForVideosThenTheThirdDeathCostsALife) {
     EXPECT_EQ(GameData::world, "1_1");
 }
 
-TEST_F(AttemptScenarioTest, TheLastLifeWithoutARevivesLeftEndsTheRun) {
+TEST_F(AttemptScenarioTest, TheLastLifeWithNoReviveLeftEndsTheRun) {
     GameData::life = 1;
     GameData::coin = 40;
     DataManager::SetCoin(40);

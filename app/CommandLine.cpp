@@ -113,6 +113,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(options.screenshotPath) || options.screenshotPath.empty()) {
                 return {std::nullopt, "--screenshot needs a file name for the PNG"};
             }
+        } else if (argument == "--replay") {
+            if (!value(options.replayPath) || options.replayPath.empty()) {
+                return {std::nullopt, "--replay needs a replay file"};
+            }
+            options.play = true;
         } else if (argument == "--window") {
             if (!value(text) || !ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
                 return {std::nullopt, "--window needs WIDTHxHEIGHT of at least 320x180, got \"" + text + "\""};
@@ -135,6 +140,8 @@ std::string UsageText() {
            "  --showcase         the house-style showcase in the window\n"
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
+           "  --replay FILE      play a recorded run (assets/replays/*.replay) in the window, on its map and\n"
+           "                     seed, one game frame of 1/60 s per shown frame, in a save of its own\n"
            "  --level FILE       with --play: play this compiled level file (level compile writes one) as\n"
            "                     the world its name names (level8_3.json is world 8_3), not the saved level\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
@@ -164,7 +171,8 @@ std::string UsageText() {
            "In the window: F11 or Alt+Enter switches fullscreen; closing the window or Ctrl+Q quits\n"
            "(Escape is the game's back key). Without a display, run under xvfb-run or pass --headless.\n"
            "Also: quillorun level ... (level tools; see quillorun level), quillorun reminders list\n"
-           "[--data-dir PATH] (the return reminders the last launch planned).\n";
+           "[--data-dir PATH] (the return reminders the last launch planned), quillorun replay FILE (a\n"
+           "replay's outcome as JSON), quillorun solve MAPNAME --out FILE [--from MAP] (find a run).\n";
 }
 
 AssetFolderChoice ChooseAssetFolder(const std::string& option, const char* environmentValue) {

@@ -21,6 +21,7 @@ struct Options {
     std::string dataDir;         // empty: the default data folder
     std::string assetsDir;       // empty: $QUILLORUN_ASSETS, else the build's asset folder
     std::string screenshotPath;  // empty: no screenshot
+    std::string replayPath;      // empty: none; else the window plays this replay (implies play)
     int windowWidth = 1280;
     int windowHeight = 720;
 };

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/PlayLevelFile.h"
 #include "app/Previews.h"
 #include "app/ReminderCommands.h"
+#include "app/ReplayCommands.h"
 #include "app/Showcase.h"
 #include "app/UserData.h"
 #include "game/data/Context.h"
@@ -24,7 +26,13 @@
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/StartGameController.h"
 #include "game/player/HeroRig.h"
+#include "game/replay/Replay.h"
+#include "game/replay/ReplayInput.h"
+#include "game/replay/ReplayRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/TextFile.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace {
 
@@ -45,18 +53,43 @@ void DisconnectContext() {
     game::Context::Reset();
 }
 
+// The replay of --replay, read before anything opens; none without the option. Exits on a bad file.
+std::optional<game::Replay> ReadReplayOption(const app::Options& options, bool& failed) {
+    failed = false;
+    if (options.replayPath.empty()) return std::nullopt;
+    const std::optional<std::string> text = engine::ReadTextFile(options.replayPath);
+    if (!text) {
+        std::cerr << "quillorun: " << options.replayPath << ": cannot be read\n";
+        failed = true;
+        return std::nullopt;
+    }
+    game::ReplayParseResult parsed = game::Replay::Parse(*text, options.replayPath);
+    if (!parsed.replay) {
+        std::cerr << "quillorun: " << parsed.error << "\n";
+        failed = true;
+    }
+    return std::move(parsed.replay);
+}
+
 int RunWindow(const app::Options& options, const app::UserData& userData) {
     const app::AssetFolderChoice assets = app::ChooseAssetFolder(options.assetsDir, std::getenv("QUILLORUN_ASSETS"));
-    // A screenshot run steps game time by 1/60 s a frame, so the same command gives the same picture.
+    bool badReplay = false;
+    const std::optional<game::Replay> replay = ReadReplayOption(options, badReplay);
+    if (badReplay) return 2;
+    // A replay plays in a save of its own, so it neither reads nor changes the player's.
+    engine::MemoryPreferenceStore replayStore;
+    if (replay) game::DataManager::Use(replayStore);
+    // A screenshot run steps game time by 1/60 s a frame, so the same command gives the same
+    // picture; a replay does too, since its inputs are kept by frame.
     std::unique_ptr<engine::Clock> clock;
-    if (options.screenshotPath.empty()) {
+    if (options.screenshotPath.empty() && !replay) {
         clock = std::make_unique<engine::RealClock>();
     } else {
         clock = std::make_unique<engine::VirtualClock>(1.0 / 60.0);
     }
     // The level files the game scene builds from: declared first, so it outlives the scenes.
     game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
-    engine::Engine engine(std::move(clock), options.seed);
+    engine::Engine engine(std::move(clock), replay ? replay->seed : options.seed);
     app::ShellSettings settings;
     settings.assetDir = assets.path;
     settings.screenshotPath = options.screenshotPath;
@@ -100,16 +133,25 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         levels = 1;
     }
     app::RegisterShowcase(engine, *rig);
-    // The pause preview opens straight into play; the game itself opens on the world-start panel.
+    // The pause preview opens straight into play; the game itself opens on the world-start
+    // panel. A replay starts at once, as it was recorded, and a death in it takes a life.
+    const bool hudOnly = app::Preview::NeedsGameScene(options.preview) || replay.has_value();
     app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig,
-                           app::Preview::NeedsGameScene(options.preview) ? game::MainGameScene::Panels::HudOnly
-                                                                         : game::MainGameScene::Panels::All);
+                           hudOnly ? game::MainGameScene::Panels::HudOnly : game::MainGameScene::Panels::All);
     std::unique_ptr<app::Preview> preview;
     if (options.play) {
         // Straight into the saved level (loaded by Init); its Home buttons lead to the menu.
         std::cout << "playing world " << game::GameData::world << " (" << levels << " level files, "
                   << game::GameData::life << " lives)\n";
+        if (replay) game::ReplayRunner::PrepareRun(*replay);
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
+        if (replay) {
+            std::cout << "replaying " << options.replayPath << " on " << replay->mapName << "\n";
+            engine.SetInputHook([&engine, feed = std::make_shared<game::ReplayInput>(*replay),
+                                 frame = std::make_shared<int>(0)] {
+                feed->Apply(engine::Input::Of(engine), (*frame)++);
+            });
+        }
     } else if (options.showcase) {
         engine.scenes().LoadScene(app::kShowcaseScene);
     } else if (!options.preview.empty()) {
@@ -118,7 +160,9 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         scenes.StartAtBoot();
     }
     const int code = shell->Run();
+    engine.SetInputHook(nullptr);
     DisconnectContext();
+    if (replay) game::DataManager::Release(replayStore);
     if (code == 0 && !options.screenshotPath.empty()) {
         std::cout << "screenshot of frame " << options.frames << " written to " << options.screenshotPath << "\n";
     }
@@ -132,6 +176,12 @@ int main(int argc, char** argv) {
     // The level tools touch neither the window nor the player's data.
     if (!arguments.empty() && arguments.front() == "level") {
         return app::RunLevelCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
+    if (!arguments.empty() && arguments.front() == "replay") {
+        return app::RunReplayCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
+    if (!arguments.empty() && arguments.front() == "solve") {
+        return app::RunSolveCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
     }
     if (!arguments.empty() && arguments.front() == "reminders") {
         return app::RunReminderCommand({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);

@@ -13,11 +13,10 @@ void CoinLabel::Start() { Refresh(); }
 
 void CoinLabel::Update() { Refresh(); }
 
-// Appended rather than concatenated: GCC 12 warns falsely (-Wrestrict) about
-// "literal" + std::to_string.
 void CoinLabel::Refresh() {
     auto* text = gameObject().GetComponent<engine::Text>();
     if (text == nullptr) return;
+    // Appended, not "x" + std::to_string(...): GCC 12 warns falsely (-Wrestrict) on that form.
     std::string label = "x";
     label += std::to_string(GameData::coin);
     text->text = std::move(label);

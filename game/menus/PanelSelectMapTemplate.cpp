@@ -21,8 +21,8 @@ using engine::Vector2;
 
 namespace {
 
-// The sub-areas the game's level files bring, per world: so far bonus room 1 of world 1.
-BonusMapConfig GameBonusMaps() { return BonusMapConfig{{"1", "", "", "", "", "", "", ""}}; }
+// The sub-areas the game's level files bring, per world: bonus rooms 1 (under 1-1) and 2 (under 1-2) of world 1.
+BonusMapConfig GameBonusMaps() { return BonusMapConfig{{"12", "", "", "", "", "", "", ""}}; }
 
 float RowStart(int count, float width, float gap) {
     return -(static_cast<float>(count) * width + static_cast<float>(count - 1) * gap) * 0.5f;

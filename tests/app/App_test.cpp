@@ -31,6 +31,9 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
          "video-gift, roulette, character-shop, got \"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
+        {{"--replay", "run.replay", "--frames", "600", "--screenshot", "run.png"}, ""},
+        {{"--replay"}, "--replay needs a replay file"},
+        {{"--replay", "run.replay", "--headless"}, "--play needs the window; it cannot be used with --headless"},
         {{"--preview", "mainmenu"}, ""},
         {{"--showcase", "--preview", "reveal"},
          "--showcase and --preview each choose what the window shows; give one of them"},
@@ -50,6 +53,9 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
     EXPECT_EQ(parsed.options->dataDir, "/tmp/q");
     EXPECT_FALSE(parsed.options->play);
     EXPECT_TRUE(app::ParseCommandLine({"--play"}).options->play);
+    const auto replay = app::ParseCommandLine({"--replay", "run.replay"});
+    EXPECT_TRUE(replay.options->play) << "a replay plays the game scene";
+    EXPECT_EQ(replay.options->replayPath, "run.replay");
     EXPECT_EQ(parsed.options->levelFile, "");
     EXPECT_EQ(app::ParseCommandLine({"--play", "--level", "dev/level8_3.json"}).options->levelFile, "dev/level8_3.json");
 }

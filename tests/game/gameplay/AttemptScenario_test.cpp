@@ -17,6 +17,7 @@
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelCompleteWorld.h"
 #include "game/gameplay/PanelContinue.h"
 #include "game/gameplay/PanelStartWorld.h"
@@ -108,13 +109,20 @@ protected:
         Frame([key, down](engine::Input& in) { down ? in.KeyDown(key) : in.KeyUp(key); });
     }
 
-    // The scene opens on the world-start panel; its continue builds the level and starts play.
+    // The scene opens on the world-start panel; its continue builds the level and starts play,
+    // past the boost panel (started without a boost) that levels after the first offer.
     void ConfirmWorldStart() {
         ASSERT_TRUE(Shown(Gui().panelStartWorld)) << "the world-start panel greets every attempt";
         EXPECT_EQ(engine.time().timeScale(), 0.0f);
         Press(*Gui().panelStartWorld->GetComponent<PanelStartWorld>()->buttonContinue);
-        ASSERT_TRUE(RunUntil([this] { return engine.time().timeScale() == 1.0f && Body().isColidingBottom; }, 3.0f));
         EXPECT_FALSE(Shown(Gui().panelStartWorld));
+        if (Shown(Gui().panelBoostItem)) {
+            EXPECT_EQ(engine.time().timeScale(), 0.0f) << "the level waits for the boost choice";
+            Press(*Gui().panelBoostItem->GetComponent<PanelBoostItem>()->buttonStart);
+            EXPECT_FALSE(Shown(Gui().panelBoostItem));
+        }
+        ASSERT_TRUE(RunUntil([this] { return engine.time().timeScale() == 1.0f && Body().isColidingBottom; }, 3.0f))
+            << "play never started on map " << Loader().mapName;
         EXPECT_TRUE(Loader().built());
     }
 
@@ -233,6 +241,9 @@ TEST_F(AttemptScenarioTest, FromTheWorldStartOverThePoleToTheNextLevel) {
     EXPECT_NE(unlocked.find("1_2"), std::string::npos) << unlocked;
     EXPECT_EQ(Gameplay().textWorld->text, "World 1-2");
     EXPECT_EQ(DataManager::Coin(), GameData::coin) << "the prize is in the save";
+    ConfirmWorldStart();
+    EXPECT_EQ(Loader().mapName, "level1_2") << "the next attempt is at the next level";
+    EXPECT_EQ(GameData::life, 5);
 }
 
 TEST_F(AttemptScenarioTest, TwoRevivesForVideosThenTheThirdDeathCostsALife) {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/engine/BoxGrid.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -128,6 +130,13 @@ b2AABB ShrunkForTree(const b2AABB& exact) {
 // A convex piece (or one edge of a loop) of a static solid, in world coordinates.
 struct StaticPiece {
     Collider2D* collider = nullptr;
+    // Its collider's object and layer, kept here so that rays filter without visiting the
+    // object (a layer change re-indexes the collider).
+    const GameObject* owner = nullptr;
+    int layer = 0;
+    // Order of indexing: of two pieces a ray meets at the same distance, the earlier wins,
+    // however the pieces were found.
+    std::uint32_t serial = 0;
     b2PolygonShape polygon;
     b2EdgeShape edge;
     bool isEdge = false;
@@ -143,6 +152,8 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         box2d.SetContactListener(this);
         box2d.SetContactFilter(this);
         box2d.SetAllowSleeping(false);
+        // No force is ever applied: each step need not walk every body to clear them.
+        box2d.SetAutoClearForces(false);
     }
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
@@ -218,6 +229,15 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     std::size_t staticProxyCount = 0;
     bool staticTreeDirty = false;
     std::uint32_t staticGeneration = 1;  // changes with the index: cached candidates are stale
+    std::uint32_t nextPieceSerial = 1;
+    // The same pieces in a grid of map cells, for the short rays that are nearly all rays
+    // (a body's probes): a few cells answer them where the tree is walked from its root.
+    BoxGrid staticGrid;
+    std::vector<const StaticPiece*> gridPieces;  // by the grid's box index
+    std::uint32_t gridGeneration = 0;            // the staticGeneration it was built for
+    // Layers of the colliders waiting in `moved` that are, or are about to be, solid: a ray
+    // on none of them does not need the moved colliders brought up to date first.
+    std::uint32_t movedSolidLayers = 0;
     std::vector<std::pair<Collider2D*, int>> countsSpare;
     std::vector<Collider2D*> recheck;      // colliders in Box2D to check against the index
     std::vector<Collider2D*> staticAdded;  // indexed since the last step: triggers near them are checked
@@ -229,6 +249,25 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         if (!staticTreeDirty) return;
         staticTreeDirty = false;
         if (staticProxyCount > 1) staticTree.RebuildBottomUp();
+    }
+
+    // Rebuilt lazily too, and apart from the tree: a short ray after a change pays only for this.
+    void RefreshStaticGrid() {
+        if (gridGeneration == staticGeneration) return;
+        gridGeneration = staticGeneration;
+        gridPieces.clear();
+        for (const auto& [collider, pieces] : staticPieces) {
+            for (const StaticPiece& piece : pieces) gridPieces.push_back(&piece);
+        }
+        // In indexing order, so that the grid's layout does not hang on the map's.
+        std::sort(gridPieces.begin(), gridPieces.end(),
+                  [](const StaticPiece* a, const StaticPiece* b) { return a->serial < b->serial; });
+        std::vector<BoxGrid::Box> boxes;
+        boxes.reserve(gridPieces.size());
+        for (const StaticPiece* piece : gridPieces) {
+            boxes.push_back({FromB2(piece->box.lowerBound), FromB2(piece->box.upperBound)});
+        }
+        staticGrid.Build(boxes);
     }
 
     // The colliders with solid fixtures in Box2D. A ray that does not report triggers can
@@ -254,14 +293,18 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // or going only marks them. Most rays (every body's ground probes) look for layers that
     // few or no solids in Box2D are on, and skip Box2D however many solids it holds.
     std::array<std::vector<const Collider2D*>, Layers::kCount> solidsByLayer;
+    std::uint32_t solidLayers = 0;  // the layers with at least one of them
     bool solidLayersDirty = false;
     void SortSolidsByLayer() {
         if (!solidLayersDirty) return;
         solidLayersDirty = false;
         for (auto& list : solidsByLayer) list.clear();
+        solidLayers = 0;
         for (const Collider2D* solid : solidsInBox2D) {
             const int layer = solid->gameObject().layer();
-            if (layer >= 0 && layer < Layers::kCount) solidsByLayer[static_cast<std::size_t>(layer)].push_back(solid);
+            if (layer < 0 || layer >= Layers::kCount) continue;
+            solidsByLayer[static_cast<std::size_t>(layer)].push_back(solid);
+            solidLayers |= LayerMask::Of(layer).value;
         }
     }
 
@@ -269,16 +312,17 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // meets the segment's.
     bool SolidNear(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
         SortSolidsByLayer();
+        const std::uint32_t layers = solidLayers & mask.value;
+        if (layers == 0) return false;
         // Past a few dozen, walking them costs about what Box2D's own tree does.
         constexpr std::size_t kMostWalked = 32;
         std::size_t candidates = 0;
-        for (int layer = 0; layer < Layers::kCount; ++layer) {
-            if (mask.Contains(layer)) candidates += solidsByLayer[static_cast<std::size_t>(layer)].size();
+        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
+            candidates += solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))].size();
         }
         if (candidates > kMostWalked) return true;
-        for (int layer = 0; candidates > 0 && layer < Layers::kCount; ++layer) {
-            if (!mask.Contains(layer)) continue;
-            for (const Collider2D* solid : solidsByLayer[static_cast<std::size_t>(layer)]) {
+        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
+            for (const Collider2D* solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
                 if (&solid->gameObject() == caster) continue;
                 for (const b2Fixture* f = solid->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
                     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
@@ -367,6 +411,9 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         // Pieces have their final addresses now: the tree refers to them.
         const bool several = pieces.size() > 1 || (!pieces.empty() && pieces.front().isEdge);
         for (StaticPiece& piece : pieces) {
+            piece.owner = &collider.gameObject();
+            piece.layer = collider.gameObject().layer();
+            piece.serial = nextPieceSerial++;
             if (several) piece.siblings = &pieces;
             piece.shape().ComputeAABB(&piece.box, kIdentity, 0);
             piece.proxy = staticTree.CreateProxy(ShrunkForTree(piece.box), &piece);
@@ -375,6 +422,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         staticTreeDirty = true;
         ++staticGeneration;
         collider.indexed_ = true;
+        collider.indexedLayer_ = collider.gameObject().layer();
         staticAdded.push_back(&collider);
     }
 
@@ -711,9 +759,17 @@ void Physics2D::ShapeChanged(Collider2D& collider) {
 }
 
 void Physics2D::PoseChanged(Collider2D& collider) {
-    if (collider.poseQueued_ || collider.body_ == nullptr) return;
+    if (collider.body_ == nullptr) return;
+    World& world = *world_;
+    // Solid now, or still solid in the world until it is brought up to date (a solid turned
+    // trigger): rays on its layer, or on the layer it was indexed with, wait for it.
+    if (!collider.isTrigger_ || collider.countedSolid_ || collider.indexed_) {
+        world.movedSolidLayers |= LayerMask::Of(collider.gameObject().layer()).value;
+        if (collider.indexed_) world.movedSolidLayers |= LayerMask::Of(collider.indexedLayer_).value;
+    }
+    if (collider.poseQueued_) return;
     collider.poseQueued_ = true;
-    world_->moved.push_back(&collider);
+    world.moved.push_back(&collider);
 }
 
 void Physics2D::SyncStatic(Collider2D& collider, Vector3 scale) {
@@ -775,6 +831,7 @@ void Physics2D::SyncMoved() {
     std::vector<Collider2D*> moved = std::move(world.movedSpare);
     moved.clear();
     moved.swap(world.moved);
+    world.movedSolidLayers = 0;
     for (Collider2D* collider : moved) {
         collider->poseQueued_ = false;
         b2Body* body = collider->body_;
@@ -893,38 +950,54 @@ struct ClosestHit final : b2RayCastCallback {
 };
 
 // The closest hit on the static index, with the filters of ClosestHit (static pieces are
-// never triggers).
+// never triggers). The same candidates give the same answer in any order, so the grid and
+// the tree agree: nearer wins, and at the same distance the earlier indexed piece.
 struct StaticClosestHit {
     const b2DynamicTree* tree = nullptr;
     LayerMask mask;
     const GameObject* caster = nullptr;
-    b2Vec2 origin;
+    b2Vec2 from;
+    b2Vec2 to;
+    b2AABB segment;  // of the whole ray
     const StaticPiece* piece = nullptr;
     b2Vec2 normal{0.0f, 0.0f};
     float fraction = 1.0f;
 
-    float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
-        // A negative answer leaves the ray as it is.
-        const auto* candidate = static_cast<const StaticPiece*>(tree->GetUserData(proxy));
+    StaticClosestHit(LayerMask layerMask, const GameObject* rayCaster, b2Vec2 origin, b2Vec2 end)
+        : mask(layerMask), caster(rayCaster), from(origin), to(end), segment{b2Min(origin, end), b2Max(origin, end)} {}
+
+    void Consider(const StaticPiece& candidate) {
+        if (candidate.owner == caster || !mask.Contains(candidate.layer)) return;
+        if (!b2TestOverlap(candidate.box, segment)) return;
         b2RayCastOutput output;
-        if (!candidate->shape().RayCast(&output, input, kIdentity, 0)) return -1.0f;
-        const Collider2D* hit = candidate->collider;
-        const GameObject& owner = hit->gameObject();
-        if (&owner == caster || !mask.Contains(owner.layer())) return -1.0f;
-        if (candidate->siblings != nullptr && ContainsOrigin(*candidate->siblings)) return -1.0f;
-        piece = candidate;
+        if (!candidate.shape().RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0)) return;
+        if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && candidate.serial > piece->serial))) {
+            return;
+        }
+        if (candidate.siblings != nullptr && ContainsOrigin(*candidate.siblings)) return;
+        piece = &candidate;
         normal = output.normal;
         fraction = output.fraction;
-        return output.fraction;
+    }
+
+    // The tree's callback. The tree is never told to shorten the ray: its shortened ray,
+    // rounded, could pass a piece level with the best by a hair, which the grid would find.
+    float RayCastCallback(const b2RayCastInput& /*input*/, int32 proxy) {
+        Consider(*static_cast<const StaticPiece*>(tree->GetUserData(proxy)));
+        return -1.0f;  // go on with the ray as it is
     }
 
     bool ContainsOrigin(const std::vector<StaticPiece>& siblings) const {
         for (const StaticPiece& other : siblings) {
-            if (other.shape().TestPoint(kIdentity, origin)) return true;
+            if (other.shape().TestPoint(kIdentity, from)) return true;
         }
         return false;
     }
 };
+
+// Rays over at most this many grid cells ask the grid; longer ones walk the tree, which
+// skips empty space in larger steps.
+constexpr std::size_t kMostGridCellsPerRay = 16;
 
 // The static solids on a layer of the mask that contain a point, after those found already.
 struct StaticPointQuery {
@@ -970,12 +1043,13 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         return {};
     }
     distance = std::min(distance, 1.0e6f);
-    SyncMoved();
-
     World& world = *world_;
-    world.RefreshStaticTree();
+    // Moved colliders that are not solids on a layer of the mask cannot change the answer.
+    if (queriesHitTriggers || queriesStartInColliders || (world.movedSolidLayers & layerMask.value) != 0) SyncMoved();
+
     const b2Vec2 from = ToB2(origin);
     if (queriesStartInColliders) {
+        world.RefreshStaticTree();
         PointQuery inside;
         inside.point = from;
         inside.mask = layerMask;
@@ -989,13 +1063,21 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     }
 
     // The static index first: its best hit shortens the ray Box2D then casts.
-    StaticClosestHit level;
-    level.tree = &world.staticTree;
-    level.mask = layerMask;
-    level.caster = caster;
-    level.origin = from;
     const b2Vec2 to = ToB2(origin + unit * distance);
-    if (world.staticProxyCount > 0) world.staticTree.RayCast(&level, b2RayCastInput{from, to, 1.0f});
+    StaticClosestHit level(layerMask, caster, from, to);
+    if (world.staticProxyCount > 0) {
+        world.RefreshStaticGrid();
+        const Vector2 lower = FromB2(level.segment.lowerBound);
+        const Vector2 upper = FromB2(level.segment.upperBound);
+        const BoxGrid::Cells cells = world.staticGrid.Cover(lower, upper);
+        if (cells.count() <= kMostGridCellsPerRay) {
+            world.staticGrid.ForEachNear(cells, [&](std::uint32_t index) { level.Consider(*world.gridPieces[index]); });
+        } else {
+            world.RefreshStaticTree();
+            level.tree = &world.staticTree;
+            world.staticTree.RayCast(&level, b2RayCastInput{from, to, 1.0f});
+        }
+    }
     const float reach = level.piece != nullptr ? level.fraction : 1.0f;
 
     const b2Vec2 end = from + reach * (to - from);

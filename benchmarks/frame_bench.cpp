@@ -118,6 +118,13 @@ void BM_PlayFrameHeroAnd50Walkers(benchmark::State& state) {
     state.counters["components"] = static_cast<double>(components);
     state.counters["fewestComponents"] = static_cast<double>(fewest);
 }
-BENCHMARK(BM_PlayFrameHeroAnd50Walkers)->Unit(benchmark::kMicrosecond);
+// FRAMES=n times exactly n frames: under callgrind the instruction counts of two such runs
+// give the cost of a frame whatever else the machine is doing.
+const bool kRegistered = [] {
+    auto* frame = benchmark::RegisterBenchmark("BM_PlayFrameHeroAnd50Walkers", BM_PlayFrameHeroAnd50Walkers);
+    frame->Unit(benchmark::kMicrosecond);
+    if (const char* frames = std::getenv("FRAMES")) frame->Iterations(std::max(1LL, std::atoll(frames)));
+    return true;
+}();
 
 }  // namespace

@@ -128,24 +128,34 @@ b2AABB ShrunkForTree(const b2AABB& exact) {
 }  // namespace
 
 // A convex piece (or one edge of a loop) of a static solid, in world coordinates.
-struct StaticPiece {
-    Collider2D* collider = nullptr;
-    // Its collider's object and layer, kept here so that rays filter without visiting the
-    // object (a layer change re-indexes the collider).
+// What a ray asks of a static piece before it tries the shape. The grid keeps these side
+// by side, so that a ray reads one small array until a piece is worth casting against.
+struct PieceHead {
+    b2AABB box;  // exact (with Box2D's skin around polygons)
+    // Its collider's object and layer (a layer change re-indexes the collider).
     const GameObject* owner = nullptr;
     int layer = 0;
     // Order of indexing: of two pieces a ray meets at the same distance, the earlier wins,
     // however the pieces were found.
     std::uint32_t serial = 0;
+};
+
+struct StaticPiece {
+    PieceHead head;
+    Collider2D* collider = nullptr;
     b2PolygonShape polygon;
     b2EdgeShape edge;
     bool isEdge = false;
     int32 proxy = b2_nullNode;
-    b2AABB box;  // exact
     // All the pieces of its collider, when there are several: rays from inside pass them over.
     const std::vector<StaticPiece>* siblings = nullptr;
     const b2Shape& shape() const { return isEdge ? static_cast<const b2Shape&>(edge) : polygon; }
 };
+
+namespace {
+struct StaticClosestHit;
+struct ClosestHit;
+}  // namespace
 
 struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     explicit World(Physics2D& owner) : physics(owner), box2d(b2Vec2(0.0f, 0.0f)) {
@@ -233,7 +243,11 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // The same pieces in a grid of map cells, for the short rays that are nearly all rays
     // (a body's probes): a few cells answer them where the tree is walked from its root.
     BoxGrid staticGrid;
-    std::vector<const StaticPiece*> gridPieces;  // by the grid's box index
+    struct GridPiece {
+        PieceHead head;
+        const StaticPiece* piece;
+    };
+    std::vector<GridPiece> gridPieces;  // by the grid's box index
     std::uint32_t gridGeneration = 0;            // the staticGeneration it was built for
     // Layers of the colliders waiting in `moved` that are, or are about to be, solid: a ray
     // on none of them does not need the moved colliders brought up to date first.
@@ -253,19 +267,21 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
 
     // Rebuilt lazily too, and apart from the tree: a short ray after a change pays only for this.
     void RefreshStaticGrid() {
-        if (gridGeneration == staticGeneration) return;
+        if (gridGeneration != staticGeneration) RebuildStaticGrid();
+    }
+    void RebuildStaticGrid() {
         gridGeneration = staticGeneration;
         gridPieces.clear();
         for (const auto& [collider, pieces] : staticPieces) {
-            for (const StaticPiece& piece : pieces) gridPieces.push_back(&piece);
+            for (const StaticPiece& piece : pieces) gridPieces.push_back({piece.head, &piece});
         }
         // In indexing order, so that the grid's layout does not hang on the map's.
         std::sort(gridPieces.begin(), gridPieces.end(),
-                  [](const StaticPiece* a, const StaticPiece* b) { return a->serial < b->serial; });
+                  [](const GridPiece& a, const GridPiece& b) { return a.head.serial < b.head.serial; });
         std::vector<BoxGrid::Box> boxes;
         boxes.reserve(gridPieces.size());
-        for (const StaticPiece* piece : gridPieces) {
-            boxes.push_back({FromB2(piece->box.lowerBound), FromB2(piece->box.upperBound)});
+        for (const GridPiece& entry : gridPieces) {
+            boxes.push_back({FromB2(entry.head.box.lowerBound), FromB2(entry.head.box.upperBound)});
         }
         staticGrid.Build(boxes);
     }
@@ -292,18 +308,26 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // The solids in Box2D sorted by layer, rebuilt lazily: a layer change or a solid coming
     // or going only marks them. Most rays (every body's ground probes) look for layers that
     // few or no solids in Box2D are on, and skip Box2D however many solids it holds.
-    std::array<std::vector<const Collider2D*>, Layers::kCount> solidsByLayer;
+    struct SolidRef {
+        const GameObject* owner;
+        const b2Body* body;
+    };
+    std::array<std::vector<SolidRef>, Layers::kCount> solidsByLayer;
     std::uint32_t solidLayers = 0;  // the layers with at least one of them
     bool solidLayersDirty = false;
+    // How many of them are on the layers last asked for: rays mostly ask for the same ones.
+    std::uint32_t countedLayers = 0;
+    std::size_t countedSolids = 0;
     void SortSolidsByLayer() {
         if (!solidLayersDirty) return;
         solidLayersDirty = false;
+        countedLayers = 0;
         for (auto& list : solidsByLayer) list.clear();
         solidLayers = 0;
         for (const Collider2D* solid : solidsInBox2D) {
             const int layer = solid->gameObject().layer();
             if (layer < 0 || layer >= Layers::kCount) continue;
-            solidsByLayer[static_cast<std::size_t>(layer)].push_back(solid);
+            solidsByLayer[static_cast<std::size_t>(layer)].push_back({&solid->gameObject(), solid->body_});
             solidLayers |= LayerMask::Of(layer).value;
         }
     }
@@ -316,16 +340,21 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         if (layers == 0) return false;
         // Past a few dozen, walking them costs about what Box2D's own tree does.
         constexpr std::size_t kMostWalked = 32;
-        std::size_t candidates = 0;
-        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
-            candidates += solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))].size();
+        if (layers != countedLayers) {
+            countedLayers = layers;
+            countedSolids = 0;
+            for (std::uint32_t left = layers; left != 0; left &= left - 1) {
+                countedSolids += solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))].size();
+            }
         }
-        if (candidates > kMostWalked) return true;
+        if (countedSolids > kMostWalked) return true;
         for (std::uint32_t left = layers; left != 0; left &= left - 1) {
-            for (const Collider2D* solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
-                if (&solid->gameObject() == caster) continue;
-                for (const b2Fixture* f = solid->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            for (const SolidRef& solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
+                if (solid.owner == caster) continue;
+                for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                    // Polygons have one child; only loops ask the shape.
+                    const int32 children = f->GetType() == b2Shape::e_chain ? f->GetShape()->GetChildCount() : 1;
+                    for (int32 child = 0; child < children; ++child) {
                         if (b2TestOverlap(f->GetAABB(child), segment)) return true;
                     }
                 }
@@ -411,12 +440,12 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         // Pieces have their final addresses now: the tree refers to them.
         const bool several = pieces.size() > 1 || (!pieces.empty() && pieces.front().isEdge);
         for (StaticPiece& piece : pieces) {
-            piece.owner = &collider.gameObject();
-            piece.layer = collider.gameObject().layer();
-            piece.serial = nextPieceSerial++;
+            piece.head.owner = &collider.gameObject();
+            piece.head.layer = collider.gameObject().layer();
+            piece.head.serial = nextPieceSerial++;
             if (several) piece.siblings = &pieces;
-            piece.shape().ComputeAABB(&piece.box, kIdentity, 0);
-            piece.proxy = staticTree.CreateProxy(ShrunkForTree(piece.box), &piece);
+            piece.shape().ComputeAABB(&piece.head.box, kIdentity, 0);
+            piece.proxy = staticTree.CreateProxy(ShrunkForTree(piece.head.box), &piece);
         }
         staticProxyCount += pieces.size();
         staticTreeDirty = true;
@@ -430,6 +459,11 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // update does for sensors, over the static index.
     void Recheck(Collider2D& collider);
     void RecheckQueued();
+
+    // The parts of a ray cast.
+    Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster, bool includeTriggers);
+    void CastStatic(StaticClosestHit& ray);
+    bool CastBox2D(ClosestHit& ray, b2Vec2 from, b2Vec2 end);
 
     // Queues the sensors whose boxes overlap a static piece.
     struct SensorsNear final : b2QueryCallback {
@@ -500,7 +534,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
                 box.lowerBound -= margin;
                 box.upperBound += margin;
                 for (const StaticPiece* piece : collider.staticCandidates_) {
-                    if (!b2TestOverlap(piece->box, box)) continue;
+                    if (!b2TestOverlap(piece->head.box, box)) continue;
                     Collider2D* other = piece->collider;
                     const GameObject& owner = other->gameObject();
                     if (&owner == &self || !physics.LayersCollide(layer, owner.layer())) continue;
@@ -556,7 +590,7 @@ void Physics2D::World::RecheckQueued() {
         for (const Collider2D* added : staticAdded) {
             const auto found = staticPieces.find(added);
             if (found == staticPieces.end()) continue;
-            for (const StaticPiece& piece : found->second) box2d.QueryAABB(&near, piece.box);
+            for (const StaticPiece& piece : found->second) box2d.QueryAABB(&near, piece.head.box);
         }
         staticAdded.clear();
     }
@@ -949,6 +983,34 @@ struct ClosestHit final : b2RayCastCallback {
     }
 };
 
+// A ray against a convex piece in world coordinates, as Box2D's polygon cast does it with the
+// identity transform (which drops out): the segment is clipped by each edge's half-plane in
+// turn. Inline, without the virtual call and the transform, as most rays test a piece or two.
+bool CastPolygon(const b2PolygonShape& polygon, b2Vec2 p1, b2Vec2 p2, float maxFraction, b2RayCastOutput& output) {
+    const b2Vec2 d = p2 - p1;
+    float lower = 0.0f;
+    float upper = maxFraction;
+    int32 entered = -1;  // the edge where the segment last came in
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2& normal = polygon.m_normals[i];
+        const float numerator = b2Dot(normal, polygon.m_vertices[i] - p1);
+        const float denominator = b2Dot(normal, d);
+        if (denominator == 0.0f) {
+            if (numerator < 0.0f) return false;  // along this edge, outside it
+        } else if (denominator < 0.0f && numerator < lower * denominator) {
+            lower = numerator / denominator;
+            entered = i;
+        } else if (denominator > 0.0f && numerator < upper * denominator) {
+            upper = numerator / denominator;
+        }
+        if (upper < lower) return false;
+    }
+    if (entered < 0) return false;
+    output.fraction = lower;
+    output.normal = polygon.m_normals[entered];
+    return true;
+}
+
 // The closest hit on the static index, with the filters of ClosestHit (static pieces are
 // never triggers). The same candidates give the same answer in any order, so the grid and
 // the tree agree: nearer wins, and at the same distance the earlier indexed piece.
@@ -960,22 +1022,25 @@ struct StaticClosestHit {
     b2Vec2 to;
     b2AABB segment;  // of the whole ray
     const StaticPiece* piece = nullptr;
+    std::uint32_t serial = 0;
     b2Vec2 normal{0.0f, 0.0f};
     float fraction = 1.0f;
 
     StaticClosestHit(LayerMask layerMask, const GameObject* rayCaster, b2Vec2 origin, b2Vec2 end)
         : mask(layerMask), caster(rayCaster), from(origin), to(end), segment{b2Min(origin, end), b2Max(origin, end)} {}
 
-    void Consider(const StaticPiece& candidate) {
-        if (candidate.owner == caster || !mask.Contains(candidate.layer)) return;
-        if (!b2TestOverlap(candidate.box, segment)) return;
+    void Consider(const PieceHead& head, const StaticPiece& candidate) {
+        if (head.owner == caster || !mask.Contains(head.layer) || !b2TestOverlap(head.box, segment)) return;
         b2RayCastOutput output;
-        if (!candidate.shape().RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0)) return;
-        if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && candidate.serial > piece->serial))) {
+        const bool hit = candidate.isEdge ? candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0)
+                                          : CastPolygon(candidate.polygon, from, to, fraction, output);
+        if (!hit) return;
+        if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && head.serial > serial))) {
             return;
         }
         if (candidate.siblings != nullptr && ContainsOrigin(*candidate.siblings)) return;
         piece = &candidate;
+        serial = head.serial;
         normal = output.normal;
         fraction = output.fraction;
     }
@@ -983,12 +1048,19 @@ struct StaticClosestHit {
     // The tree's callback. The tree is never told to shorten the ray: its shortened ray,
     // rounded, could pass a piece level with the best by a hair, which the grid would find.
     float RayCastCallback(const b2RayCastInput& /*input*/, int32 proxy) {
-        Consider(*static_cast<const StaticPiece*>(tree->GetUserData(proxy)));
+        const auto* candidate = static_cast<const StaticPiece*>(tree->GetUserData(proxy));
+        Consider(candidate->head, *candidate);
         return -1.0f;  // go on with the ray as it is
     }
 
     bool ContainsOrigin(const std::vector<StaticPiece>& siblings) const {
         for (const StaticPiece& other : siblings) {
+            // A piece holding the point holds it in its box too (the box has the skin).
+            const b2AABB& box = other.head.box;
+            if (from.x < box.lowerBound.x || from.y < box.lowerBound.y || from.x > box.upperBound.x ||
+                from.y > box.upperBound.y) {
+                continue;
+            }
             if (other.shape().TestPoint(kIdentity, from)) return true;
         }
         return false;
@@ -1036,6 +1108,44 @@ struct PointQuery final : b2QueryCallback {
 
 }  // namespace
 
+// A collider on a layer of the mask that holds the point, Box2D's first; nullptr for none.
+// Out of the way of Raycast, which mostly does not ask.
+Collider2D* Physics2D::World::FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster,
+                                           bool includeTriggers) {
+    RefreshStaticTree();
+    PointQuery inside;
+    inside.point = point;
+    inside.mask = mask;
+    inside.caster = caster;
+    inside.includeTriggers = includeTriggers;
+    const b2AABB box{{point.x - 1e-4f, point.y - 1e-4f}, {point.x + 1e-4f, point.y + 1e-4f}};
+    box2d.QueryAABB(&inside, box);
+    StaticPointQuery staticInside{&staticTree, point, mask, caster, &inside.found};
+    staticTree.Query(&staticInside, box);
+    return inside.found.empty() ? nullptr : inside.found.front();
+}
+
+void Physics2D::World::CastStatic(StaticClosestHit& ray) {
+    if (staticProxyCount == 0) return;
+    RefreshStaticGrid();
+    const BoxGrid::Cells cells = staticGrid.Cover(FromB2(ray.segment.lowerBound), FromB2(ray.segment.upperBound));
+    if (cells.count() <= kMostGridCellsPerRay) {
+        staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
+            const GridPiece& entry = gridPieces[index];
+            ray.Consider(entry.head, *entry.piece);
+        });
+        return;
+    }
+    RefreshStaticTree();
+    ray.tree = &staticTree;
+    staticTree.RayCast(&ray, b2RayCastInput{ray.from, ray.to, 1.0f});
+}
+
+bool Physics2D::World::CastBox2D(ClosestHit& ray, b2Vec2 from, b2Vec2 end) {
+    box2d.RayCast(&ray, from, end);
+    return ray.collider != nullptr;
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask,
                                 const GameObject* caster) {
     const Vector2 unit = direction.Normalized();
@@ -1049,51 +1159,29 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
     const b2Vec2 from = ToB2(origin);
     if (queriesStartInColliders) {
-        world.RefreshStaticTree();
-        PointQuery inside;
-        inside.point = from;
-        inside.mask = layerMask;
-        inside.caster = caster;
-        inside.includeTriggers = queriesHitTriggers;
-        const b2AABB box{{from.x - 1e-4f, from.y - 1e-4f}, {from.x + 1e-4f, from.y + 1e-4f}};
-        world.box2d.QueryAABB(&inside, box);
-        StaticPointQuery staticInside{&world.staticTree, from, layerMask, caster, &inside.found};
-        world.staticTree.Query(&staticInside, box);
-        if (!inside.found.empty()) return {inside.found.front(), origin, -unit, 0.0f, 0.0f};
+        if (Collider2D* holder = world.FirstHolding(from, layerMask, caster, queriesHitTriggers)) {
+            return {holder, origin, -unit, 0.0f, 0.0f};
+        }
     }
 
     // The static index first: its best hit shortens the ray Box2D then casts.
     const b2Vec2 to = ToB2(origin + unit * distance);
     StaticClosestHit level(layerMask, caster, from, to);
-    if (world.staticProxyCount > 0) {
-        world.RefreshStaticGrid();
-        const Vector2 lower = FromB2(level.segment.lowerBound);
-        const Vector2 upper = FromB2(level.segment.upperBound);
-        const BoxGrid::Cells cells = world.staticGrid.Cover(lower, upper);
-        if (cells.count() <= kMostGridCellsPerRay) {
-            world.staticGrid.ForEachNear(cells, [&](std::uint32_t index) { level.Consider(*world.gridPieces[index]); });
-        } else {
-            world.RefreshStaticTree();
-            level.tree = &world.staticTree;
-            world.staticTree.RayCast(&level, b2RayCastInput{from, to, 1.0f});
-        }
-    }
+    world.CastStatic(level);
     const float reach = level.piece != nullptr ? level.fraction : 1.0f;
 
     const b2Vec2 end = from + reach * (to - from);
-    const b2AABB segment{b2Min(from, end), b2Max(from, end)};
     // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
-    const bool box2dMayHit = reach > 0.0f && (queriesHitTriggers || world.SolidNear(segment, caster, layerMask));
-
-    ClosestHit callback;
-    callback.mask = layerMask;
-    callback.caster = caster;
-    callback.hitTriggers = queriesHitTriggers;
-    callback.origin = from;
-    if (box2dMayHit) world.box2d.RayCast(&callback, from, end);
-    if (callback.collider != nullptr) {
-        const float fraction = callback.fraction * reach;
-        return {callback.collider, FromB2(callback.point), FromB2(callback.normal), fraction * distance, fraction};
+    if (reach > 0.0f && (queriesHitTriggers || world.SolidNear({b2Min(from, end), b2Max(from, end)}, caster, layerMask))) {
+        ClosestHit callback;
+        callback.mask = layerMask;
+        callback.caster = caster;
+        callback.hitTriggers = queriesHitTriggers;
+        callback.origin = from;
+        if (world.CastBox2D(callback, from, end)) {
+            const float fraction = callback.fraction * reach;
+            return {callback.collider, FromB2(callback.point), FromB2(callback.normal), fraction * distance, fraction};
+        }
     }
     if (level.piece == nullptr) return {};
     return {level.piece->collider, FromB2(from + level.fraction * (to - from)), FromB2(level.normal),

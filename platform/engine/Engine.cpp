@@ -60,21 +60,6 @@ void Engine::RegisterComponent(Component& component) {
     }
 }
 
-namespace {
-
-// Asks the memory system for a line that a pass will read a few components later: the
-// components and objects lie all over the heap, and waiting for each in turn is most of
-// the cost of a pass over hundreds of them.
-inline void PrefetchForRead(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address, 0, 3);
-#else
-    (void)address;
-#endif
-}
-
-}  // namespace
-
 template <typename Hook>
 void Engine::ForEachActiveComponent(Hook hook) {
     // Components added during this pass wait for the next frame (after their Start); the
@@ -82,13 +67,7 @@ void Engine::ForEachActiveComponent(Hook hook) {
     // The list is read through the vector each time, as a hook may add components (which can
     // move its storage).
     const std::size_t count = frameComponents_.size();
-    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            const FrameEntry& later = frameComponents_[i + kAhead];
-            PrefetchForRead(later.component);
-            PrefetchForRead(&later.owner->activeInHierarchy_);
-        }
         // isActiveAndEnabled, inlined. Read afresh for each: an earlier hook in this pass
         // may have switched this one on or off.
         const FrameEntry entry = frameComponents_[i];

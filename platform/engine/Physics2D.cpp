@@ -315,13 +315,10 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     std::array<std::vector<SolidRef>, Layers::kCount> solidsByLayer;
     std::uint32_t solidLayers = 0;  // the layers with at least one of them
     bool solidLayersDirty = false;
-    // How many of them are on the layers last asked for: rays mostly ask for the same ones.
-    std::uint32_t countedLayers = 0;
-    std::size_t countedSolids = 0;
     void SortSolidsByLayer() {
         if (!solidLayersDirty) return;
         solidLayersDirty = false;
-        countedLayers = 0;
+        staleSolidBoxes = ~0u;
         for (auto& list : solidsByLayer) list.clear();
         solidLayers = 0;
         for (const Collider2D* solid : solidsInBox2D) {
@@ -336,31 +333,49 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // meets the segment's.
     bool SolidNear(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
         SortSolidsByLayer();
-        const std::uint32_t layers = solidLayers & mask.value;
-        if (layers == 0) return false;
         // Past a few dozen, walking them costs about what Box2D's own tree does.
         constexpr std::size_t kMostWalked = 32;
-        if (layers != countedLayers) {
-            countedLayers = layers;
-            countedSolids = 0;
-            for (std::uint32_t left = layers; left != 0; left &= left - 1) {
-                countedSolids += solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))].size();
-            }
-        }
-        if (countedSolids > kMostWalked) return true;
-        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
-            for (const SolidRef& solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
+        for (std::uint32_t left = solidLayers & mask.value; left != 0; left &= left - 1) {
+            const auto layer = static_cast<std::size_t>(std::countr_zero(left));
+            if (!b2TestOverlap(SolidBox(layer), segment)) continue;
+            const std::vector<SolidRef>& solids = solidsByLayer[layer];
+            if (solids.size() > kMostWalked) return true;
+            for (const SolidRef& solid : solids) {
                 if (solid.owner == caster) continue;
                 for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                    // Polygons have one child; only loops ask the shape.
-                    const int32 children = f->GetType() == b2Shape::e_chain ? f->GetShape()->GetChildCount() : 1;
-                    for (int32 child = 0; child < children; ++child) {
+                    for (int32 child = 0; child < ChildCount(*f); ++child) {
                         if (b2TestOverlap(f->GetAABB(child), segment)) return true;
                     }
                 }
             }
         }
         return false;
+    }
+
+    // Polygons have one child; only loops need the shape asked.
+    static int32 ChildCount(const b2Fixture& fixture) {
+        return fixture.GetType() == b2Shape::e_chain ? fixture.GetShape()->GetChildCount() : 1;
+    }
+
+    // The box around the solids in Box2D on one layer, kept until one of them is brought up
+    // to date: most rays then pass a layer's solids with one test instead of one each.
+    std::array<b2AABB, Layers::kCount> solidBoxes{};
+    std::uint32_t staleSolidBoxes = ~0u;  // by layer
+    const b2AABB& SolidBox(std::size_t layer) {
+        const std::uint32_t bit = 1u << layer;
+        b2AABB& box = solidBoxes[layer];
+        if ((staleSolidBoxes & bit) == 0) return box;
+        staleSolidBoxes &= ~bit;
+        box = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};  // meets nothing
+        for (const SolidRef& solid : solidsByLayer[layer]) {
+            for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                for (int32 child = 0; child < ChildCount(*f); ++child) box.Combine(f->GetAABB(child));
+            }
+        }
+        return box;
+    }
+    void SolidMoved(const Collider2D& collider) {
+        if (collider.countedSolid_) staleSolidBoxes |= LayerMask::Of(collider.gameObject().layer()).value;
     }
 
     void QueueRecheck(Collider2D& collider) {
@@ -877,6 +892,7 @@ void Physics2D::SyncMoved() {
         if (collider->isStatic_ && !collider->isTrigger_) {
             SyncStatic(*collider, scale);
             world.Recount(*collider);
+            world.SolidMoved(*collider);
             continue;
         }
         if (collider->indexed_) {
@@ -904,6 +920,7 @@ void Physics2D::SyncMoved() {
         const Vector3 position = transform.position();
         body->SetTransform({position.x, position.y}, AngleOf(transform));
         world.Recount(*collider);
+        world.SolidMoved(*collider);
     }
     moved.clear();
     world.movedSpare = std::move(moved);

@@ -16,6 +16,8 @@ bool IsFinite(const BoxGrid::Box& box) {
 void BoxGrid::Clear() {
     columns_ = 0;
     rows_ = 0;
+    lastColumn_ = 0.0f;
+    lastRow_ = 0.0f;
     boxCount_ = 0;
     cellStart_.clear();
     entries_.clear();
@@ -53,6 +55,8 @@ void BoxGrid::Build(const std::vector<Box>& boxes, float cellSize) {
     inverseCell_ = 1.0f / cellSize;
     columns_ = static_cast<int>(columns);
     rows_ = static_cast<int>(rows);
+    lastColumn_ = static_cast<float>(columns_ - 1);
+    lastRow_ = static_cast<float>(rows_ - 1);
 
     // Two passes: count the entries of each cell, then place them.
     const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);

@@ -3,6 +3,7 @@
 // Built in one go from the boxes and rebuilt whenever they change; the physics world owns it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -53,12 +54,11 @@ public:
     template <typename Visit>
     void ForEachNear(const Cells& cells, Visit&& visit) const {
         for (const std::uint32_t index : large_) visit(index);
+        // The cells of a row lie one after the other, and so do their entries.
         for (int y = cells.y0; y <= cells.y1; ++y) {
-            const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_);
-            for (int x = cells.x0; x <= cells.x1; ++x) {
-                const std::size_t cell = row + static_cast<std::size_t>(x);
-                for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) visit(entries_[k]);
-            }
+            const std::uint32_t* row = cellStart_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_);
+            const std::uint32_t end = row[cells.x1 + 1];
+            for (std::uint32_t k = row[cells.x0]; k < end; ++k) visit(entries_[k]);
         }
     }
 
@@ -66,12 +66,11 @@ private:
     // The cell holding a coordinate, clamped to the grid: boxes and queries beyond the edge
     // land in the edge cells, which keeps every overlapping pair in a shared cell (the mapping
     // only ever grows with the coordinate).
-    int Column(float x) const { return Clamped((x - origin_.x) * inverseCell_, columns_); }
-    int Row(float y) const { return Clamped((y - origin_.y) * inverseCell_, rows_); }
-    static int Clamped(float scaled, int count) {
-        if (!(scaled > 0.0f)) return 0;  // NaN too
-        if (scaled >= static_cast<float>(count - 1)) return count - 1;
-        return static_cast<int>(scaled);  // truncation is the floor here, without a call to floor()
+    int Column(float x) const { return Clamped((x - origin_.x) * inverseCell_, lastColumn_); }
+    int Row(float y) const { return Clamped((y - origin_.y) * inverseCell_, lastRow_); }
+    static int Clamped(float scaled, float last) {
+        // std::max puts NaN at 0. Truncating what is left is the floor, without a call to floor().
+        return static_cast<int>(std::min(std::max(0.0f, scaled), last));
     }
 
     Vector2 origin_{};
@@ -79,6 +78,8 @@ private:
     float inverseCell_ = 1.0f / kDefaultCellSize;
     int columns_ = 0;
     int rows_ = 0;
+    float lastColumn_ = 0.0f;  // columns_ - 1 and rows_ - 1, as the coordinates are
+    float lastRow_ = 0.0f;
     std::size_t boxCount_ = 0;
     // Cell c holds entries_[cellStart_[c]] up to entries_[cellStart_[c + 1]], row by row.
     std::vector<std::uint32_t> cellStart_;

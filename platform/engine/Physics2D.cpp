@@ -14,6 +14,14 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
+// Marks the rare branches of a ray cast (rebuilding an index, walking the solids Box2D holds),
+// so that the common path stays small enough to be inlined.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUILLORUN_RARELY [[gnu::cold, gnu::noinline]]
+#else
+#define QUILLORUN_RARELY
+#endif
+
 namespace engine {
 namespace {
 
@@ -154,7 +162,6 @@ struct StaticPiece {
 
 namespace {
 struct StaticClosestHit;
-struct ClosestHit;
 }  // namespace
 
 struct Physics2D::World final : b2ContactListener, b2ContactFilter {
@@ -269,7 +276,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     void RefreshStaticGrid() {
         if (gridGeneration != staticGeneration) RebuildStaticGrid();
     }
-    void RebuildStaticGrid() {
+    QUILLORUN_RARELY void RebuildStaticGrid() {
         gridGeneration = staticGeneration;
         gridPieces.clear();
         for (const auto& [collider, pieces] : staticPieces) {
@@ -332,20 +339,24 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // Whether a solid in Box2D on a layer of the mask, not the caster's, has a piece whose box
     // meets the segment's.
     bool SolidNear(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
-        SortSolidsByLayer();
-        // Past a few dozen, walking them costs about what Box2D's own tree does.
-        constexpr std::size_t kMostWalked = 32;
+        if (solidLayersDirty) SortSolidsByLayer();
         for (std::uint32_t left = solidLayers & mask.value; left != 0; left &= left - 1) {
             const auto layer = static_cast<std::size_t>(std::countr_zero(left));
-            if (!b2TestOverlap(SolidBox(layer), segment)) continue;
-            const std::vector<SolidRef>& solids = solidsByLayer[layer];
-            if (solids.size() > kMostWalked) return true;
-            for (const SolidRef& solid : solids) {
-                if (solid.owner == caster) continue;
-                for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                    for (int32 child = 0; child < ChildCount(*f); ++child) {
-                        if (b2TestOverlap(f->GetAABB(child), segment)) return true;
-                    }
+            if ((staleSolidBoxes >> layer & 1u) != 0) RebuildSolidBox(layer);
+            if (b2TestOverlap(solidBoxes[layer], segment) && SolidOnLayerNear(layer, segment, caster)) return true;
+        }
+        return false;
+    }
+    QUILLORUN_RARELY bool SolidOnLayerNear(std::size_t layer, const b2AABB& segment, const GameObject* caster) const {
+        // Past a few dozen, walking them costs about what Box2D's own tree does.
+        constexpr std::size_t kMostWalked = 32;
+        const std::vector<SolidRef>& solids = solidsByLayer[layer];
+        if (solids.size() > kMostWalked) return true;
+        for (const SolidRef& solid : solids) {
+            if (solid.owner == caster) continue;
+            for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                for (int32 child = 0; child < ChildCount(*f); ++child) {
+                    if (b2TestOverlap(f->GetAABB(child), segment)) return true;
                 }
             }
         }
@@ -361,18 +372,15 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // to date: most rays then pass a layer's solids with one test instead of one each.
     std::array<b2AABB, Layers::kCount> solidBoxes{};
     std::uint32_t staleSolidBoxes = ~0u;  // by layer
-    const b2AABB& SolidBox(std::size_t layer) {
-        const std::uint32_t bit = 1u << layer;
+    QUILLORUN_RARELY void RebuildSolidBox(std::size_t layer) {
+        staleSolidBoxes &= ~(1u << layer);
         b2AABB& box = solidBoxes[layer];
-        if ((staleSolidBoxes & bit) == 0) return box;
-        staleSolidBoxes &= ~bit;
         box = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};  // meets nothing
         for (const SolidRef& solid : solidsByLayer[layer]) {
             for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
                 for (int32 child = 0; child < ChildCount(*f); ++child) box.Combine(f->GetAABB(child));
             }
         }
-        return box;
     }
     void SolidMoved(const Collider2D& collider) {
         if (collider.countedSolid_) staleSolidBoxes |= LayerMask::Of(collider.gameObject().layer()).value;
@@ -478,7 +486,8 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // The parts of a ray cast.
     Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster, bool includeTriggers);
     void CastStatic(StaticClosestHit& ray);
-    bool CastBox2D(ClosestHit& ray, b2Vec2 from, b2Vec2 end);
+    bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
+                   RaycastHit2D& hit);
 
     // Queues the sensors whose boxes overlap a static piece.
     struct SensorsNear final : b2QueryCallback {
@@ -1158,9 +1167,20 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
     staticTree.RayCast(&ray, b2RayCastInput{ray.from, ray.to, 1.0f});
 }
 
-bool Physics2D::World::CastBox2D(ClosestHit& ray, b2Vec2 from, b2Vec2 end) {
-    box2d.RayCast(&ray, from, end);
-    return ray.collider != nullptr;
+bool Physics2D::World::CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
+                                  RaycastHit2D& hit) {
+    ClosestHit callback;
+    callback.mask = mask;
+    callback.caster = caster;
+    callback.hitTriggers = hitTriggers;
+    callback.origin = from;
+    box2d.RayCast(&callback, from, end);
+    if (callback.collider == nullptr) return false;
+    hit.collider = callback.collider;
+    hit.point = FromB2(callback.point);
+    hit.normal = FromB2(callback.normal);
+    hit.fraction = callback.fraction;  // of the shortened ray
+    return true;
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask,
@@ -1190,14 +1210,11 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const b2Vec2 end = from + reach * (to - from);
     // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
     if (reach > 0.0f && (queriesHitTriggers || world.SolidNear({b2Min(from, end), b2Max(from, end)}, caster, layerMask))) {
-        ClosestHit callback;
-        callback.mask = layerMask;
-        callback.caster = caster;
-        callback.hitTriggers = queriesHitTriggers;
-        callback.origin = from;
-        if (world.CastBox2D(callback, from, end)) {
-            const float fraction = callback.fraction * reach;
-            return {callback.collider, FromB2(callback.point), FromB2(callback.normal), fraction * distance, fraction};
+        RaycastHit2D hit;
+        if (world.CastBox2D(from, end, layerMask, caster, queriesHitTriggers, hit)) {
+            hit.fraction *= reach;
+            hit.distance = hit.fraction * distance;
+            return hit;
         }
     }
     if (level.piece == nullptr) return {};

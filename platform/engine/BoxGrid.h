@@ -45,7 +45,10 @@ public:
     };
     Cells Cover(Vector2 lower, Vector2 upper) const {
         if (columns_ == 0) return {};
-        return {Column(lower.x), Column(upper.x), Row(lower.y), Row(upper.y)};
+        // Most queries are rays along an axis: one of the two ranges is a single cell.
+        const int x0 = Column(lower.x);
+        const int y0 = Row(lower.y);
+        return {x0, upper.x == lower.x ? x0 : Column(upper.x), y0, upper.y == lower.y ? y0 : Row(upper.y)};
     }
 
     // Calls visit(index) for every box that may meet a query box covering these cells: all

@@ -325,7 +325,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     void SortSolidsByLayer() {
         if (!solidLayersDirty) return;
         solidLayersDirty = false;
-        staleSolidBoxes = ~0u;
+        nearBoxCurrent = false;
         for (auto& list : solidsByLayer) list.clear();
         solidLayers = 0;
         for (const Collider2D* solid : solidsInBox2D) {
@@ -340,23 +340,25 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // meets the segment's.
     bool SolidNear(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
         if (solidLayersDirty) SortSolidsByLayer();
-        for (std::uint32_t left = solidLayers & mask.value; left != 0; left &= left - 1) {
-            const auto layer = static_cast<std::size_t>(std::countr_zero(left));
-            if ((staleSolidBoxes >> layer & 1u) != 0) RebuildSolidBox(layer);
-            if (b2TestOverlap(solidBoxes[layer], segment) && SolidOnLayerNear(layer, segment, caster)) return true;
-        }
-        return false;
+        const std::uint32_t layers = solidLayers & mask.value;
+        if (layers == 0) return false;
+        if (!nearBoxCurrent || layers != nearLayers) RebuildNearBox(layers);
+        return b2TestOverlap(nearBox, segment) && SolidOnLayersNear(layers, segment, caster);
     }
-    QUILLORUN_RARELY bool SolidOnLayerNear(std::size_t layer, const b2AABB& segment, const GameObject* caster) const {
+
+    QUILLORUN_RARELY bool SolidOnLayersNear(std::uint32_t layers, const b2AABB& segment,
+                                            const GameObject* caster) const {
         // Past a few dozen, walking them costs about what Box2D's own tree does.
         constexpr std::size_t kMostWalked = 32;
-        const std::vector<SolidRef>& solids = solidsByLayer[layer];
-        if (solids.size() > kMostWalked) return true;
-        for (const SolidRef& solid : solids) {
-            if (solid.owner == caster) continue;
-            for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                for (int32 child = 0; child < ChildCount(*f); ++child) {
-                    if (b2TestOverlap(f->GetAABB(child), segment)) return true;
+        std::size_t walked = 0;
+        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
+            for (const SolidRef& solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
+                if (++walked > kMostWalked) return true;
+                if (solid.owner == caster) continue;
+                for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                    for (int32 child = 0; child < ChildCount(*f); ++child) {
+                        if (b2TestOverlap(f->GetAABB(child), segment)) return true;
+                    }
                 }
             }
         }
@@ -368,22 +370,27 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         return fixture.GetType() == b2Shape::e_chain ? fixture.GetShape()->GetChildCount() : 1;
     }
 
-    // The box around the solids in Box2D on one layer, kept until one of them is brought up
-    // to date: most rays then pass a layer's solids with one test instead of one each.
-    std::array<b2AABB, Layers::kCount> solidBoxes{};
-    std::uint32_t staleSolidBoxes = ~0u;  // by layer
-    QUILLORUN_RARELY void RebuildSolidBox(std::size_t layer) {
-        staleSolidBoxes &= ~(1u << layer);
-        b2AABB& box = solidBoxes[layer];
-        box = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};  // meets nothing
-        for (const SolidRef& solid : solidsByLayer[layer]) {
-            for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                for (int32 child = 0; child < ChildCount(*f); ++child) box.Combine(f->GetAABB(child));
+    // The box around the solids in Box2D on the layers last asked for, kept until one of them
+    // is brought up to date: most rays then pass those solids with one test instead of one each.
+    b2AABB nearBox{};
+    std::uint32_t nearLayers = 0;
+    bool nearBoxCurrent = false;
+    QUILLORUN_RARELY void RebuildNearBox(std::uint32_t layers) {
+        nearLayers = layers;
+        nearBoxCurrent = true;
+        nearBox = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};  // meets nothing
+        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
+            for (const SolidRef& solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
+                for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                    for (int32 child = 0; child < ChildCount(*f); ++child) nearBox.Combine(f->GetAABB(child));
+                }
             }
         }
     }
     void SolidMoved(const Collider2D& collider) {
-        if (collider.countedSolid_) staleSolidBoxes |= LayerMask::Of(collider.gameObject().layer()).value;
+        if (collider.countedSolid_ && (LayerMask::Of(collider.gameObject().layer()).value & nearLayers) != 0) {
+            nearBoxCurrent = false;
+        }
     }
 
     void QueueRecheck(Collider2D& collider) {
@@ -484,10 +491,12 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     void RecheckQueued();
 
     // The parts of a ray cast.
-    Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster, bool includeTriggers);
+    QUILLORUN_RARELY Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster,
+                                              bool includeTriggers);
     void CastStatic(StaticClosestHit& ray);
-    bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
-                   RaycastHit2D& hit);
+    QUILLORUN_RARELY void CastStaticTree(StaticClosestHit& ray);
+    QUILLORUN_RARELY bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster,
+                                    bool hitTriggers, RaycastHit2D& hit);
 
     // Queues the sensors whose boxes overlap a static piece.
     struct SensorsNear final : b2QueryCallback {
@@ -1162,6 +1171,10 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
         });
         return;
     }
+    CastStaticTree(ray);
+}
+
+void Physics2D::World::CastStaticTree(StaticClosestHit& ray) {
     RefreshStaticTree();
     ray.tree = &staticTree;
     staticTree.RayCast(&ray, b2RayCastInput{ray.from, ray.to, 1.0f});
@@ -1185,10 +1198,10 @@ bool Physics2D::World::CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const 
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask,
                                 const GameObject* caster) {
-    const Vector2 unit = direction.Normalized();
-    if (!(distance > 0.0f) || unit.SqrMagnitude() == 0.0f || !std::isfinite(origin.x) || !std::isfinite(origin.y)) {
-        return {};
-    }
+    // As Vector2::Normalized, which gives zero (no ray) for a direction this short.
+    const float length = direction.Magnitude();
+    if (!(distance > 0.0f) || !(length > 1e-5f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
+    const Vector2 unit = direction / length;
     distance = std::min(distance, 1.0e6f);
     World& world = *world_;
     // Moved colliders that are not solids on a layer of the mask cannot change the answer.

@@ -59,7 +59,8 @@ public:
         for (const std::uint32_t index : large_) visit(index);
         // The cells of a row lie one after the other, and so do their entries.
         for (int y = cells.y0; y <= cells.y1; ++y) {
-            const std::uint32_t* row = cellStart_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_);
+            const std::uint32_t* row =
+                cellStart_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_);
             const std::uint32_t end = row[cells.x1 + 1];
             for (std::uint32_t k = row[cells.x0]; k < end; ++k) visit(entries_[k]);
         }

@@ -255,7 +255,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         const StaticPiece* piece;
     };
     std::vector<GridPiece> gridPieces;  // by the grid's box index
-    std::uint32_t gridGeneration = 0;            // the staticGeneration it was built for
+    std::uint32_t gridGeneration = 0;   // the staticGeneration it was built for
     // Layers of the colliders waiting in `moved` that are, or are about to be, solid: a ray
     // on none of them does not need the moved colliders brought up to date first.
     std::uint32_t movedSolidLayers = 0;
@@ -495,8 +495,8 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
                                               bool includeTriggers);
     void CastStatic(StaticClosestHit& ray);
     QUILLORUN_RARELY void CastStaticTree(StaticClosestHit& ray);
-    QUILLORUN_RARELY bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster,
-                                    bool hitTriggers, RaycastHit2D& hit);
+    QUILLORUN_RARELY bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
+                                    RaycastHit2D& hit);
 
     // Queues the sensors whose boxes overlap a static piece.
     struct SensorsNear final : b2QueryCallback {
@@ -1067,8 +1067,9 @@ struct StaticClosestHit {
     void Consider(const PieceHead& head, const StaticPiece& candidate) {
         if (head.owner == caster || !mask.Contains(head.layer) || !b2TestOverlap(head.box, segment)) return;
         b2RayCastOutput output;
-        const bool hit = candidate.isEdge ? candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0)
-                                          : CastPolygon(candidate.polygon, from, to, fraction, output);
+        const bool hit = candidate.isEdge
+                             ? candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0)
+                             : CastPolygon(candidate.polygon, from, to, fraction, output);
         if (!hit) return;
         if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && head.serial > serial))) {
             return;
@@ -1181,7 +1182,7 @@ void Physics2D::World::CastStaticTree(StaticClosestHit& ray) {
 }
 
 bool Physics2D::World::CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
-                                  RaycastHit2D& hit) {
+                                 RaycastHit2D& hit) {
     ClosestHit callback;
     callback.mask = mask;
     callback.caster = caster;
@@ -1222,7 +1223,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
     const b2Vec2 end = from + reach * (to - from);
     // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
-    if (reach > 0.0f && (queriesHitTriggers || world.SolidNear({b2Min(from, end), b2Max(from, end)}, caster, layerMask))) {
+    if (reach > 0.0f &&
+        (queriesHitTriggers || world.SolidNear({b2Min(from, end), b2Max(from, end)}, caster, layerMask))) {
         RaycastHit2D hit;
         if (world.CastBox2D(from, end, layerMask, caster, queriesHitTriggers, hit)) {
             hit.fraction *= reach;

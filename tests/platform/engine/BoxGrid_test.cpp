@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/engine/BoxGrid.h"
 
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
-
-#include "platform/engine/BoxGrid.h"
 
 using engine::BoxGrid;
 using engine::Vector2;
@@ -38,9 +37,9 @@ TEST(BoxGrid, EveryBoxThatMeetsAQueryIsVisited) {
         const Vector2 lower{random.Next(-20, 60), random.Next(-6, 6)};
         boxes.push_back({lower, {lower.x + random.Next(0, 3), lower.y + random.Next(0, 1.5f)}});
     }
-    boxes.push_back({{0, 0}, {0, 0}});                  // a point
+    boxes.push_back({{0, 0}, {0, 0}});                    // a point
     boxes.push_back({{10.08f, 1.12f}, {10.64f, 1.68f}});  // exactly one map cell, edges on cell lines
-    boxes.push_back({{-20, -6}, {60, -5}});             // a floor over more cells than a box may fill
+    boxes.push_back({{-20, -6}, {60, -5}});               // a floor over more cells than a box may fill
     BoxGrid grid;
     grid.Build(boxes);
     ASSERT_EQ(grid.boxCount(), boxes.size());
@@ -69,8 +68,8 @@ TEST(BoxGrid, EveryBoxThatMeetsAQueryIsVisited) {
         for (std::uint32_t i = 0; i < boxes.size(); ++i) {
             if (!Overlap(boxes[i], query)) continue;
             ++met;
-            ASSERT_TRUE(seen.count(i) == 1) << "box " << i << " missed by the query from " << query.lower << " to "
-                                            << query.upper;
+            ASSERT_TRUE(seen.count(i) == 1)
+                << "box " << i << " missed by the query from " << query.lower << " to " << query.upper;
         }
     }
     EXPECT_GT(met, 500);  // the queries did meet boxes
@@ -102,8 +101,14 @@ TEST(BoxGrid, OddContentIsKeptOrBoundedNotLost) {
     };
     const Case cases[] = {
         {"nothing to index", {}, {{0, 0}, {1, 1}}, {}},
-        {"solids a million units apart", {{{0, 0}, {1, 1}}, {{1e6f, 0}, {1e6f + 1, 1}}}, {{1e6f + 0.5f, 0.5f}, {1e6f + 0.6f, 0.5f}}, {1}},
-        {"a box with no finite corner", {{{0, 0}, {1, 1}}, {{-INFINITY, 0}, {NAN, 1}}}, {{0.5f, 0.5f}, {0.6f, 0.5f}}, {0, 1}},
+        {"solids a million units apart",
+         {{{0, 0}, {1, 1}}, {{1e6f, 0}, {1e6f + 1, 1}}},
+         {{1e6f + 0.5f, 0.5f}, {1e6f + 0.6f, 0.5f}},
+         {1}},
+        {"a box with no finite corner",
+         {{{0, 0}, {1, 1}}, {{-INFINITY, 0}, {NAN, 1}}},
+         {{0.5f, 0.5f}, {0.6f, 0.5f}},
+         {0, 1}},
     };
     for (const Case& c : cases) {
         BoxGrid grid;

@@ -538,7 +538,8 @@ TEST_F(PhysicsTest, ARayMeetingTwoStaticSolidsAtOnceNamesTheFirstIndexed) {
         block("far above", {0.5f, 40, 0});  // makes the grid tall enough for the long ray to walk the tree
         const std::string first = leftFirst ? "left" : "right";
         for (const float length : {0.8f, 2.0f, 30.0f}) {  // grid, grid, tree
-            const auto hit = local.physics().Raycast({1.0f, 0.5f + length}, {0, -1}, length + 1, LayerMask::Of(kGround));
+            const auto hit =
+                local.physics().Raycast({1.0f, 0.5f + length}, {0, -1}, length + 1, LayerMask::Of(kGround));
             ASSERT_TRUE(hit) << length;
             EXPECT_EQ(hit.collider->gameObject().name(), first) << length;
             EXPECT_NEAR(hit.distance, length, 1e-4f);
@@ -593,8 +594,8 @@ TEST_F(PhysicsTest, RaysSeeEveryChangeOfASolidAtOnce) {
         mover.transform().SetPosition({-5, 0, 0});
         // A ray on a layer no solid is on passes first: it need not bring anything up to date.
         EXPECT_EQ(HitNameIn(local, {0, 0}, {1, 0}, 2.9f, LayerMask::Of(kNothing)), "-") << c.name;
-        const std::string seen = HitNameIn(local, {0, 0}, {1, 0}, 2.9f, c.mask) +
-                                 HitNameIn(local, {0, 10}, {1, 0}, 2.9f, c.mask);
+        const std::string seen =
+            HitNameIn(local, {0, 0}, {1, 0}, 2.9f, c.mask) + HitNameIn(local, {0, 10}, {1, 0}, 2.9f, c.mask);
         EXPECT_EQ(seen, c.expected) << c.name;
     }
 }

@@ -1065,6 +1065,8 @@ struct StaticClosestHit {
         : mask(layerMask), caster(rayCaster), from(origin), to(end), segment{b2Min(origin, end), b2Max(origin, end)} {}
 
     void Consider(const PieceHead& head, const StaticPiece& candidate) {
+        // The best so far comes again from each further cell it covers: nothing to learn.
+        if (&candidate == piece) return;
         if (head.owner == caster || !mask.Contains(head.layer) || !b2TestOverlap(head.box, segment)) return;
         b2RayCastOutput output;
         const bool hit = candidate.isEdge

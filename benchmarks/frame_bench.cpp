@@ -4,6 +4,8 @@
 // engine's frame, the bodies' ray probes and the hero's own upkeep, without drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -80,16 +82,49 @@ struct PlayScene {
     ~PlayScene() { game::DataManager::Release(store); }
 };
 
+// The level's clock runs out after 300 s of play (18,000 frames), which ends the attempt and
+// takes the walkers away: a fast run would time a different, emptier scene. The scene is
+// built afresh, off the clock, well before that.
+constexpr std::int64_t kFramesPerScene = 6000;
+
 void BM_PlayFrameHeroAnd50Walkers(benchmark::State& state) {
     engine::Log::SetDebugEnabled(false);
-    PlayScene scene;
     std::string error;
-    if (!scene.Build(error)) {
+    auto scene = std::make_unique<PlayScene>();
+    if (!scene->Build(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (auto _ : state) scene.engine.RunFrame();
+    const std::size_t components = scene->engine.ComponentCount();
+    std::int64_t frames = 0;
+    std::size_t fewest = components;
+    for (auto _ : state) {
+        if (++frames == kFramesPerScene) {
+            state.PauseTiming();
+            fewest = std::min(fewest, scene->engine.ComponentCount());
+            scene.reset();  // releases the saved data before the next scene takes it
+            scene = std::make_unique<PlayScene>();
+            if (!scene->Build(error)) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+            frames = 0;
+            state.ResumeTiming();
+        }
+        scene->engine.RunFrame();
+    }
+    fewest = std::min(fewest, scene->engine.ComponentCount());
+    // Both the same: nothing of the scene went away while it was timed.
+    state.counters["components"] = static_cast<double>(components);
+    state.counters["fewestComponents"] = static_cast<double>(fewest);
 }
-BENCHMARK(BM_PlayFrameHeroAnd50Walkers)->Unit(benchmark::kMicrosecond);
+// FRAMES=n times exactly n frames: under callgrind the instruction counts of two such runs
+// give the cost of a frame whatever else the machine is doing.
+const bool kRegistered = [] {
+    auto* frame = benchmark::RegisterBenchmark("BM_PlayFrameHeroAnd50Walkers", BM_PlayFrameHeroAnd50Walkers);
+    frame->Unit(benchmark::kMicrosecond);
+    if (const char* frames = std::getenv("FRAMES")) frame->Iterations(std::max(1LL, std::atoll(frames)));
+    return true;
+}();
 
 }  // namespace

@@ -68,6 +68,7 @@ private:
     bool movedWarned_ = false;
     Vector2 indexedPosition_{};
     float indexedAngle_ = 0.0f;
+    int indexedLayer_ = 0;  // its object's layer when indexed; its pieces filter rays by it
     // A trigger's solid static partners, and whether it waits to be checked against them.
     std::vector<Collider2D*> staticTouches_;
     bool recheckQueued_ = false;

@@ -55,18 +55,24 @@ void Engine::RunFrame() {
 
 void Engine::RegisterComponent(Component& component) {
     components_.push_back(&component);
-    if (dynamic_cast<Collider2D*>(&component) == nullptr) frameComponents_.push_back(&component);
+    if (dynamic_cast<Collider2D*>(&component) == nullptr) {
+        frameComponents_.push_back({&component, component.owner_});
+    }
 }
 
 template <typename Hook>
 void Engine::ForEachActiveComponent(Hook hook) {
     // Components added during this pass wait for the next frame (after their Start); the
     // list only shrinks in Sweep, so indices stay valid here.
+    // The list is read through the vector each time, as a hook may add components (which can
+    // move its storage).
     const std::size_t count = frameComponents_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *frameComponents_[i];
-        // isActiveAndEnabled, inlined: a registered component always has its owner.
-        if (component.started_ && component.enabled_ && component.owner_->activeInHierarchy_) hook(component);
+        // isActiveAndEnabled, inlined. Read afresh for each: an earlier hook in this pass
+        // may have switched this one on or off.
+        const FrameEntry entry = frameComponents_[i];
+        Component& component = *entry.component;
+        if (entry.owner->activeInHierarchy_ && component.started_ && component.enabled_) hook(component);
     }
 }
 
@@ -182,7 +188,8 @@ void Engine::Sweep() {
 
     auto ownerDying = [](const Component* component) { return component->owner_->destroyPending_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), ownerDying), components_.end());
-    frameComponents_.erase(std::remove_if(frameComponents_.begin(), frameComponents_.end(), ownerDying),
+    frameComponents_.erase(std::remove_if(frameComponents_.begin(), frameComponents_.end(),
+                                          [](const FrameEntry& entry) { return entry.owner->destroyPending_; }),
                            frameComponents_.end());
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), ownerDying), startQueue_.end());
     sequences_.Collect();

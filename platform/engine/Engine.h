@@ -110,8 +110,13 @@ private:
 
     std::vector<Component*> components_;
     // The components that receive FixedUpdate, Update and LateUpdate: all but colliders,
-    // which have none of them.
-    std::vector<Component*> frameComponents_;
+    // which have none of them. Each with its object, which never changes: a pass reads both
+    // without waiting for one to learn the other's address.
+    struct FrameEntry {
+        Component* component;
+        const GameObject* owner;
+    };
+    std::vector<FrameEntry> frameComponents_;
     std::vector<Component*> startQueue_;
     std::vector<ObjectHandle> destroyQueue_;
     bool inFrame_ = false;

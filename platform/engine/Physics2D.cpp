@@ -4,13 +4,23 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/engine/BoxGrid.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+
+// Marks the rare branches of a ray cast (rebuilding an index, walking the solids Box2D holds),
+// so that the common path stays small enough to be inlined.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUILLORUN_RARELY [[gnu::cold, gnu::noinline]]
+#else
+#define QUILLORUN_RARELY
+#endif
 
 namespace engine {
 namespace {
@@ -126,23 +136,41 @@ b2AABB ShrunkForTree(const b2AABB& exact) {
 }  // namespace
 
 // A convex piece (or one edge of a loop) of a static solid, in world coordinates.
+// What a ray asks of a static piece before it tries the shape. The grid keeps these side
+// by side, so that a ray reads one small array until a piece is worth casting against.
+struct PieceHead {
+    b2AABB box;  // exact (with Box2D's skin around polygons)
+    // Its collider's object and layer (a layer change re-indexes the collider).
+    const GameObject* owner = nullptr;
+    int layer = 0;
+    // Order of indexing: of two pieces a ray meets at the same distance, the earlier wins,
+    // however the pieces were found.
+    std::uint32_t serial = 0;
+};
+
 struct StaticPiece {
+    PieceHead head;
     Collider2D* collider = nullptr;
     b2PolygonShape polygon;
     b2EdgeShape edge;
     bool isEdge = false;
     int32 proxy = b2_nullNode;
-    b2AABB box;  // exact
     // All the pieces of its collider, when there are several: rays from inside pass them over.
     const std::vector<StaticPiece>* siblings = nullptr;
     const b2Shape& shape() const { return isEdge ? static_cast<const b2Shape&>(edge) : polygon; }
 };
+
+namespace {
+struct StaticClosestHit;
+}  // namespace
 
 struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     explicit World(Physics2D& owner) : physics(owner), box2d(b2Vec2(0.0f, 0.0f)) {
         box2d.SetContactListener(this);
         box2d.SetContactFilter(this);
         box2d.SetAllowSleeping(false);
+        // No force is ever applied: each step need not walk every body to clear them.
+        box2d.SetAutoClearForces(false);
     }
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
@@ -218,6 +246,19 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     std::size_t staticProxyCount = 0;
     bool staticTreeDirty = false;
     std::uint32_t staticGeneration = 1;  // changes with the index: cached candidates are stale
+    std::uint32_t nextPieceSerial = 1;
+    // The same pieces in a grid of map cells, for the short rays that are nearly all rays
+    // (a body's probes): a few cells answer them where the tree is walked from its root.
+    BoxGrid staticGrid;
+    struct GridPiece {
+        PieceHead head;
+        const StaticPiece* piece;
+    };
+    std::vector<GridPiece> gridPieces;  // by the grid's box index
+    std::uint32_t gridGeneration = 0;   // the staticGeneration it was built for
+    // Layers of the colliders waiting in `moved` that are, or are about to be, solid: a ray
+    // on none of them does not need the moved colliders brought up to date first.
+    std::uint32_t movedSolidLayers = 0;
     std::vector<std::pair<Collider2D*, int>> countsSpare;
     std::vector<Collider2D*> recheck;      // colliders in Box2D to check against the index
     std::vector<Collider2D*> staticAdded;  // indexed since the last step: triggers near them are checked
@@ -229,6 +270,27 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         if (!staticTreeDirty) return;
         staticTreeDirty = false;
         if (staticProxyCount > 1) staticTree.RebuildBottomUp();
+    }
+
+    // Rebuilt lazily too, and apart from the tree: a short ray after a change pays only for this.
+    void RefreshStaticGrid() {
+        if (gridGeneration != staticGeneration) RebuildStaticGrid();
+    }
+    QUILLORUN_RARELY void RebuildStaticGrid() {
+        gridGeneration = staticGeneration;
+        gridPieces.clear();
+        for (const auto& [collider, pieces] : staticPieces) {
+            for (const StaticPiece& piece : pieces) gridPieces.push_back({piece.head, &piece});
+        }
+        // In indexing order, so that the grid's layout does not hang on the map's.
+        std::sort(gridPieces.begin(), gridPieces.end(),
+                  [](const GridPiece& a, const GridPiece& b) { return a.head.serial < b.head.serial; });
+        std::vector<BoxGrid::Box> boxes;
+        boxes.reserve(gridPieces.size());
+        for (const GridPiece& entry : gridPieces) {
+            boxes.push_back({FromB2(entry.head.box.lowerBound), FromB2(entry.head.box.upperBound)});
+        }
+        staticGrid.Build(boxes);
     }
 
     // The colliders with solid fixtures in Box2D. A ray that does not report triggers can
@@ -253,41 +315,82 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // The solids in Box2D sorted by layer, rebuilt lazily: a layer change or a solid coming
     // or going only marks them. Most rays (every body's ground probes) look for layers that
     // few or no solids in Box2D are on, and skip Box2D however many solids it holds.
-    std::array<std::vector<const Collider2D*>, Layers::kCount> solidsByLayer;
+    struct SolidRef {
+        const GameObject* owner;
+        const b2Body* body;
+    };
+    std::array<std::vector<SolidRef>, Layers::kCount> solidsByLayer;
+    std::uint32_t solidLayers = 0;  // the layers with at least one of them
     bool solidLayersDirty = false;
     void SortSolidsByLayer() {
         if (!solidLayersDirty) return;
         solidLayersDirty = false;
+        nearBoxCurrent = false;
         for (auto& list : solidsByLayer) list.clear();
+        solidLayers = 0;
         for (const Collider2D* solid : solidsInBox2D) {
             const int layer = solid->gameObject().layer();
-            if (layer >= 0 && layer < Layers::kCount) solidsByLayer[static_cast<std::size_t>(layer)].push_back(solid);
+            if (layer < 0 || layer >= Layers::kCount) continue;
+            solidsByLayer[static_cast<std::size_t>(layer)].push_back({&solid->gameObject(), solid->body_});
+            solidLayers |= LayerMask::Of(layer).value;
         }
     }
 
     // Whether a solid in Box2D on a layer of the mask, not the caster's, has a piece whose box
     // meets the segment's.
     bool SolidNear(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
-        SortSolidsByLayer();
+        if (solidLayersDirty) SortSolidsByLayer();
+        const std::uint32_t layers = solidLayers & mask.value;
+        if (layers == 0) return false;
+        if (!nearBoxCurrent || layers != nearLayers) RebuildNearBox(layers);
+        return b2TestOverlap(nearBox, segment) && SolidOnLayersNear(layers, segment, caster);
+    }
+
+    QUILLORUN_RARELY bool SolidOnLayersNear(std::uint32_t layers, const b2AABB& segment,
+                                            const GameObject* caster) const {
         // Past a few dozen, walking them costs about what Box2D's own tree does.
         constexpr std::size_t kMostWalked = 32;
-        std::size_t candidates = 0;
-        for (int layer = 0; layer < Layers::kCount; ++layer) {
-            if (mask.Contains(layer)) candidates += solidsByLayer[static_cast<std::size_t>(layer)].size();
-        }
-        if (candidates > kMostWalked) return true;
-        for (int layer = 0; candidates > 0 && layer < Layers::kCount; ++layer) {
-            if (!mask.Contains(layer)) continue;
-            for (const Collider2D* solid : solidsByLayer[static_cast<std::size_t>(layer)]) {
-                if (&solid->gameObject() == caster) continue;
-                for (const b2Fixture* f = solid->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        std::size_t walked = 0;
+        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
+            for (const SolidRef& solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
+                if (++walked > kMostWalked) return true;
+                if (solid.owner == caster) continue;
+                for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                    for (int32 child = 0; child < ChildCount(*f); ++child) {
                         if (b2TestOverlap(f->GetAABB(child), segment)) return true;
                     }
                 }
             }
         }
         return false;
+    }
+
+    // Polygons have one child; only loops need the shape asked.
+    static int32 ChildCount(const b2Fixture& fixture) {
+        return fixture.GetType() == b2Shape::e_chain ? fixture.GetShape()->GetChildCount() : 1;
+    }
+
+    // The box around the solids in Box2D on the layers last asked for, kept until one of them
+    // is brought up to date: most rays then pass those solids with one test instead of one each.
+    b2AABB nearBox{};
+    std::uint32_t nearLayers = 0;
+    bool nearBoxCurrent = false;
+    QUILLORUN_RARELY void RebuildNearBox(std::uint32_t layers) {
+        nearLayers = layers;
+        nearBoxCurrent = true;
+        nearBox = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};  // meets nothing
+        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
+            for (const SolidRef& solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
+                for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                    for (int32 child = 0; child < ChildCount(*f); ++child) nearBox.Combine(f->GetAABB(child));
+                }
+            }
+        }
+    }
+    void SolidMoved(const Collider2D& collider) {
+        if (collider.countedSolid_ && (LayerMask::Of(collider.gameObject().layer()).value & nearLayers) != 0) {
+            nearBoxCurrent = false;
+        }
     }
 
     void QueueRecheck(Collider2D& collider) {
@@ -367,14 +470,18 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         // Pieces have their final addresses now: the tree refers to them.
         const bool several = pieces.size() > 1 || (!pieces.empty() && pieces.front().isEdge);
         for (StaticPiece& piece : pieces) {
+            piece.head.owner = &collider.gameObject();
+            piece.head.layer = collider.gameObject().layer();
+            piece.head.serial = nextPieceSerial++;
             if (several) piece.siblings = &pieces;
-            piece.shape().ComputeAABB(&piece.box, kIdentity, 0);
-            piece.proxy = staticTree.CreateProxy(ShrunkForTree(piece.box), &piece);
+            piece.shape().ComputeAABB(&piece.head.box, kIdentity, 0);
+            piece.proxy = staticTree.CreateProxy(ShrunkForTree(piece.head.box), &piece);
         }
         staticProxyCount += pieces.size();
         staticTreeDirty = true;
         ++staticGeneration;
         collider.indexed_ = true;
+        collider.indexedLayer_ = collider.gameObject().layer();
         staticAdded.push_back(&collider);
     }
 
@@ -382,6 +489,14 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // update does for sensors, over the static index.
     void Recheck(Collider2D& collider);
     void RecheckQueued();
+
+    // The parts of a ray cast.
+    QUILLORUN_RARELY Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster,
+                                              bool includeTriggers);
+    void CastStatic(StaticClosestHit& ray);
+    QUILLORUN_RARELY void CastStaticTree(StaticClosestHit& ray);
+    QUILLORUN_RARELY bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
+                                    RaycastHit2D& hit);
 
     // Queues the sensors whose boxes overlap a static piece.
     struct SensorsNear final : b2QueryCallback {
@@ -452,7 +567,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
                 box.lowerBound -= margin;
                 box.upperBound += margin;
                 for (const StaticPiece* piece : collider.staticCandidates_) {
-                    if (!b2TestOverlap(piece->box, box)) continue;
+                    if (!b2TestOverlap(piece->head.box, box)) continue;
                     Collider2D* other = piece->collider;
                     const GameObject& owner = other->gameObject();
                     if (&owner == &self || !physics.LayersCollide(layer, owner.layer())) continue;
@@ -508,7 +623,7 @@ void Physics2D::World::RecheckQueued() {
         for (const Collider2D* added : staticAdded) {
             const auto found = staticPieces.find(added);
             if (found == staticPieces.end()) continue;
-            for (const StaticPiece& piece : found->second) box2d.QueryAABB(&near, piece.box);
+            for (const StaticPiece& piece : found->second) box2d.QueryAABB(&near, piece.head.box);
         }
         staticAdded.clear();
     }
@@ -711,9 +826,17 @@ void Physics2D::ShapeChanged(Collider2D& collider) {
 }
 
 void Physics2D::PoseChanged(Collider2D& collider) {
-    if (collider.poseQueued_ || collider.body_ == nullptr) return;
+    if (collider.body_ == nullptr) return;
+    World& world = *world_;
+    // Solid now, or still solid in the world until it is brought up to date (a solid turned
+    // trigger): rays on its layer, or on the layer it was indexed with, wait for it.
+    if (!collider.isTrigger_ || collider.countedSolid_ || collider.indexed_) {
+        world.movedSolidLayers |= LayerMask::Of(collider.gameObject().layer()).value;
+        if (collider.indexed_) world.movedSolidLayers |= LayerMask::Of(collider.indexedLayer_).value;
+    }
+    if (collider.poseQueued_) return;
     collider.poseQueued_ = true;
-    world_->moved.push_back(&collider);
+    world.moved.push_back(&collider);
 }
 
 void Physics2D::SyncStatic(Collider2D& collider, Vector3 scale) {
@@ -775,6 +898,7 @@ void Physics2D::SyncMoved() {
     std::vector<Collider2D*> moved = std::move(world.movedSpare);
     moved.clear();
     moved.swap(world.moved);
+    world.movedSolidLayers = 0;
     for (Collider2D* collider : moved) {
         collider->poseQueued_ = false;
         b2Body* body = collider->body_;
@@ -786,6 +910,7 @@ void Physics2D::SyncMoved() {
         if (collider->isStatic_ && !collider->isTrigger_) {
             SyncStatic(*collider, scale);
             world.Recount(*collider);
+            world.SolidMoved(*collider);
             continue;
         }
         if (collider->indexed_) {
@@ -813,6 +938,7 @@ void Physics2D::SyncMoved() {
         const Vector3 position = transform.position();
         body->SetTransform({position.x, position.y}, AngleOf(transform));
         world.Recount(*collider);
+        world.SolidMoved(*collider);
     }
     moved.clear();
     world.movedSpare = std::move(moved);
@@ -892,39 +1018,96 @@ struct ClosestHit final : b2RayCastCallback {
     }
 };
 
+// A ray against a convex piece in world coordinates, as Box2D's polygon cast does it with the
+// identity transform (which drops out): the segment is clipped by each edge's half-plane in
+// turn. Inline, without the virtual call and the transform, as most rays test a piece or two.
+bool CastPolygon(const b2PolygonShape& polygon, b2Vec2 p1, b2Vec2 p2, float maxFraction, b2RayCastOutput& output) {
+    const b2Vec2 d = p2 - p1;
+    float lower = 0.0f;
+    float upper = maxFraction;
+    int32 entered = -1;  // the edge where the segment last came in
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        const b2Vec2& normal = polygon.m_normals[i];
+        const float numerator = b2Dot(normal, polygon.m_vertices[i] - p1);
+        const float denominator = b2Dot(normal, d);
+        if (denominator == 0.0f) {
+            if (numerator < 0.0f) return false;  // along this edge, outside it
+        } else if (denominator < 0.0f && numerator < lower * denominator) {
+            lower = numerator / denominator;
+            entered = i;
+        } else if (denominator > 0.0f && numerator < upper * denominator) {
+            upper = numerator / denominator;
+        }
+        if (upper < lower) return false;
+    }
+    if (entered < 0) return false;
+    output.fraction = lower;
+    output.normal = polygon.m_normals[entered];
+    return true;
+}
+
 // The closest hit on the static index, with the filters of ClosestHit (static pieces are
-// never triggers).
+// never triggers). The same candidates give the same answer in any order, so the grid and
+// the tree agree: nearer wins, and at the same distance the earlier indexed piece.
 struct StaticClosestHit {
     const b2DynamicTree* tree = nullptr;
     LayerMask mask;
     const GameObject* caster = nullptr;
-    b2Vec2 origin;
+    b2Vec2 from;
+    b2Vec2 to;
+    b2AABB segment;  // of the whole ray
     const StaticPiece* piece = nullptr;
+    std::uint32_t serial = 0;
     b2Vec2 normal{0.0f, 0.0f};
     float fraction = 1.0f;
 
-    float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
-        // A negative answer leaves the ray as it is.
-        const auto* candidate = static_cast<const StaticPiece*>(tree->GetUserData(proxy));
+    StaticClosestHit(LayerMask layerMask, const GameObject* rayCaster, b2Vec2 origin, b2Vec2 end)
+        : mask(layerMask), caster(rayCaster), from(origin), to(end), segment{b2Min(origin, end), b2Max(origin, end)} {}
+
+    void Consider(const PieceHead& head, const StaticPiece& candidate) {
+        // The best so far comes again from each further cell it covers: nothing to learn.
+        if (&candidate == piece) return;
+        if (head.owner == caster || !mask.Contains(head.layer) || !b2TestOverlap(head.box, segment)) return;
         b2RayCastOutput output;
-        if (!candidate->shape().RayCast(&output, input, kIdentity, 0)) return -1.0f;
-        const Collider2D* hit = candidate->collider;
-        const GameObject& owner = hit->gameObject();
-        if (&owner == caster || !mask.Contains(owner.layer())) return -1.0f;
-        if (candidate->siblings != nullptr && ContainsOrigin(*candidate->siblings)) return -1.0f;
-        piece = candidate;
+        const bool hit = candidate.isEdge
+                             ? candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0)
+                             : CastPolygon(candidate.polygon, from, to, fraction, output);
+        if (!hit) return;
+        if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && head.serial > serial))) {
+            return;
+        }
+        if (candidate.siblings != nullptr && ContainsOrigin(*candidate.siblings)) return;
+        piece = &candidate;
+        serial = head.serial;
         normal = output.normal;
         fraction = output.fraction;
-        return output.fraction;
+    }
+
+    // The tree's callback. The tree is never told to shorten the ray: its shortened ray,
+    // rounded, could pass a piece level with the best by a hair, which the grid would find.
+    float RayCastCallback(const b2RayCastInput& /*input*/, int32 proxy) {
+        const auto* candidate = static_cast<const StaticPiece*>(tree->GetUserData(proxy));
+        Consider(candidate->head, *candidate);
+        return -1.0f;  // go on with the ray as it is
     }
 
     bool ContainsOrigin(const std::vector<StaticPiece>& siblings) const {
         for (const StaticPiece& other : siblings) {
-            if (other.shape().TestPoint(kIdentity, origin)) return true;
+            // A piece holding the point holds it in its box too (the box has the skin).
+            const b2AABB& box = other.head.box;
+            if (from.x < box.lowerBound.x || from.y < box.lowerBound.y || from.x > box.upperBound.x ||
+                from.y > box.upperBound.y) {
+                continue;
+            }
+            if (other.shape().TestPoint(kIdentity, from)) return true;
         }
         return false;
     }
 };
+
+// Rays over at most this many grid cells ask the grid; longer ones walk the tree, which
+// skips empty space in larger steps.
+constexpr std::size_t kMostGridCellsPerRay = 16;
 
 // The static solids on a layer of the mask that contain a point, after those found already.
 struct StaticPointQuery {
@@ -963,55 +1146,93 @@ struct PointQuery final : b2QueryCallback {
 
 }  // namespace
 
+// A collider on a layer of the mask that holds the point, Box2D's first; nullptr for none.
+// Out of the way of Raycast, which mostly does not ask.
+Collider2D* Physics2D::World::FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster,
+                                           bool includeTriggers) {
+    RefreshStaticTree();
+    PointQuery inside;
+    inside.point = point;
+    inside.mask = mask;
+    inside.caster = caster;
+    inside.includeTriggers = includeTriggers;
+    const b2AABB box{{point.x - 1e-4f, point.y - 1e-4f}, {point.x + 1e-4f, point.y + 1e-4f}};
+    box2d.QueryAABB(&inside, box);
+    StaticPointQuery staticInside{&staticTree, point, mask, caster, &inside.found};
+    staticTree.Query(&staticInside, box);
+    return inside.found.empty() ? nullptr : inside.found.front();
+}
+
+void Physics2D::World::CastStatic(StaticClosestHit& ray) {
+    if (staticProxyCount == 0) return;
+    RefreshStaticGrid();
+    const BoxGrid::Cells cells = staticGrid.Cover(FromB2(ray.segment.lowerBound), FromB2(ray.segment.upperBound));
+    if (cells.count() <= kMostGridCellsPerRay) {
+        staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
+            const GridPiece& entry = gridPieces[index];
+            ray.Consider(entry.head, *entry.piece);
+        });
+        return;
+    }
+    CastStaticTree(ray);
+}
+
+void Physics2D::World::CastStaticTree(StaticClosestHit& ray) {
+    RefreshStaticTree();
+    ray.tree = &staticTree;
+    staticTree.RayCast(&ray, b2RayCastInput{ray.from, ray.to, 1.0f});
+}
+
+bool Physics2D::World::CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
+                                 RaycastHit2D& hit) {
+    ClosestHit callback;
+    callback.mask = mask;
+    callback.caster = caster;
+    callback.hitTriggers = hitTriggers;
+    callback.origin = from;
+    box2d.RayCast(&callback, from, end);
+    if (callback.collider == nullptr) return false;
+    hit.collider = callback.collider;
+    hit.point = FromB2(callback.point);
+    hit.normal = FromB2(callback.normal);
+    hit.fraction = callback.fraction;  // of the shortened ray
+    return true;
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask,
                                 const GameObject* caster) {
-    const Vector2 unit = direction.Normalized();
-    if (!(distance > 0.0f) || unit.SqrMagnitude() == 0.0f || !std::isfinite(origin.x) || !std::isfinite(origin.y)) {
-        return {};
-    }
+    // As Vector2::Normalized, which gives zero (no ray) for a direction this short.
+    const float length = direction.Magnitude();
+    if (!(distance > 0.0f) || !(length > 1e-5f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
+    const Vector2 unit = direction / length;
     distance = std::min(distance, 1.0e6f);
-    SyncMoved();
-
     World& world = *world_;
-    world.RefreshStaticTree();
+    // Moved colliders that are not solids on a layer of the mask cannot change the answer.
+    if (queriesHitTriggers || queriesStartInColliders || (world.movedSolidLayers & layerMask.value) != 0) SyncMoved();
+
     const b2Vec2 from = ToB2(origin);
     if (queriesStartInColliders) {
-        PointQuery inside;
-        inside.point = from;
-        inside.mask = layerMask;
-        inside.caster = caster;
-        inside.includeTriggers = queriesHitTriggers;
-        const b2AABB box{{from.x - 1e-4f, from.y - 1e-4f}, {from.x + 1e-4f, from.y + 1e-4f}};
-        world.box2d.QueryAABB(&inside, box);
-        StaticPointQuery staticInside{&world.staticTree, from, layerMask, caster, &inside.found};
-        world.staticTree.Query(&staticInside, box);
-        if (!inside.found.empty()) return {inside.found.front(), origin, -unit, 0.0f, 0.0f};
+        if (Collider2D* holder = world.FirstHolding(from, layerMask, caster, queriesHitTriggers)) {
+            return {holder, origin, -unit, 0.0f, 0.0f};
+        }
     }
 
     // The static index first: its best hit shortens the ray Box2D then casts.
-    StaticClosestHit level;
-    level.tree = &world.staticTree;
-    level.mask = layerMask;
-    level.caster = caster;
-    level.origin = from;
     const b2Vec2 to = ToB2(origin + unit * distance);
-    if (world.staticProxyCount > 0) world.staticTree.RayCast(&level, b2RayCastInput{from, to, 1.0f});
+    StaticClosestHit level(layerMask, caster, from, to);
+    world.CastStatic(level);
     const float reach = level.piece != nullptr ? level.fraction : 1.0f;
 
     const b2Vec2 end = from + reach * (to - from);
-    const b2AABB segment{b2Min(from, end), b2Max(from, end)};
     // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
-    const bool box2dMayHit = reach > 0.0f && (queriesHitTriggers || world.SolidNear(segment, caster, layerMask));
-
-    ClosestHit callback;
-    callback.mask = layerMask;
-    callback.caster = caster;
-    callback.hitTriggers = queriesHitTriggers;
-    callback.origin = from;
-    if (box2dMayHit) world.box2d.RayCast(&callback, from, end);
-    if (callback.collider != nullptr) {
-        const float fraction = callback.fraction * reach;
-        return {callback.collider, FromB2(callback.point), FromB2(callback.normal), fraction * distance, fraction};
+    if (reach > 0.0f &&
+        (queriesHitTriggers || world.SolidNear({b2Min(from, end), b2Max(from, end)}, caster, layerMask))) {
+        RaycastHit2D hit;
+        if (world.CastBox2D(from, end, layerMask, caster, queriesHitTriggers, hit)) {
+            hit.fraction *= reach;
+            hit.distance = hit.fraction * distance;
+            return hit;
+        }
     }
     if (level.piece == nullptr) return {};
     return {level.piece->collider, FromB2(from + level.fraction * (to - from)), FromB2(level.normal),

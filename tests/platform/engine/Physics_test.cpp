@@ -28,6 +28,7 @@ namespace {
 constexpr int kGround = 8;
 constexpr int kPlayer = 9;
 constexpr int kItem = 10;
+constexpr int kNothing = 20;  // no collider is on it
 
 struct PhysicsTest : testing::Test {
     static void SetUpTestSuite() {
@@ -59,6 +60,10 @@ struct PhysicsTest : testing::Test {
     std::string HitName(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
                         const GameObject* caster = nullptr) {
         const auto hit = engine.physics().Raycast(origin, direction, distance, mask, caster);
+        return hit ? hit.collider->gameObject().name() : "-";
+    }
+    static std::string HitNameIn(Engine& local, Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+        const auto hit = local.physics().Raycast(origin, direction, distance, mask);
         return hit ? hit.collider->gameObject().name() : "-";
     }
 };
@@ -479,6 +484,120 @@ TEST_F(PhysicsTest, MarkingATouchedSolidStaticKeepsTheContactGoing) {
     EXPECT_THAT(seen,
                 ElementsAre("coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin",
                             "coin.Stay:ground", "ground.Stay:coin", "coin.Stay:ground", "ground.Stay:coin", "pairs 1"));
+}
+
+// Short rays ask a grid of cells over the static solids, long ones their tree: at every
+// length, on both sides of the switch (a ray over more than 16 cells), the static scene must
+// still answer as the same solids kept in Box2D do.
+TEST_F(PhysicsTest, StaticSolidsAnswerRaysOfEveryLengthLikeOthers) {
+    engine::ScopedLogCapture log;  // the bow tie is reported as crossing itself
+    RayScene moving(false);
+    RayScene fixed(true);
+    const Vector2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-2, 1}, {1, -3}};
+    int hits = 0;
+    int compared = 0;
+    for (float length = 0.3f; length < 14.0f; length += 0.61f) {
+        for (float x = -7.1f; x <= 8.0f; x += 1.37f) {
+            for (float y = -2.05f; y <= 9.0f; y += 1.13f) {
+                for (const Vector2 direction : directions) {
+                    for (const bool fromHero : {false, true}) {
+                        const auto expected = moving.Cast({x, y}, direction, length, LayerMask::All(), fromHero);
+                        const auto hit = fixed.Cast({x, y}, direction, length, LayerMask::All(), fromHero);
+                        const std::string name = hit ? hit.collider->gameObject().name() : "-";
+                        ASSERT_EQ(name, expected ? expected.collider->gameObject().name() : "-")
+                            << "from " << x << "," << y << " towards " << direction << " over " << length;
+                        EXPECT_NEAR(hit.distance, expected.distance, 1e-4f) << name;
+                        EXPECT_NEAR(hit.normal.x, expected.normal.x, 1e-4f) << name;
+                        EXPECT_NEAR(hit.normal.y, expected.normal.y, 1e-4f) << name;
+                        hits += expected ? 1 : 0;
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, compared / 10);
+    EXPECT_LT(hits, compared);
+}
+
+// Two static solids side by side: a ray down their shared edge meets both tops at the same
+// distance. Grid and tree both name the one indexed first.
+TEST_F(PhysicsTest, ARayMeetingTwoStaticSolidsAtOnceNamesTheFirstIndexed) {
+    for (const bool leftFirst : {true, false}) {
+        Engine local(std::make_unique<engine::VirtualClock>(0.02));
+        auto block = [&](const char* name, Vector3 at) {
+            GameObject& object = local.CreateObject(name);
+            object.SetLayer(kGround);
+            object.transform().SetPosition(at);
+            auto& box = object.AddComponent<BoxCollider2D>();
+            box.SetSize({1, 1});
+            box.SetStatic(true);
+        };
+        block(leftFirst ? "left" : "right", {leftFirst ? 0.5f : 1.5f, 0, 0});
+        block(leftFirst ? "right" : "left", {leftFirst ? 1.5f : 0.5f, 0, 0});
+        block("far above", {0.5f, 40, 0});  // makes the grid tall enough for the long ray to walk the tree
+        const std::string first = leftFirst ? "left" : "right";
+        for (const float length : {0.8f, 2.0f, 30.0f}) {  // grid, grid, tree
+            const auto hit =
+                local.physics().Raycast({1.0f, 0.5f + length}, {0, -1}, length + 1, LayerMask::Of(kGround));
+            ASSERT_TRUE(hit) << length;
+            EXPECT_EQ(hit.collider->gameObject().name(), first) << length;
+            EXPECT_NEAR(hit.distance, length, 1e-4f);
+        }
+    }
+}
+
+// Rays bring moved colliders up to date only when one of them is a solid on a layer they
+// look for. Whatever changed on a solid, the first ray that could see it does.
+TEST_F(PhysicsTest, RaysSeeEveryChangeOfASolidAtOnce) {
+    struct Case {
+        const char* name;
+        bool markStatic;
+        std::function<void(GameObject& wall)> change;
+        LayerMask mask;
+        const char* expected;  // from a ray along the old wall's face, then over its new place
+    };
+    const LayerMask ground = LayerMask::Of(kGround);
+    const LayerMask item = LayerMask::Of(kItem);
+    const auto moveUp = [](GameObject& wall) { wall.transform().SetPosition({3, 10, 0}); };
+    const auto toItem = [](GameObject& wall) { wall.SetLayer(kItem); };
+    const auto toTrigger = [](GameObject& wall) { wall.GetComponent<BoxCollider2D>()->SetTrigger(true); };
+    const auto grow = [](GameObject& wall) { wall.transform().SetLocalScale({1, 6, 1}); };
+    const Case cases[] = {
+        {"moved", false, moveUp, ground, "-wall"},
+        {"moved, static", true, moveUp, ground, "-wall"},
+        {"layer changed, old layer asked", false, toItem, ground, "--"},
+        {"layer changed, new layer asked", false, toItem, item, "wall-"},
+        {"layer changed, static, old layer asked", true, toItem, ground, "--"},
+        {"layer changed, static, new layer asked", true, toItem, item, "wall-"},
+        {"turned trigger", false, toTrigger, ground, "--"},
+        {"turned trigger, static", true, toTrigger, ground, "--"},
+        {"grown to its new place", false, grow, ground, "wallwall"},
+        {"grown to its new place, static", true, grow, ground, "wallwall"},
+    };
+    for (const Case& c : cases) {
+        engine::ScopedLogCapture log;  // a static collider that moves is reported
+        Engine local(std::make_unique<engine::VirtualClock>(0.02));
+        GameObject& wall = local.CreateObject("wall");
+        wall.SetLayer(kGround);
+        wall.transform().SetPosition({3, 0, 0});
+        auto& box = wall.AddComponent<BoxCollider2D>();
+        box.SetSize({1, 4});
+        box.SetStatic(c.markStatic);
+        // A mover on another layer keeps the moved list busy, as walking bodies do.
+        GameObject& mover = local.CreateObject("mover");
+        mover.SetLayer(kPlayer);
+        mover.AddComponent<BoxCollider2D>();
+        ASSERT_EQ(HitNameIn(local, {0, 0}, {1, 0}, 2.9f, ground), "wall") << c.name;
+
+        c.change(wall);
+        mover.transform().SetPosition({-5, 0, 0});
+        // A ray on a layer no solid is on passes first: it need not bring anything up to date.
+        EXPECT_EQ(HitNameIn(local, {0, 0}, {1, 0}, 2.9f, LayerMask::Of(kNothing)), "-") << c.name;
+        const std::string seen =
+            HitNameIn(local, {0, 0}, {1, 0}, 2.9f, c.mask) + HitNameIn(local, {0, 10}, {1, 0}, 2.9f, c.mask);
+        EXPECT_EQ(seen, c.expected) << c.name;
+    }
 }
 
 TEST_F(PhysicsTest, MovingAStaticColliderIsReportedOnceAndStillWorks) {

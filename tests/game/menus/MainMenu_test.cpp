@@ -1,6 +1,6 @@
 // The main menu: what its opening does by itself, where Play leads, the daily-login lock, the
 // free-coin offer and its countdown, the sound switch and the rate link, and that nothing a
-// player can touch opens the testers' cheat panel.
+// player can touch opens the testers' cheat panel (only a testers' start has its button).
 #include <functional>
 #include <gtest/gtest.h>
 

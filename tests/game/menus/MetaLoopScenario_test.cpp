@@ -125,8 +125,9 @@ protected:
     }
 
     // The calendar the menu or the world-start panel opened by itself, closed again.
-    static void CloseCalendarIfOpen(engine::GameObject* panel) {
-        if (panel == nullptr || !panel->activeInHierarchy()) return;
+    static void ExpectCalendarOpenAndClose(engine::GameObject* panel, const char* where) {
+        ASSERT_NE(panel, nullptr) << "no calendar " << where;
+        ASSERT_TRUE(panel->activeInHierarchy()) << "the calendar did not open " << where;
         auto* calendar = panel->GetComponent<PanelDailyLoginController>();
         ASSERT_NE(calendar, nullptr);
         EXPECT_TRUE(Press(calendar->buttonClose, "calendar close"));
@@ -249,15 +250,17 @@ TEST_F(MetaLoopScenario, AFreshInstallPlaysOneOneShopsAndClaimsTheNextDaysGift) 
                GUIManager::instance->panelStartWorld->activeInHierarchy();
     })) << Scene();
     EXPECT_EQ(GameData::world, "1_2");
-    // Once 1-1 is cleared the calendar may open over the panel; the player closes it.
-    CloseCalendarIfOpen(GUIManager::instance->panelDailyLogin);
+    // With 1-1 cleared the day's calendar opens over the panel by itself; the player closes
+    // it without taking the gift (that is for tomorrow).
+    ExpectCalendarOpenAndClose(GUIManager::instance->panelDailyLogin, "over 1-2's world-start panel");
     startWorld = GUIManager::instance->panelStartWorld->GetComponent<PanelStartWorld>();
     ASSERT_TRUE(Press(startWorld->buttonHome, "world-start Home"));
     ASSERT_TRUE(RunUntilScene(SceneNames::MainMenu)) << Scene();
     menu = Find<MainMenuController>("MainMenuController");
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->buttonSkin->gameObject().activeSelf()) << "the drawn skin opens the heroes' shop";
-    CloseCalendarIfOpen(menu->panelDailyLogin);
+    ExpectCalendarOpenAndClose(menu->panelDailyLogin, "over the menu");
+    EXPECT_EQ(store.GetString("LastTimeClaimed", ""), "");
 
     // The menu's shop: a life for coins.
     const int coinsBeforeShop = GameData::coin;

@@ -121,7 +121,7 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
     menu.imageSound =
         menu.buttonSound->gameObject().transform().Find("icon")->gameObject().GetComponent<engine::Image>();
 
-    // Left of the sound button, away from the row players use.
+    // Left of the sound button, as far from it as it is from rate, away from the row players use.
     if (options.cheatButton) {
         menu.buttonCheat =
             &MenuArt::RoundButton(canvas, "cheat", "ui/button_round_yellow", "ui/icon_coin",

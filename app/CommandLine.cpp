@@ -118,6 +118,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--replay needs a replay file"};
             }
             options.play = true;
+        } else if (argument == "--cheats") {
+            options.cheats = true;
         } else if (argument == "--window") {
             if (!value(text) || !ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
                 return {std::nullopt, "--window needs WIDTHxHEIGHT of at least 320x180, got \"" + text + "\""};
@@ -159,6 +161,8 @@ std::string UsageText() {
            "                     close it after N frames\n"
            "  --screenshot FILE  with a window: save frame N (--frames, default 300) as a PNG and exit;\n"
            "                     game time then advances 1/60 s a frame, so the picture is the same each run\n"
+           "  --cheats           for testers: the main menu shows a \"cheat\" button to the cheat panel (coins,\n"
+           "                     the level the next run starts from); never there without this option\n"
            "  --window WxH       the window's first size in pixels (default 1280x720)\n"
            "  --assets DIR       the asset folder (default: $QUILLORUN_ASSETS, else the build's:\n"
            "                     " QUILLORUN_DEFAULT_ASSET_DIR

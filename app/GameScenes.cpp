@@ -20,7 +20,8 @@
 namespace app {
 
 GameScenes::GameScenes(engine::Engine& engine, engine::PreferenceStore& preferences, game::MapAssetManager& catalogue,
-                       const std::optional<game::HeroRig>& rig, game::MainGameScene::Panels panels)
+                       const std::optional<game::HeroRig>& rig, game::MainGameScene::Panels panels,
+                       game::MenuOptions menu)
     : engine_(engine),
       reminders_(std::make_unique<engine::StoredNotificationService>(preferences)),
       clock_(std::make_unique<engine::SystemLocalClock>()),
@@ -30,7 +31,7 @@ GameScenes::GameScenes(engine::Engine& engine, engine::PreferenceStore& preferen
     // Then the game scene: with its panels it registers every panel template (the level's,
     // the world map, the calendar, the shops), which the main menu then finds there.
     game::MainGameScene::Register(engine, catalogue, rig, panels);
-    game::MainMenuScene::Register(engine, rig);
+    game::MainMenuScene::Register(engine, rig, menu);
     game::FirstCharacterStage::Register(engine, rig);
     if (!engine.templates().Has(game::ConfirmPopup::path)) game::ConfirmPopupTemplate::Register(engine);
     if (!engine.templates().Has(game::RatingPanel::path)) game::RatingPanelTemplate::Register(engine);

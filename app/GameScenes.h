@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/gameplay/MainGameScene.h"
+#include "game/menus/MainMenuScene.h"
 #include "game/player/HeroRig.h"
 
 namespace engine {
@@ -28,10 +29,11 @@ class GameScenes final {
 public:
     // Registers every scene and template. The engine, the store and the level catalogue
     // must outlive this object. `panels`: the game scene with the level's panels (the game)
-    // or its HUD alone, straight into play (the pause preview).
+    // or its HUD alone, straight into play (the pause preview). `menu`: how the main menu is
+    // built (a testers' start adds the cheat button).
     GameScenes(engine::Engine& engine, engine::PreferenceStore& preferences, game::MapAssetManager& catalogue,
                const std::optional<game::HeroRig>& rig,
-               game::MainGameScene::Panels panels = game::MainGameScene::Panels::All);
+               game::MainGameScene::Panels panels = game::MainGameScene::Panels::All, game::MenuOptions menu = {});
     ~GameScenes();
     GameScenes(const GameScenes&) = delete;
     GameScenes& operator=(const GameScenes&) = delete;

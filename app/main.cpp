@@ -137,7 +137,8 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     // panel. A replay starts at once, as it was recorded, and a death in it takes a life.
     const bool hudOnly = app::Preview::NeedsGameScene(options.preview) || replay.has_value();
     app::GameScenes scenes(engine, *userData.preferences, catalogue, *rig,
-                           hudOnly ? game::MainGameScene::Panels::HudOnly : game::MainGameScene::Panels::All);
+                           hudOnly ? game::MainGameScene::Panels::HudOnly : game::MainGameScene::Panels::All,
+                           game::MenuOptions{options.cheats});
     std::unique_ptr<app::Preview> preview;
     if (options.play) {
         // Straight into the saved level (loaded by Init); its Home buttons lead to the menu.

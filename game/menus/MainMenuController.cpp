@@ -43,7 +43,8 @@ void MainMenuController::Start() {
     Bind(buttonFreeCoin, [this] { OnClickFreeCoin(); });
     Bind(buttonDailyLogin, [this] { OnClickDailyLogin(); });
     Bind(buttonSkin, [this] { OnClickSkin(); });
-    // buttonCheat is bound by no code: the testers' panel stays out of the players' way.
+    // Only a testers' start builds buttonCheat; players' menus have none to bind.
+    Bind(buttonCheat, [this] { OnClickCheat(); });
     if (buttonSkin != nullptr) buttonSkin->gameObject().SetActive(DataManager::RandomSkin());
 
     isSoundOn = DataManager::IsSoundOn();

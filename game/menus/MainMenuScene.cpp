@@ -74,13 +74,14 @@ engine::Button& PlayButton(GameObject& canvas, const MainMenuLayout& layout) {
 
 }  // namespace
 
-void MainMenuScene::Register(engine::Engine& engine, std::optional<HeroRig> rig) {
+void MainMenuScene::Register(engine::Engine& engine, std::optional<HeroRig> rig, MenuOptions options) {
     MenuArt::RegisterDigitFont(engine);
     if (!engine.templates().Has(PanelDailyLoginController::path)) PanelDailyLoginTemplate::Register(engine);
-    engine.scenes().Register(SceneNames::MainMenu, [rig = std::move(rig)](engine::Scene& scene) { Build(scene, rig); });
+    engine.scenes().Register(SceneNames::MainMenu, [rig = std::move(rig), options](engine::Scene& scene) { Build(scene, rig, options); });
 }
 
-MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::optional<HeroRig>& rig) {
+MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::optional<HeroRig>& rig,
+                                         const MenuOptions& options) {
     const MainMenuLayout layout;
     SoundController::Create(scene.engine());
     MenuArt::Backdrop(scene, "overworld");
@@ -119,6 +120,13 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
                               {1280 - 36 - layout.roundSize * 1.6f, layout.topRowY}, layout.roundSize * 0.8f, "");
     menu.imageSound =
         menu.buttonSound->gameObject().transform().Find("icon")->gameObject().GetComponent<engine::Image>();
+
+    // Left of the sound button, as far from it as it is from rate, away from the row players use.
+    if (options.cheatButton) {
+        menu.buttonCheat =
+            &MenuArt::RoundButton(canvas, "cheat", "ui/button_round_yellow", "ui/icon_coin",
+                                  {1280 - 36 - layout.roundSize * 2.7f, layout.topRowY}, layout.roundSize * 0.8f, "cheat");
+    }
 
     menu.panelNewUpdate = &MenuPanels::BuildNewUpdate(scene).gameObject();
     menu.panelCheat = &MenuPanels::BuildCheat(scene).gameObject();

@@ -1,6 +1,6 @@
 // The testers' panel of the main menu: sets the coins to 100000 and picks the level the next
-// run starts from, one step at a time through 1_1 .. 8_4. Nothing in the game opens it: the
-// main menu's OnClickCheat is its only door, and no button of the shipped menu is bound to it.
+// run starts from, one step at a time through 1_1 .. 8_4. Only the main menu's "cheat" button
+// opens it, and the menu has that button only when the game was started with --cheats.
 #pragma once
 
 #include <string>

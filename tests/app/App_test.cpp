@@ -60,6 +60,19 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
     EXPECT_EQ(app::ParseCommandLine({"--play", "--level", "dev/level8_3.json"}).options->levelFile, "dev/level8_3.json");
 }
 
+TEST(CommandLine, OnlyTheCheatsOptionGivesTheMenuItsCheatButton) {
+    const auto normal = app::ParseCommandLine({});
+    ASSERT_TRUE(normal.options);
+    EXPECT_FALSE(normal.options->cheats);
+    EXPECT_FALSE(app::ParseCommandLine({"--preview", "mainmenu", "--seed", "3"}).options->cheats);
+    const auto tester = app::ParseCommandLine({"--cheats", "--data-dir", "/tmp/q"});
+    ASSERT_TRUE(tester.options) << tester.error;
+    EXPECT_TRUE(tester.options->cheats);
+    EXPECT_TRUE(app::WindowStartsAtBoot(*tester.options)) << "a testers' start is still the game's own start";
+    EXPECT_EQ(app::ParseCommandLine({"--cheat"}).error, "unknown argument \"--cheat\" (see --help)");
+    EXPECT_NE(app::UsageText().find("--cheats"), std::string::npos);
+}
+
 TEST(CommandLine, TheGameAndTheBootPreviewStartAtTheBootScene) {
     const std::pair<std::vector<std::string>, bool> cases[] = {
         {{}, true},

@@ -1,6 +1,6 @@
 // The main menu: what its opening does by itself, where Play leads, the daily-login lock, the
 // free-coin offer and its countdown, the sound switch and the rate link, and that nothing a
-// player can touch opens the testers' cheat panel.
+// player can touch opens the testers' cheat panel (only a testers' start has its button).
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -50,6 +50,9 @@ protected:
 
     MainMenuController& OpenMenu() {
         engine.scenes().LoadScene(SceneNames::MainMenu);
+        return StartedMenu();
+    }
+    MainMenuController& StartedMenu() {
         engine.RunFrame();
         engine::GameObject* object = engine.scenes().activeScene().Find("MainMenuController");
         return *object->GetComponent<MainMenuController>();
@@ -249,6 +252,33 @@ TEST_F(MainMenuTest, NoButtonOfTheMenuOpensTheCheatPanel) {
     EXPECT_TRUE(log.Contains("the character shop panel is not available yet")) << log.Text();
     menu.OnClickCheat();
     EXPECT_TRUE(menu.panelCheat->activeSelf());
+}
+
+TEST_F(MainMenuTest, ATestersStartHasACheatButtonThatOpensTheCheatPanel) {
+    engine.scenes().Register("TestersMenu", [](engine::Scene& scene) {
+        MainMenuScene::Build(scene, std::nullopt, MenuOptions{.cheatButton = true});
+    });
+    engine.scenes().LoadScene("TestersMenu");
+    MainMenuController& menu = StartedMenu();
+    ASSERT_NE(menu.buttonCheat, nullptr);
+    EXPECT_TRUE(menu.buttonCheat->gameObject().activeInHierarchy());
+    EXPECT_EQ(menu.buttonCheat->gameObject().name(), "cheat");
+    ASSERT_NE(menu.panelCheat, nullptr);
+    EXPECT_FALSE(menu.panelCheat->activeSelf()) << "closed until asked for";
+    menu.buttonCheat->Click();
+    EXPECT_TRUE(menu.panelCheat->activeSelf());
+
+    // The players' menu of the same build has no such button anywhere.
+    engine.scenes().LoadScene(SceneNames::MainMenu);
+    MainMenuController& players = StartedMenu();
+    EXPECT_EQ(players.buttonCheat, nullptr);
+    int cheatButtons = 0;
+    std::function<void(engine::Transform&)> count = [&](engine::Transform& node) {
+        if (node.gameObject().name() == "cheat") ++cheatButtons;
+        for (engine::Transform* child : node.children()) count(*child);
+    };
+    for (engine::GameObject* root : engine.scenes().activeScene().RootObjects()) count(root->transform());
+    EXPECT_EQ(cheatButtons, 0);
 }
 
 }  // namespace

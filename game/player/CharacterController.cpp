@@ -44,7 +44,13 @@ void CharacterController::Awake() {
 }
 
 void CharacterController::OnEnable() {
-    const int weapon = DataManager::CurrentWeapon();
+    int weapon = DataManager::CurrentWeapon();
+    if (weapon != 0 && !DataManager::HasWeapon(weapon)) {
+        // Only the shops equip a weapon, and only an owned one: a save that says otherwise
+        // was changed outside the game.
+        engine::Log::Error("hero: saved \"CurrentWeapon\" ", weapon, " is not owned; weapon 0 is used");
+        weapon = 0;
+    }
     if (weapon >= 0 && static_cast<std::size_t>(weapon) < playerBullets.size()) {
         playerBullet = playerBullets[static_cast<std::size_t>(weapon)];
     } else {

@@ -1,5 +1,6 @@
 #include "game/blocks/BaseItem.h"
 
+#include "game/enemies/PlayfieldLimits.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/level/GameLayers.h"
 #include "game/level/MapLoader.h"
@@ -25,13 +26,7 @@ void BaseItem::GotHit(engine::Collider2D& other) {
 void BaseItem::OnItemActive(CharacterController* /*hero*/) {}
 
 bool BaseItem::IsOutOfField(const engine::GameObject& object) {
-    const engine::Vector3 position = object.transform().position();
-    if (position.y < kFallOutY) return true;
-    const GamePlayController* gameplay = GamePlayController::instance;
-    if (gameplay == nullptr || gameplay->mapLoader == nullptr || gameplay->mapLoader->leftBorder == nullptr) {
-        return false;
-    }
-    return position.x < gameplay->mapLoader->leftBorder->position().x - kLeftBehindDistance;
+    return PlayfieldLimits::IsFallenOut(object) || PlayfieldLimits::IsLeftBehind(object);
 }
 
 bool BaseItem::ReturnIfOutOfField() {

@@ -17,9 +17,6 @@ class CharacterController;
 
 class BaseItem : public engine::Component {
 public:
-    static constexpr float kFallOutY = -10.0f;          // world units; every map's floor is at -5.26
-    static constexpr float kLeftBehindDistance = 5.0f;  // world units left of the view's left border
-
     bool isCollidingPlayer = false;  // taken already since this spawn
 
     // A trigger contact with the item began or goes on.
@@ -27,8 +24,7 @@ public:
     // The item's effect on the hero who took it; the hero may be absent.
     virtual void OnItemActive(CharacterController* hero);
 
-    // Below the fall-out line, or more than kLeftBehindDistance left of the level builder's
-    // left border (when the scene has a gameplay controller with a builder).
+    // Below the fall-out line, or left far behind the view: the field's limits, as for enemies.
     static bool IsOutOfField(const engine::GameObject& object);
 
 protected:

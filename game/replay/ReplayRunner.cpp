@@ -104,6 +104,7 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
         engine.scenes().LoadScene(GamePlayController::kGameScene);
         ReplayInput input(replay);
         int lives = GameData::life;
+        bool sawHero = false;
         for (int frame = 0; frame < replay.frames; ++frame) {
             engine.SetInputHook([&input, &engine, frame] { input.Apply(engine::Input::Of(engine), frame); });
             engine.RunFrame();
@@ -122,7 +123,7 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
             outcome.heroY = hero.transform().position().y;
             outcome.heroDead = dying;
             outcome.heroAutoMove = hero.isAutoMove;
-            outcome.entryPipeDistance = EntryPipeDistance(engine, hero.transform().position());
+            sawHero = true;
             // A scene loaded this frame builds its map when it starts, a frame later.
             const bool built = gameplay->mapLoader != nullptr && gameplay->mapLoader->built();
             const std::string map = built ? gameplay->mapLoader->mapName : outcome.mapAtEnd;
@@ -135,6 +136,9 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
             if (watch.finished || outcome.leftMap || (options.stopAtDeath && dying)) break;
         }
         engine.SetInputHook(nullptr);
+        // Once, for where the hero ended: walking the scene for pipes every frame cost as
+        // much as the play itself.
+        if (sawHero) outcome.entryPipeDistance = EntryPipeDistance(engine, {outcome.heroX, outcome.heroY, 0.0f});
         outcome.finished = watch.finished;
     }
     outcome.coins = GameData::coin - startCoins;

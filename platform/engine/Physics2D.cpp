@@ -800,6 +800,9 @@ void Physics2D::Enable(Collider2D& collider) {
         ++world.colliderCount;
     } else {
         collider.body_->SetEnabled(true);
+        // Its pairs with static solids ended when it was switched off; found again after the
+        // next step even if it comes back where it was.
+        if (collider.isTrigger_) world.QueueRecheck(collider);
     }
     PoseChanged(collider);
     SyncMoved();
@@ -948,10 +951,19 @@ void Physics2D::SyncMoved() {
             world.Unindex(*collider);
             collider->shapeDirty_ = true;  // its fixtures are built afresh
         }
+        const bool rebuild = collider->shapeDirty_ || !(scale == collider->builtScale_);
+        const Vector3 position = transform.position();
+        const float angle = AngleOf(transform);
+        // Told of a move that left it where it was (its parent was set to where it stood):
+        // Box2D and its static partners have nothing new to learn.
+        if (!rebuild && body->GetPosition() == b2Vec2(position.x, position.y) && body->GetAngle() == angle) {
+            world.Recount(*collider);  // it may just have been switched back on
+            continue;
+        }
         // Triggers, and former triggers that still have static partners, are checked against
         // the static index after the next step.
         if (collider->isTrigger_ || !collider->staticTouches_.empty()) world.QueueRecheck(*collider);
-        if (collider->shapeDirty_ || !(scale == collider->builtScale_)) {
+        if (rebuild) {
             world.rebuilding = collider;
             while (b2Fixture* fixture = body->GetFixtureList()) body->DestroyFixture(fixture);
             std::vector<std::vector<Vector2>> pieces;
@@ -966,8 +978,7 @@ void Physics2D::SyncMoved() {
             collider->builtScale_ = scale;
             collider->shapeDirty_ = false;
         }
-        const Vector3 position = transform.position();
-        body->SetTransform({position.x, position.y}, AngleOf(transform));
+        body->SetTransform({position.x, position.y}, angle);
         world.Recount(*collider);
         world.SolidMoved(*collider);
     }

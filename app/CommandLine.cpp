@@ -42,11 +42,17 @@ std::string CheckCombination(const Options& options) {
     if (options.headless && options.play) {
         return "--play needs the window; it cannot be used with --headless";
     }
+    if (!options.levelFile.empty() && !options.play) {
+        return "--level chooses the level --play opens; give --play with it";
+    }
     if (options.play && options.showcase) {
         return "--play and --showcase each choose what the window shows; give one of them";
     }
     if (options.headless && !options.preview.empty()) {
         return "--preview needs the window; it cannot be used with --headless";
+    }
+    if (options.showcase && !options.preview.empty()) {
+        return "--showcase and --preview each choose what the window shows; give one of them";
     }
     if (options.play && !options.preview.empty()) {
         return "--play and --preview each choose what the window shows; give one of them";
@@ -77,6 +83,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showcase = true;
         } else if (argument == "--play") {
             options.play = true;
+        } else if (argument == "--level") {
+            if (!value(options.levelFile) || options.levelFile.empty()) {
+                return {std::nullopt, "--level needs a compiled level file (see quillorun level compile)"};
+            }
         } else if (argument == "--preview") {
             if (!value(options.preview) || !Preview::IsName(options.preview)) {
                 return {std::nullopt,
@@ -103,6 +113,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(options.screenshotPath) || options.screenshotPath.empty()) {
                 return {std::nullopt, "--screenshot needs a file name for the PNG"};
             }
+        } else if (argument == "--replay") {
+            if (!value(options.replayPath) || options.replayPath.empty()) {
+                return {std::nullopt, "--replay needs a replay file"};
+            }
+            options.play = true;
+        } else if (argument == "--cheats") {
+            options.cheats = true;
         } else if (argument == "--window") {
             if (!value(text) || !ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
                 return {std::nullopt, "--window needs WIDTHxHEIGHT of at least 320x180, got \"" + text + "\""};
@@ -115,20 +132,37 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     return {options, {}};
 }
 
+bool WindowStartsAtBoot(const Options& options) {
+    return !options.play && !options.showcase && (options.preview.empty() || options.preview == "boot");
+}
+
 std::string UsageText() {
     return "usage: quillorun [options]\n"
-           "  (no options)       open the game's window\n"
-           "  --showcase         the house-style showcase in the window (what the window shows for now)\n"
+           "  (no options)       open the game's window: the start-up scene, then the main menu\n"
+           "  --showcase         the house-style showcase in the window\n"
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
+           "  --replay FILE      play a recorded run (assets/replays/*.replay) in the window, on its map and\n"
+           "                     seed, one game frame of 1/60 s per shown frame, in a save of its own\n"
+           "  --level FILE       with --play: play this compiled level file (level compile writes one) as\n"
+           "                     the world its name names (level8_3.json is world 8_3), not the saved level\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
-           "                     the return reminders, into the showcase), popup (the confirmation popup),\n"
-           "                     rating (the star panel)\n"
+           "                     the return reminders, into the main menu), mainmenu, firstcharacter (the\n"
+           "                     first-skin draw), reveal (the draw just after Random), popup (the\n"
+           "                     confirmation popup), rating (the star panel), map (the world map), daily\n"
+           "                     (the daily-login calendar), boost (the boost panel), shop (the in-level\n"
+           "                     item shop), shop-menu, shop-weapons and shop-skins (the menu's shop on its\n"
+           "                     three tabs), character-shop (the menu's character shop), or a panel of the\n"
+           "                     level: world-start, continue, game-over, world-complete, end-world,\n"
+           "                     video-gift, roulette; the panels and shops on a sample save; pause (the\n"
+           "                     pause panel over the saved level)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"
            "  --screenshot FILE  with a window: save frame N (--frames, default 300) as a PNG and exit;\n"
            "                     game time then advances 1/60 s a frame, so the picture is the same each run\n"
+           "  --cheats           for testers: the main menu shows a \"cheat\" button to the cheat panel (coins,\n"
+           "                     the level the next run starts from); never there without this option\n"
            "  --window WxH       the window's first size in pixels (default 1280x720)\n"
            "  --assets DIR       the asset folder (default: $QUILLORUN_ASSETS, else the build's:\n"
            "                     " QUILLORUN_DEFAULT_ASSET_DIR
@@ -141,7 +175,8 @@ std::string UsageText() {
            "In the window: F11 or Alt+Enter switches fullscreen; closing the window or Ctrl+Q quits\n"
            "(Escape is the game's back key). Without a display, run under xvfb-run or pass --headless.\n"
            "Also: quillorun level ... (level tools; see quillorun level), quillorun reminders list\n"
-           "[--data-dir PATH] (the return reminders the last launch planned).\n";
+           "[--data-dir PATH] (the return reminders the last launch planned), quillorun replay FILE (a\n"
+           "replay's outcome as JSON), quillorun solve MAPNAME --out FILE [--from MAP] (find a run).\n";
 }
 
 AssetFolderChoice ChooseAssetFolder(const std::string& option, const char* environmentValue) {

@@ -1,44 +1,62 @@
-// Screens of the game that can be looked at in the window before the scenes around them
-// exist: "--preview boot" boots through the start-up scene into the showcase (planning the
-// return reminders as a launch does), "popup" and "rating" open the confirmation popup and
-// the star panel over the showcase. Owns the desktop services the screens use.
+// Screens of the game that can be opened straight in the window, to look at them or take a
+// screenshot: "boot" (the start-up scene, which plans the return reminders as a launch
+// does, into the main menu), "mainmenu", "firstcharacter" (the first-skin draw, flipping),
+// "reveal" (the same just after Random); "popup" and "rating" open the confirmation popup
+// and the star panel over the showcase, and "map", "daily", "boost", the level's own panels
+// ("world-start", "continue", "game-over", "world-complete", "end-world", "video-gift",
+// "roulette") and the shops ("shop", the in-level item shop; "shop-menu", "shop-weapons" and
+// "shop-skins", the menu's shop on its three tabs; "character-shop") open over it on a
+// sample save; "pause" opens the pause panel over the game scene.
 #pragma once
 
 #include <memory>
 #include <string>
 
 namespace engine {
-class DesktopReviewService;
 class Engine;
 class PreferenceStore;
-class StoredNotificationService;
-class SystemLocalClock;
+class MemoryPreferenceStore;
 }  // namespace engine
 
 namespace app {
 
+class GameScenes;
+
 class Preview final {
 public:
     static bool IsName(const std::string& name);
-    // The names, for messages: "boot, popup, rating".
+    // The names, for messages: "boot, mainmenu, ...".
     static std::string Names();
+    // Whether the preview shows the game scene straight into play, without the level's
+    // panels (the caller registers the scene so).
+    static bool NeedsGameScene(const std::string& name) { return name == "pause"; }
 
-    // Sets the preview up on an engine whose showcase scene is registered, and opens its
-    // first scene. The engine and the store must outlive the preview.
-    Preview(engine::Engine& engine, engine::PreferenceStore& preferences, const std::string& name);
+    // Opens the preview's first scene on an engine whose showcase and game scenes are
+    // registered (`scenes` may be none for the previews other than "boot"). The engine, the
+    // scenes and the store must outlive the preview.
+    Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceStore& preferences, const std::string& name);
     ~Preview();
     Preview(const Preview&) = delete;
     Preview& operator=(const Preview&) = delete;
 
 private:
-    void Boot();
+    void Reveal();
     void Popup();
     void Rating();
+    void Map();
+    void Daily();
+    void Boost();
+    void OpenLevelPanel(const std::string& name, const std::string& templatePath);
+    // The shop template over the showcase, inside a canvas of its own; `tab` 1 and 2 open
+    // the weapon and skin tabs of the menu's shop.
+    void Shop(const char* templatePath, int tab);
+    void Pause();
+    // The made-up save of the panel previews, in place of the player's.
+    void UseSampleSave();
 
     engine::Engine& engine_;
-    std::unique_ptr<engine::StoredNotificationService> reminders_;
-    std::unique_ptr<engine::SystemLocalClock> clock_;
-    std::unique_ptr<engine::DesktopReviewService> review_;
+    engine::PreferenceStore& preferences_;
+    std::unique_ptr<engine::MemoryPreferenceStore> sampleSave_;
 };
 
 }  // namespace app

@@ -13,11 +13,6 @@ namespace game {
 namespace {
 
 // What one step of the review service answered, filled in when (and if) it answers.
-struct ReviewStep {
-    bool answered = false;
-    engine::ReviewErrorCode error = engine::ReviewErrorCode::NoError;
-    engine::ReviewTicket ticket;
-};
 
 void LogReviewError(const char* step, engine::ReviewErrorCode error) {
     engine::Log::Debug("review ", step, " failed: ", engine::ReviewErrorName(error));
@@ -68,52 +63,68 @@ void RatingManager::Report(bool launched) {
     if (std::function<void(bool)> completed = std::exchange(callbackCompleted, {})) completed(launched);
 }
 
+struct RatingManager::ReviewStep {
+    bool answered = false;
+    engine::ReviewErrorCode error = engine::ReviewErrorCode::NoError;
+    engine::ReviewTicket ticket;
+};
+
+// The service calls stay out of the review sequence, which holds no shared pointer itself:
+// GCC 12 destroyed a shared step of the sequence's frame once too often, so a store that
+// answered after the flow had ended wrote into freed memory.
+void RatingManager::RequestTicket() {
+    ticketStep_ = std::make_shared<ReviewStep>();
+    try {
+        reviewManager->RequestReviewFlow(
+            [step = ticketStep_](engine::ReviewErrorCode error, const engine::ReviewTicket& ticket) {
+                if (step->answered) return;
+                *step = {true, error, ticket};
+            });
+    } catch (const std::exception& failure) {
+        engine::Log::Error("review: the ticket request threw: ", failure.what());
+        *ticketStep_ = {true, engine::ReviewErrorCode::InternalError, {}};
+    }
+}
+
+void RatingManager::LaunchSheet() {
+    launchStep_ = std::make_shared<ReviewStep>();
+    try {
+        reviewManager->LaunchReviewFlow(*playReviewInfo, [step = launchStep_](engine::ReviewErrorCode error) {
+            if (step->answered) return;
+            step->answered = true;
+            step->error = error;
+        });
+    } catch (const std::exception& failure) {
+        engine::Log::Error("review: launching the review sheet threw: ", failure.what());
+        launchStep_->answered = true;
+        launchStep_->error = engine::ReviewErrorCode::InternalError;
+    }
+}
+
 engine::Sequence RatingManager::IEShowReview() {
     if (reviewManager == nullptr) {
         engine::Log::Debug("review: no in-app review service in this build");
         Report(false);
         co_return;
     }
-    // Shared with the service's callbacks, which may come after this sequence has ended.
-    auto ticketStep = std::make_shared<ReviewStep>();
-    try {
-        reviewManager->RequestReviewFlow(
-            [ticketStep](engine::ReviewErrorCode error, const engine::ReviewTicket& ticket) {
-                if (ticketStep->answered) return;
-                *ticketStep = {true, error, ticket};
-            });
-    } catch (const std::exception& failure) {
-        engine::Log::Error("review: the ticket request threw: ", failure.what());
-        *ticketStep = {true, engine::ReviewErrorCode::InternalError, {}};
-    }
+    RequestTicket();
     const double deadline = engine().time().realtimeSinceStartup() + static_cast<double>(tuning.ticketTimeout);
-    co_await engine::WaitUntil([this, ticketStep, deadline] {
-        return ticketStep->answered || engine().time().realtimeSinceStartup() >= deadline;
+    co_await engine::WaitUntil([this, deadline] {
+        return ticketStep_->answered || engine().time().realtimeSinceStartup() >= deadline;
     });
-    if (!ticketStep->answered) ticketStep->error = engine::ReviewErrorCode::RequestTimedOut;
-    if (ticketStep->error != engine::ReviewErrorCode::NoError) {
-        LogReviewError("ticket request", ticketStep->error);
+    if (!ticketStep_->answered) ticketStep_->error = engine::ReviewErrorCode::RequestTimedOut;
+    if (ticketStep_->error != engine::ReviewErrorCode::NoError) {
+        LogReviewError("ticket request", ticketStep_->error);
         Report(false);
         co_return;
     }
 
-    playReviewInfo = ticketStep->ticket;
-    auto launchStep = std::make_shared<ReviewStep>();
-    try {
-        reviewManager->LaunchReviewFlow(*playReviewInfo, [launchStep](engine::ReviewErrorCode error) {
-            if (launchStep->answered) return;
-            launchStep->answered = true;
-            launchStep->error = error;
-        });
-    } catch (const std::exception& failure) {
-        engine::Log::Error("review: launching the review sheet threw: ", failure.what());
-        launchStep->answered = true;
-        launchStep->error = engine::ReviewErrorCode::InternalError;
-    }
-    co_await engine::WaitUntil([launchStep] { return launchStep->answered; });
+    playReviewInfo = ticketStep_->ticket;
+    LaunchSheet();
+    co_await engine::WaitUntil([this] { return launchStep_->answered; });
     playReviewInfo.reset();
-    if (launchStep->error != engine::ReviewErrorCode::NoError) {
-        LogReviewError("launch", launchStep->error);
+    if (launchStep_->error != engine::ReviewErrorCode::NoError) {
+        LogReviewError("launch", launchStep_->error);
         Report(false);
         co_return;
     }

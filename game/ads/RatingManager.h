@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/engine/Component.h"
@@ -55,8 +56,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct ReviewStep;
+
     engine::Sequence IEShowReview();
     void Report(bool launched);
+    void RequestTicket();
+    void LaunchSheet();
+
+    // The answers of the current request, shared with the service's callbacks, which may
+    // come after the flow has ended; kept here rather than in the sequence (see the .cpp).
+    std::shared_ptr<ReviewStep> ticketStep_;
+    std::shared_ptr<ReviewStep> launchStep_;
 
     engine::SequenceId review_;  // the native flow under way, if any
 };

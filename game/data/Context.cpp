@@ -1,8 +1,21 @@
 #include "game/data/Context.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <ctime>
 
+#include "game/ads/AdsManager.h"
+#include "game/ads/FBAnalytics.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameData.h"
+#include "game/data/RemoteConfigController.h"
+#include "game/data/TextRules.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/clock/TrustedTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace game {
 namespace {
@@ -18,6 +31,31 @@ std::chrono::year_month_day SystemToday() {
 Context::TodaySource& Today() {
     static Context::TodaySource source = SystemToday;
     return source;
+}
+
+// The start-up's wish for frames per second: as smooth as the screen allows.
+constexpr int kTargetFrameRate = 300;
+// A rate-list piece that is not a number.
+constexpr int kDefaultRateIndex = 3;
+
+// The analytics service start-up handed to the game, to let go of at Reset.
+engine::Analytics* usedAnalytics = nullptr;
+
+void ShowNotice(const Context::Notice& notice) {
+    if (Context::showNotice) {
+        Context::showNotice(notice);
+        return;
+    }
+    engine::Log::Debug("notice \"", notice.title, "\": ", notice.message);
+}
+
+void OnDependencyCheck(engine::DependencyStatus status) {
+    Context::dependencyStatus = static_cast<int>(status);
+    if (status == engine::DependencyStatus::Available) {
+        Context::InitializeServices();
+    } else {
+        engine::Log::Error("Could not resolve all analytics dependencies: ", engine::DependencyStatusName(status));
+    }
 }
 
 std::optional<unsigned> Digits(std::string_view text) {
@@ -59,6 +97,109 @@ void Context::GetLastTimeClaimed() {
     } else {
         indexDailyGift = storedIndex > 0 ? storedIndex - 1 : 0;
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+void Context::Init(engine::Engine& engine) {
+    if (isInit) return;
+    isInit = true;
+    // The services the context and its helpers reach for from now on.
+    const std::shared_ptr<const engine::TrustedClock> clock = engine::TrustedTime::Of(engine).clock();
+    SetTodaySource([clock] { return clock->Today(); });
+    usedAnalytics = &engine::Analytics::Of(engine);
+    FBAnalytics::Use(*usedAnalytics);
+    RemoteConfigController::Use(&engine::RemoteConfig::Of(engine));
+
+    AdsManager::Create(engine).LoadAd();
+    const int launches = DataManager::NumberPlay();
+    DataManager::SetNumberPlay(launches < INT_MAX ? launches + 1 : launches);
+    usedAnalytics->CheckAndFixDependenciesAsync(OnDependencyCheck);
+    engine.time().SetTargetFrameRate(kTargetFrameRate);
+    GameData::LoadData();
+}
+
+void Context::InitializeServices() {
+    servicesInitialized = true;
+    RemoteConfigController::FetchData();
+}
+
+void Context::SetIndexRate(const std::string& value) {
+    std::vector<int> rates;
+    for (const std::string_view piece : TextRules::Split(value, ':')) {
+        const int rate = TextRules::ParseInt32(piece).value_or(kDefaultRateIndex);
+        if (std::find(rates.begin(), rates.end(), rate) == rates.end()) rates.push_back(rate);
+    }
+    indexRate = std::move(rates);
+}
+
+void Context::ShowVideoAds(const std::string& reason, Callback callbackSuccess, Callback callbackFailed) {
+    AdsManager* ads = AdsManager::instance;
+    if (ads == nullptr || !ads->CheckVideoRewardReady()) {
+        ShowNotice({"Notice", "Video not available now. Wait a second and Try again!", ""});
+        return;
+    }
+    FBAnalytics::LogVideoAd(reason);
+    CallbackVideoSuccess = std::move(callbackSuccess);
+    CallbackVideoFailed = std::move(callbackFailed);
+    ads->ShowVideoReward(HandleVideoReward);
+}
+
+void Context::HandleVideoReward(ShowResult result) {
+    // Copied before they run: a callback may ask for the next video, replacing the pair.
+    switch (result) {
+        case ShowResult::Finished:
+            if (const Callback success = CallbackVideoSuccess) success();
+            break;
+        case ShowResult::Skipped:
+            ShowNotice({"Notice", "you have to watch until ending video", "OK"});
+            if (const Callback failed = CallbackVideoFailed) failed();
+            break;
+        case ShowResult::Failed:
+            ShowNotice({"Error", "Watching ad failed. Try again!", "OK"});
+            if (const Callback failed = CallbackVideoFailed) failed();
+            break;
+        default:
+            break;
+    }
+}
+
+void Context::ClaimDailyReward() {
+    hasDailyReward = false;
+    indexDailyGift += 1;
+    DataManager::SetInt(PreferenceKeys::IndexDailyGift, indexDailyGift);
+    DataManager::SetString(PreferenceKeys::LastTimeClaimed, FormatClaimDate(Today()()));
+}
+
+std::string Context::FormatClaimDate(std::chrono::year_month_day date) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
+                  static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    return text;
+}
+
+void Context::Reset() {
+    isOutPipe = false;
+    pipeString.clear();
+    coinCollect = 0;
+    nextTimeFreeCoin = 0.0f;
+    indexRate = {3, 6, 9, 12, 15, 18};
+    isInit = false;
+    dependencyStatus = 0;
+    servicesInitialized = false;
+    isRate = false;
+    CallbackVideoSuccess = nullptr;
+    CallbackVideoFailed = nullptr;
+    lastTimeClaimReward = {};
+    hasDailyReward = false;
+    indexDailyGift = 0;
+    showNotice = nullptr;
+    SetTodaySource(nullptr);
+    if (usedAnalytics != nullptr) FBAnalytics::Release(*usedAnalytics);
+    usedAnalytics = nullptr;
+    RemoteConfigController::Use(nullptr);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// Small value types shared by the whole game: the hero's power state and the kinds of item
-// that blocks, the item spawner, the boost panel and the shop select by.
+// Small value types shared by the whole game: the hero's power state, the kinds of item
+// that blocks, the item spawner, the boost panel and the shop select by, and how a rewarded
+// video ended.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,13 @@ enum class Item : int {
     BULLET = 3,  // the fire power-up
     LIVE = 4,    // an extra life
     SHIELD = 5,
+};
+
+// How a rewarded video ended: only Finished earns the reward.
+enum class ShowResult : int {
+    Failed = 0,    // it could not be shown
+    Skipped = 1,   // closed before the end
+    Finished = 2,  // watched to the end
 };
 
 // The state with this number, or nothing for a number the game never writes.

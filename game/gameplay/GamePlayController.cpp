@@ -3,11 +3,21 @@
 #include <cmath>
 #include <string>
 
+#include "game/ads/AdsManager.h"
+#include "game/camera/CameraBoundaries.h"
 #include "game/data/Context.h"
+#include "game/data/DataManager.h"
+#include "game/gameplay/GUIManager.h"
+#include "game/kinematics/BaseObjectController.h"
+#include "game/menus/LoadingSceneManager.h"
+#include "game/menus/SceneNames.h"
+#include "game/player/CharacterController.h"
 #include "game/data/GameData.h"
 #include "game/data/TextRules.h"
 #include "game/level/MapLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Text.h"
 
@@ -46,8 +56,17 @@ void GamePlayController::Start() {
     numberRevive = 0;
     indexEnemy = 0;
     RefreshData();
+    if (AdsManager::instance != nullptr) AdsManager::instance->ShowBanner();
+    ShowWorldStart();
+}
+
+void GamePlayController::ShowWorldStart() {
     if (showPanelWorldStart) {
         showPanelWorldStart();
+        return;
+    }
+    if (guiManager != nullptr && guiManager->panelStartWorld != nullptr) {
+        guiManager->panelStartWorld->SetActive(true);
         return;
     }
     LoadMap();
@@ -81,6 +100,7 @@ void GamePlayController::LoadMap() {
 }
 
 void GamePlayController::StartGame() {
+    if (AdsManager::instance != nullptr) AdsManager::instance->HideBanner();
     if (mapLoader != nullptr) mapLoader->StartGame();
     timePlay = kLevelTime;
 }
@@ -113,6 +133,8 @@ void GamePlayController::Update() {
     isEndGame = true;
     if (timeOut) {
         timeOut();
+    } else if (guiManager != nullptr) {
+        guiManager->TimeOut();
     } else {
         StartSequence(IETimeOut());
     }
@@ -125,20 +147,83 @@ engine::Sequence GamePlayController::IETimeOut() {
 }
 
 void GamePlayController::OnPlayerDie() {
-    if (showPanelContinue && static_cast<std::size_t>(numberRevive) < GameData::reviveConfig.size()) {
+    const bool canContinue = showPanelContinue || (guiManager != nullptr && guiManager->panelContinue != nullptr);
+    if (canContinue && static_cast<std::size_t>(numberRevive) < GameData::reviveConfig.size()) {
         engine().time().SetTimeScale(0.0f);
-        showPanelContinue();
+        if (showPanelContinue) {
+            showPanelContinue();
+        } else {
+            guiManager->ShowPanelContinue();
+        }
         return;
     }
     GameData::life -= 1;
     if (GameData::life <= 0) {
         engine::Log::Error("game over: no life left");
-        if (showPanelGameOver) showPanelGameOver();
+        if (showPanelGameOver) {
+            showPanelGameOver();
+        } else if (guiManager != nullptr) {
+            guiManager->ShowPanelGameOver();
+        }
         GameData::ResetSaveData();
         return;
     }
     GameData::SaveData();
-    engine().scenes().LoadScene(kGameScene);
+    if (AdsManager::instance != nullptr) AdsManager::instance->ShowInterstitial();
+    ReloadGameScene();
+}
+
+void GamePlayController::ReloadGameScene() {
+    if (engine().scenes().Has(SceneNames::Loading)) {
+        LoadingSceneManager::LoadScene(engine(), kGameScene);
+    } else {
+        engine().scenes().LoadScene(kGameScene);
+    }
+}
+
+bool GamePlayController::CheckCanBoost() const {
+    if (characterController == nullptr || mapLoader == nullptr || mapLoader->cameraBoundaries == nullptr) return false;
+    const CameraBoundaries& bounds = *mapLoader->cameraBoundaries;
+    const float percent = DataManager::PercentBoostRevive();
+    return characterController->transform().position().x < bounds.Left + (bounds.Right - bounds.Left) * percent;
+}
+
+void GamePlayController::Revive() {
+    numberRevive += 1;
+    isEndGame = false;
+    if (timePlay < 60.0f) timePlay = 60.0f;  // a revive always leaves a minute to play
+    engine().time().SetTimeScale(1.0f);
+    GameData::playerState = PlayerState::NORMAL;
+    if (characterController != nullptr) {
+        characterController->RespawnFromSavePoint();
+        const engine::Vector3 save = characterController->baseObjectController->savePosition;
+        if (mapLoader != nullptr) mapLoader->ResetCamPos(save.x, save.y, save.z);
+        characterController->gameObject().SetActive(true);
+        characterController->Reset();
+    }
+    if (guiManager != nullptr && guiManager->panelController != nullptr) guiManager->panelController->SetActive(true);
+}
+
+void GamePlayController::CompleteWorld() {
+    if (DataManager::TypeShowInter() == 2) {
+        if (AdsManager* ads = AdsManager::instance; ads != nullptr && ads->CheckInterstitial()) {
+            ads->callbackShowInterstitial = nullptr;
+            ads->ShowPrimaryInterstitial();
+        }
+    }
+    if (guiManager != nullptr && guiManager->panelCompleteWorld != nullptr) {
+        guiManager->panelCompleteWorld->SetActive(true);
+    } else {
+        engine::Log::Error("GamePlayController: no world-complete panel in this scene");
+    }
+}
+
+void GamePlayController::ShowPanelBonus() {
+    if (guiManager != nullptr && guiManager->panelFreeCoin != nullptr) {
+        guiManager->panelFreeCoin->SetActive(true);
+    } else {
+        engine::Log::Error("GamePlayController: no free-coin panel in this scene");
+    }
 }
 
 }  // namespace game

@@ -13,12 +13,15 @@
 #include "platform/engine/Component.h"
 
 namespace engine {
+class SpriteRenderer;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
 class CharacterController;
+class GUIManager;
+class ItemSpawnController;
 class MapLoader;
 
 class GamePlayController final : public engine::Component {
@@ -30,7 +33,12 @@ public:
     static GamePlayController* instance;
 
     CharacterController* characterController = nullptr;
+    // Releases the items of knocked blocks.
+    ItemSpawnController* itemSpawnController = nullptr;
     MapLoader* mapLoader = nullptr;
+    GUIManager* guiManager = nullptr;  // the HUD; absent in headless scenes without one
+    // The turning coin whose picture every placed coin copies.
+    engine::SpriteRenderer* coinModel = nullptr;
     float timePlay = kLevelTime;       // seconds left
     bool isEndGame = false;            // the time ran out and no revive has been applied
     bool isPause = false;              // a panel that stops time is open
@@ -41,9 +49,10 @@ public:
     int numberRevive = 0;  // revives applied since this scene was loaded
     int indexEnemy = 0;    // enemies spawned so far
 
-    // Where the panels come in. Without showPanelWorldStart the level is built and started
-    // as soon as the scene starts; without showPanelContinue a death never offers a revive;
-    // without timeOut the time-out stops the world for a second and then counts as a death.
+    // Seams for scenes without the HUD (tests, tools); when set they replace the HUD's panel.
+    // Without either, the level is built and started as soon as the scene starts, a death
+    // never offers a revive, and the time-out stops the world for a second and then counts
+    // as a death.
     std::function<void()> showPanelWorldStart;
     std::function<void()> showPanelContinue;
     std::function<void()> showPanelGameOver;
@@ -59,6 +68,11 @@ public:
     void UpdateLive();
     void GotLife();
     void OnPlayerDie();
+    // Whether the hero stands in the first part of the level ("PercentBoostRevive").
+    bool CheckCanBoost() const;
+    void Revive();
+    void CompleteWorld();
+    void ShowPanelBonus();
 
 protected:
     void Awake() override;
@@ -68,6 +82,9 @@ protected:
 
 private:
     engine::Sequence IETimeOut();
+    void ShowWorldStart();
+    // "MainGame" again, through the loading scene when the game has one.
+    void ReloadGameScene();
 };
 
 }  // namespace game

@@ -32,6 +32,7 @@ struct LevelPipe {
     std::string routeCode;  // the last "Level" property's value
     PipeRoute route;
     bool isHorizontal = false;  // the last property is named "Ngang"
+    std::string lastPropertyName;  // empty without properties
 };
 
 struct LevelGridLayer {

@@ -192,6 +192,7 @@ private:
                 pipe.hasRouteCode = true;
             }
             pipe.isHorizontal = *name == kHorizontalProperty;
+            pipe.lastPropertyName = *name;
         }
         return ok;
     }

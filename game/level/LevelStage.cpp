@@ -6,6 +6,7 @@
 #include "game/level/CatalogueTemplates.h"
 #include "game/level/GameLayers.h"
 #include "game/level/MapLoader.h"
+#include "game/level/PipeTemplate.h"
 #include "game/player/HeroTemplate.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -37,6 +38,7 @@ LevelStage::LevelStage(engine::Scene& scene, MapAssetManager& catalogue) : engin
     engine::Engine& engine = engine_;
     GameLayers::Define();
     RegisterTileTemplate(engine);
+    PipeTemplate::Register(engine);
     camera_ = &MakeCamera();
     hero_ = &MakeHero();
 
@@ -49,6 +51,7 @@ LevelStage::LevelStage(engine::Scene& scene, MapAssetManager& catalogue) : engin
     loader.mapAssetManager = &catalogue;
     loader.tileTemplate = std::string(CatalogueTemplates::kTile);
     loader.pipeTemplate = std::string(CatalogueTemplates::kPipe);
+    PipeTemplate::Connect(loader);
     loader.tileContainer = &engine.CreateObject("Tiles", &builder.transform()).transform();
     loader.objectContainer = &engine.CreateObject("Objects", &builder.transform()).transform();
     loader.enemyContainer = &engine.CreateObject("Enemies", &builder.transform()).transform();

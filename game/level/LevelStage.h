@@ -2,6 +2,7 @@
 // camera with its boundaries, follow step and left border, the two scrolling backgrounds,
 // the tile, object and enemy containers, the solid-polygon holder, the right border, the
 // hero (from its template "Player/Hero", built switched off), the enemies' activation zone,
+// the pipe template "Level/pipeTemplate" that the builder configures from the level file,
 // and the builder wired to all of them. Used by the game scene, the level tools and tests;
 // the engine's scene owns every object.
 #pragma once

@@ -8,6 +8,7 @@
 #include "game/data/GameData.h"
 #include "game/data/WorldId.h"
 #include "game/level/CatalogueTemplates.h"
+#include "game/level/CharacterPipeController.h"
 #include "game/level/LevelFileReader.h"
 #include "game/level/LevelIds.h"
 #include "game/level/MapAssetManager.h"
@@ -241,6 +242,12 @@ void MapLoader::SetPlayerPipePos(const std::string& pipeString) {
 }
 
 void MapLoader::SpawnPlayer() {
+    if (player != nullptr) {
+        if (auto* detector = player->GetComponentInChildren<CharacterPipeController>(true)) {
+            detector->pipeString = Context::pipeString;
+            detector->isOut = Context::isOutPipe;
+        }
+    }
     if (Context::isOutPipe) SetPlayerPipePos(Context::pipeString);
     playerSpawnPos.z = kHeroDepth;
     if (bodyCollider != nullptr) {

@@ -8,6 +8,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SoundController.h"
 #include "game/kinematics/BaseObjectController.h"
+#include "game/level/CharacterPipeController.h"
 #include "game/level/MapLoader.h"
 #include "game/player/BasePlayerBullet.h"
 #include "game/player/CharacterCustome.h"
@@ -43,7 +44,13 @@ void CharacterController::Awake() {
 }
 
 void CharacterController::OnEnable() {
-    const int weapon = DataManager::CurrentWeapon();
+    int weapon = DataManager::CurrentWeapon();
+    if (weapon != 0 && !DataManager::HasWeapon(weapon)) {
+        // Only the shops equip a weapon, and only an owned one: a save that says otherwise
+        // was changed outside the game.
+        engine::Log::Error("hero: saved \"CurrentWeapon\" ", weapon, " is not owned; weapon 0 is used");
+        weapon = 0;
+    }
     if (weapon >= 0 && static_cast<std::size_t>(weapon) < playerBullets.size()) {
         playerBullet = playerBullets[static_cast<std::size_t>(weapon)];
     } else {
@@ -236,9 +243,7 @@ void CharacterController::ActiveItemCoin() {
 }
 
 void CharacterController::GoToPipe() {
-    // The pipe detector and its CheckPipe arrive with the pipes; until then there is no pipe
-    // to enter and the field stays empty.
-    if (characterPipeController == nullptr) return;
+    if (characterPipeController != nullptr) characterPipeController->CheckPipe();
 }
 
 void CharacterController::PlaySoundPipe() { SoundController::Play(&SoundController::soundPipe); }

@@ -25,7 +25,6 @@ namespace game {
 
 class BaseObjectController;
 class CharacterCustome;
-// The pipe detector comes with the pipes; until then the hero has none.
 class CharacterPipeController;
 class InputController;
 
@@ -46,7 +45,7 @@ public:
     PlayerState currentState = PlayerState::NORMAL;
     engine::Transform* body = nullptr;  // the root: its scale is the size, its x sign the facing
     BaseObjectController* baseObjectController = nullptr;
-    CharacterPipeController* characterPipeController = nullptr;  // stays null until pipes exist
+    CharacterPipeController* characterPipeController = nullptr;  // the pipe detector, on a child
     CharacterCustome* characterCustome = nullptr;
     InputController* inputController = nullptr;
     engine::BoxCollider2D* bodyCollider = nullptr;  // layer "Player"

@@ -27,7 +27,14 @@ void CharacterCustome::ChangeCustom(int state) {
         return;
     }
     // The game scene reads "CurrentSkin" as a position in the catalogue.
-    currentSkin = characterSkinManager->SkinAt(DataManager::CurrentSkin());
+    int skin = DataManager::CurrentSkin();
+    if (skin != 0 && !DataManager::HasSkin(skin)) {
+        // Skins are worn only once drawn or bought: a save that says otherwise was changed
+        // outside the game.
+        engine::Log::Error("hero: saved \"CurrentSkin\" ", skin, " is not owned; the first skin is worn");
+        skin = 0;
+    }
+    currentSkin = characterSkinManager->SkinAt(skin);
     if (currentSkin == nullptr) return;
     const std::optional<PlayerState> known = PlayerStateFromInt(state);
     if (known == PlayerState::NORMAL) currentSet = currentSkin->setNormal;

@@ -4,7 +4,9 @@
 
 #include "game/data/GameData.h"
 #include "game/kinematics/BaseObjectController.h"
+#include "game/level/CharacterPipeController.h"
 #include "game/level/GameLayers.h"
+#include "game/player/CharacterAutoMove.h"
 #include "game/player/CharacterController.h"
 #include "game/player/CharacterCustome.h"
 #include "game/player/CharacterHealth.h"
@@ -105,8 +107,15 @@ void HeroTemplate::Build(engine::GameObject& root, const HeroRig& rig, const Her
     headCollider.SetEnabled(false);  // standing: only a rising hero knocks blocks
     engine::GameObject& muzzle = Child(root, "BulletSpawnPos", tuning.bulletSpawn);
     // On the default layer, so that pick-ups and enemies, which look for "Player", do not
-    // count the hero twice.
-    Trigger(Child(root, "FinishDetector"), tuning.finishBoxSize);
+    // count the hero twice. The pipe detector has the same box: it never rests on the ground,
+    // so it is in a pipe's box only while the hero stands in the pipe's mouth.
+    engine::GameObject& finishDetector = Child(root, "FinishDetector");
+    Trigger(finishDetector, tuning.finishBoxSize);
+    finishDetector.AddComponent<CharacterAutoMove>().characterController = &hero;
+    engine::GameObject& pipeDetector = Child(root, "PipeDetector");
+    Trigger(pipeDetector, tuning.finishBoxSize);
+    auto& pipes = pipeDetector.AddComponent<CharacterPipeController>();
+    pipes.characterController = &hero;
     // Both animators sit on the root, where the clips find the six parts by name. The parts
     // hang at twice the rig's numbers under the small hero's 0.5 scale.
     auto& colorAnimator = root.AddComponent<engine::Animator>();
@@ -118,6 +127,7 @@ void HeroTemplate::Build(engine::GameObject& root, const HeroRig& rig, const Her
     input.player = &hero;
     hero.body = &root.transform();
     hero.baseObjectController = &body;
+    hero.characterPipeController = &pipes;
     hero.characterCustome = &custome;
     hero.inputController = &input;
     hero.bodyCollider = &box;

@@ -3,7 +3,8 @@
 // the hero's size (0.5 small, 0.8 big) with the facing in the sign of x. Children: the six
 // part sprites "Head", "Torso", "HandL", "HandR", "LegL", "LegR" placed by the rig (the
 // root also carries the colour-flash animator), "HeadBox" (layer "PlayerHead", tag "Enable"),
-// "BulletSpawnPos" and "FinishDetector" (a trigger for the finish pole). Built at the size
+// "BulletSpawnPos", "FinishDetector" (a trigger for the finish pole, with CharacterAutoMove) and
+// "PipeDetector" (a trigger for pipes, with CharacterPipeController). Built at the size
 // of the power state the run holds, facing right.
 #pragma once
 

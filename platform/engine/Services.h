@@ -41,8 +41,10 @@ public:
         return service;
     }
 
+    // By index: a service may install another one while it begins its frame (an ad that
+    // opens its panel brings up the user interface), which grows the list.
     void BeginFrame() {
-        for (auto& [type, service] : services_) service->BeginFrame();
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->BeginFrame();
     }
 
     // Tears the services down newest first, as they may use the ones made before them.

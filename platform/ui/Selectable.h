@@ -18,6 +18,10 @@ public:
     Color pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
     Color disabledTint{0.55f, 0.55f, 0.55f, 0.8f};
     float pressedScale = 0.94f;
+    // Thumb controls: a finger that slides onto it presses it, and one that slides off lets
+    // it go (no click), so a thumb can rock between neighbouring controls without lifting.
+    // Otherwise only a finger that goes down on it presses it, and it stays that finger's.
+    bool pressOnSlide = false;
 
     // Interactable here and in every canvas group above, and switched on.
     bool IsInteractable() const;
@@ -39,6 +43,8 @@ private:
     void PointerLeft();
     void PointerBack();
     void PointerUp(bool over, bool wasOver);
+    // A finger that slid off a slide-pressed control: released, never clicked.
+    void PointerSlidOff(bool wasOver) { PointerUp(false, wasOver); }
     void ApplyLook();
 
     int pressedOver_ = 0;

@@ -87,8 +87,10 @@ void UiSystem::Process(const PointerEvent& event) {
             if (found == presses_.end()) break;
             Press& press = found->second;
             Selectable* selectable = Resolve(press);
+            const Hit hit = HitTest(event.position);
+            if (SlideOver(press, selectable, hit.selectable)) break;
             if (selectable == nullptr) break;
-            const bool over = HitTest(event.position).selectable == selectable;
+            const bool over = hit.selectable == selectable;
             if (over == press.over) break;
             press.over = over;
             if (over) selectable->PointerBack();
@@ -107,6 +109,31 @@ void UiSystem::Process(const PointerEvent& event) {
             break;
         }
     }
+}
+
+// A finger that slides off a slide-pressed control lets it go; one that slides onto a
+// slide-pressed control (from another such control, or from nothing that holds it) presses it.
+// A press that began on an ordinary control stays with that control.
+bool UiSystem::SlideOver(Press& press, Selectable* current, Selectable* under) {
+    if (under == current) return false;
+    if (current != nullptr && !current->pressOnSlide) return false;
+    const bool entering = under != nullptr && under->pressOnSlide;
+    if (current == nullptr && !entering) return false;
+    if (current != nullptr) {
+        const bool wasOver = press.over;
+        press.target = {};
+        press.selectable = nullptr;
+        press.over = false;
+        current->PointerSlidOff(wasOver);
+    }
+    if (entering) {
+        press.target = under->gameObject().handle();
+        press.selectable = under;
+        press.over = true;
+        press.onUi = true;
+        under->PointerDown();
+    }
+    return true;
 }
 
 bool UiSystem::IsPointerOverUi(int pointerId) const {

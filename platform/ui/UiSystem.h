@@ -2,6 +2,7 @@
 // Each pointer that goes down is hit-tested against the canvases, top first; the element it
 // lands on is pressed, and a click happens when that pointer comes up over it again. An
 // element without a touch handler still catches the touch, so panels block what is below.
+// Controls marked pressOnSlide follow the finger instead: sliding onto one presses it.
 #pragma once
 
 #include <map>
@@ -53,6 +54,8 @@ private:
         bool onUi = false;
     };
     Selectable* Resolve(const Press& press) const;
+    // Hands a moving finger over between slide-pressed controls; true when it did anything.
+    bool SlideOver(Press& press, Selectable* current, Selectable* under);
 
     std::vector<Canvas*> canvases_;
     std::map<std::string, SpriteFont> spriteFonts_;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -24,11 +23,26 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--play", "--headless"}, "--play needs the window; it cannot be used with --headless"},
         {{"--play", "--showcase"}, "--play and --showcase each choose what the window shows; give one of them"},
         {{"--preview", "popup"}, ""},
-        {{"--preview", "nope"}, "--preview needs one of boot, popup, rating, got \"nope\""},
+        {{"--preview", "roulette"}, ""},
+        {{"--preview", "character-shop"}, ""},
+        {{"--preview", "nope"},
+         "--preview needs one of boot, mainmenu, firstcharacter, reveal, popup, rating, map, daily, boost, shop, "
+         "shop-menu, shop-weapons, shop-skins, pause, world-start, continue, game-over, world-complete, end-world, "
+         "video-gift, roulette, character-shop, got \"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
+        {{"--replay", "run.replay", "--frames", "600", "--screenshot", "run.png"}, ""},
+        {{"--replay"}, "--replay needs a replay file"},
+        {{"--replay", "run.replay", "--headless"}, "--play needs the window; it cannot be used with --headless"},
+        {{"--preview", "mainmenu"}, ""},
+        {{"--showcase", "--preview", "reveal"},
+         "--showcase and --preview each choose what the window shows; give one of them"},
+        {{"--play", "--level", "level8_3.json"}, ""},
+        {{"--play", "--level"}, "--level needs a compiled level file (see quillorun level compile)"},
+        {{"--level", "level8_3.json"}, "--level chooses the level --play opens; give --play with it"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
         const app::ParseResult result = app::ParseCommandLine(c.arguments);
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(result.options.has_value(), c.error.empty());
@@ -39,6 +53,41 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
     EXPECT_EQ(parsed.options->dataDir, "/tmp/q");
     EXPECT_FALSE(parsed.options->play);
     EXPECT_TRUE(app::ParseCommandLine({"--play"}).options->play);
+    const auto replay = app::ParseCommandLine({"--replay", "run.replay"});
+    EXPECT_TRUE(replay.options->play) << "a replay plays the game scene";
+    EXPECT_EQ(replay.options->replayPath, "run.replay");
+    EXPECT_EQ(parsed.options->levelFile, "");
+    EXPECT_EQ(app::ParseCommandLine({"--play", "--level", "dev/level8_3.json"}).options->levelFile, "dev/level8_3.json");
+}
+
+TEST(CommandLine, OnlyTheCheatsOptionGivesTheMenuItsCheatButton) {
+    const auto normal = app::ParseCommandLine({});
+    ASSERT_TRUE(normal.options);
+    EXPECT_FALSE(normal.options->cheats);
+    EXPECT_FALSE(app::ParseCommandLine({"--preview", "mainmenu", "--seed", "3"}).options->cheats);
+    const auto tester = app::ParseCommandLine({"--cheats", "--data-dir", "/tmp/q"});
+    ASSERT_TRUE(tester.options) << tester.error;
+    EXPECT_TRUE(tester.options->cheats);
+    EXPECT_TRUE(app::WindowStartsAtBoot(*tester.options)) << "a testers' start is still the game's own start";
+    EXPECT_EQ(app::ParseCommandLine({"--cheat"}).error, "unknown argument \"--cheat\" (see --help)");
+    EXPECT_NE(app::UsageText().find("--cheats"), std::string::npos);
+}
+
+TEST(CommandLine, TheGameAndTheBootPreviewStartAtTheBootScene) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{}, true},
+        {{"--preview", "boot"}, true},
+        {{"--data-dir", "/tmp/q", "--screenshot", "menu.png"}, true},
+        {{"--play"}, false},
+        {{"--showcase"}, false},
+        {{"--preview", "mainmenu"}, false},
+        {{"--preview", "popup"}, false},
+    };
+    for (const auto& [arguments, startsAtBoot] : cases) {
+        const app::ParseResult result = app::ParseCommandLine(arguments);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(app::WindowStartsAtBoot(*result.options), startsAtBoot) << arguments.size();
+    }
 }
 
 TEST(HeadlessDemo, HeroLandsTurnsAndCollectsTheSameWayEveryRun) {

@@ -31,10 +31,13 @@ protected:
         std::string error;
         const auto rig = HeroRig::Load(assets + "/atlas/hero_rig.json", error);
         ASSERT_TRUE(rig) << error;
-        MainGameScene::Register(engine, catalogue, rig);
+        MainGameScene::Register(engine, catalogue, rig, ScenePanels());
         engine.scenes().LoadScene(GamePlayController::kGameScene);
         engine.RunFrames(2);
     }
+
+    // The HUD alone, so play starts at once; a fixture of the full game says All.
+    virtual MainGameScene::Panels ScenePanels() const { return MainGameScene::Panels::HudOnly; }
 
     CharacterController& Hero() const { return *GamePlayController::instance->characterController; }
     BaseObjectController& Body() const { return *Hero().baseObjectController; }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "game/data/DataManager.h"
+#include "game/gameplay/GUIManager.h"
+#include "game/gameplay/PanelStartWorld.h"
 #include "game/gameplay/SoundController.h"
 #include "game/level/MapLoader.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
 
 namespace game {
@@ -48,6 +51,37 @@ TEST_F(MainGameSceneTest, FallingOutCostsALifeAndLoadsTheSceneAgain) {
     EXPECT_TRUE(Hero().gameObject().activeInHierarchy());
     EXPECT_GT(HeroAt().y, -5.0f);
     EXPECT_EQ(SoundController::instance, sound) << "the sound player lives on";
+}
+
+class MainGameSceneWithPanelsTest : public testing_support::GameSceneTest {
+protected:
+    MainGameScene::Panels ScenePanels() const override { return MainGameScene::Panels::All; }
+};
+
+TEST_F(MainGameSceneWithPanelsTest, TheGameOpensOnTheWorldStartPanelAndADeathOffersARevive) {
+    const GUIManager& gui = *GUIManager::instance;
+    for (engine::GameObject* panel : {gui.panelContinue, gui.panelGameOver, gui.panelCompleteWorld, gui.panelEndWorld,
+                                      gui.panelVideoGift, gui.panelFreeCoin}) {
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->activeSelf());
+    }
+    ASSERT_NE(gui.panelStartWorld, nullptr);
+    EXPECT_TRUE(gui.panelStartWorld->activeInHierarchy());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_FALSE(GamePlayController::instance->mapLoader->built());
+
+    gui.panelStartWorld->GetComponent<PanelStartWorld>()->buttonContinue->Click();
+    engine.RunFrames(10);
+    EXPECT_FALSE(gui.panelStartWorld->activeSelf());
+    EXPECT_TRUE(GamePlayController::instance->mapLoader->built());
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    EXPECT_TRUE(Hero().gameObject().activeInHierarchy());
+
+    const int lives = GameData::life;
+    Hero().transform().SetPosition({HeroAt().x, -10.5f, -5.0f});
+    engine.RunFrames(2);
+    EXPECT_TRUE(gui.panelContinue->activeSelf()) << "a revive is offered";
+    EXPECT_EQ(GameData::life, lives);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "game/level/LevelChecker.h"
 #include "game/level/LevelFileReader.h"
@@ -77,6 +79,55 @@ TEST(Levels, TheFirstLevelAndItsBonusRoomAreReadyToPlay) {
     ASSERT_EQ(bonus.level.pipes.size(), 2u);
     EXPECT_EQ(bonus.level.pipes[0].routeCode, "ra_level1_1");
     EXPECT_EQ(bonus.level.pipes[1].routeCode, "toi_level1_1");
+    EXPECT_TRUE(bonus.level.pipes[1].isHorizontal);
+}
+
+
+// What each level of world 1 brings in, on top of being the right size with one start cell
+// and one way to finish (the flag's finish point, or the castle key).
+TEST(Levels, EveryMainLevelOfWorldOneIsSizedAndBringsItsOwnThings) {
+    struct Case {
+        std::string sketch;
+        int finishId;                               // 31 finish point, 62 key
+        std::vector<std::pair<int, int>> items;     // id, at least this many
+        std::vector<std::pair<int, int>> monsters;  // id, at least this many
+    };
+    const Case cases[] = {
+        {"level1_1.txt", 31, {{7, 3}, {38, 1}, {26, 10}}, {{19, 4}}},
+        {"level1_2.txt", 31, {{46, 1}, {36, 2}, {26, 20}}, {{27, 3}, {20, 1}, {19, 4}}},
+        {"level1_3.txt", 31, {{32, 3}, {24, 2}, {50, 1}, {26, 20}}, {{19, 4}, {27, 1}}},
+        {"level1_4.txt", 62, {{58, 2}, {33, 2}, {34, 4}, {40, 1}}, {{57, 1}}},
+    };
+    for (const Case& c : cases) {
+        const BuiltLevel built = Build(c.sketch);
+        EXPECT_GE(built.level.width, 150) << c.sketch;
+        EXPECT_LE(built.level.width, 260) << c.sketch;
+        EXPECT_EQ(built.level.height, 21) << c.sketch;
+        EXPECT_EQ(CountOf(built.level, built.level.item, LevelIds::kPlayerStart), 1) << c.sketch;
+        EXPECT_EQ(CountOf(built.level, built.level.item, c.finishId), 1) << c.sketch;
+        for (const auto& [id, least] : c.items) {
+            EXPECT_GE(CountOf(built.level, built.level.item, id), least) << c.sketch << " item " << id;
+        }
+        for (const auto& [id, least] : c.monsters) {
+            EXPECT_GE(CountOf(built.level, built.level.monster, id), least) << c.sketch << " enemy " << id;
+        }
+    }
+}
+
+TEST(Levels, LevelOneTwoLeadsIntoBonusRoomTwelveAndBack) {
+    const BuiltLevel level = Build("level1_2.txt");
+    const BuiltLevel bonus = Build("level12.txt");
+    EXPECT_EQ(bonus.mapName, "level12");
+    EXPECT_GE(CountOf(bonus.level, bonus.level.item, 26), 20);
+    const engine::JsonErrors routes = LevelChecker::CheckRoutes(
+        {{level.mapName, "level1_2.json", &level.level}, {bonus.mapName, "level12.json", &bonus.level}});
+    EXPECT_TRUE(routes.Empty()) << routes.Text();
+    ASSERT_EQ(level.level.pipes.size(), 2u);
+    EXPECT_EQ(level.level.pipes[0].routeCode, "toi_level12");
+    EXPECT_EQ(level.level.pipes[1].routeCode, "ra_level12");
+    ASSERT_EQ(bonus.level.pipes.size(), 2u);
+    EXPECT_EQ(bonus.level.pipes[0].routeCode, "ra_level1_2");
+    EXPECT_EQ(bonus.level.pipes[1].routeCode, "toi_level1_2");
     EXPECT_TRUE(bonus.level.pipes[1].isHorizontal);
 }
 

@@ -243,7 +243,8 @@ TEST_F(MapLoaderTest, TheDumpListsWhatWasBuilt) {
     for (const char* expected :
          {R"("builderPosition": [-10,8.74,0])", R"("cameraBoundaries": {"left":-10,"right":46,"bottom":-5,"top":8.74})",
           R"("template":"templateCoin","position":[-9.72,8.46,0])", R"("template":"templateBrickBlock","status":"template missing")",
-          R"({"role":"exit","key":"level1_1","orientation":"horizontal","centre":[-8.32,7.9,0],"size":[1.12,0.56],"status":"template missing"})",
+          // The stage brings the pipe template: every pipe is spawned, none is missing.
+          R"({"role":"exit","key":"level1_1","orientation":"horizontal","centre":[-8.32,7.9,0],"size":[1.12,0.56]})",
           R"("role":"entry","destination":"level11","orientation":"vertical")"}) {
         EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
     }

@@ -111,6 +111,7 @@ protected:
 };
 
 TEST_F(HeroLookTest, ABigHeroWithSkinTwoWearsTheThirdSkinsBigSet) {
+    DataManager::OwnSkin(2);
     DataManager::SetCurrentSkin(2);
     GameData::playerState = PlayerState::BIG;
     Hero();
@@ -121,6 +122,18 @@ TEST_F(HeroLookTest, ABigHeroWithSkinTwoWearsTheThirdSkinsBigSet) {
     EXPECT_EQ(PartSprites().front(), "hero/skin2/fire/head");
     hero->GoNormal();
     EXPECT_EQ(PartSprites().back(), "hero/skin2/normal/leg");
+}
+
+// A save changed outside the game: the hero wears and fires only what is owned.
+TEST_F(HeroLookTest, ASavedSkinOrWeaponThatIsNotOwnedFallsBackToTheFirst) {
+    DataManager::SetCurrentSkin(3);
+    DataManager::SetCurrentWeapon(4);
+    engine::ScopedLogCapture log;
+    Hero();
+    EXPECT_EQ(PartSprites().front(), "hero/skin0/normal/head");
+    EXPECT_EQ(hero->playerBullet, hero->playerBullets.front());
+    EXPECT_TRUE(log.Contains("\"CurrentSkin\" 3 is not owned")) << log.Text();
+    EXPECT_TRUE(log.Contains("\"CurrentWeapon\" 4 is not owned")) << log.Text();
 }
 
 TEST_F(HeroLookTest, ASavedSkinOutsideTheCatalogueWearsTheFirstSkinAndIsLogged) {

@@ -1,6 +1,7 @@
-// The hero on the real level 1-1, played with the keyboard: it runs right from its start
-// cell, jumps the first gap (three cells wide) and lands on the far side, and the save point
-// a revive would return to follows it over solid ground.
+// The hero on the real level 1-1, played with the keyboard: it waits on its start cell for the
+// mushroom walking towards it to come out from under the first row of boxes, runs right and
+// hops over it, jumps the first gap (three cells wide) and lands on the far side, and the save
+// point a revive would return to follows it over solid ground.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,12 +18,30 @@ constexpr float kCell = 0.56f;
 // Level 1-1 stands at x = -10; its first gap is columns 30 to 32.
 constexpr float kGapLeft = -10.0f + 30 * kCell;
 constexpr float kGapRight = -10.0f + 33 * kCell;
+// Its first row of boxes, three cells over the ground, starts at column 14: a hop under them
+// would knock the hero's head and drop it onto the mushroom.
+constexpr float kBoxesLeft = -10.0f + 14 * kCell;
 
-class HeroScenarioTest : public testing_support::GameSceneTest {};
+class HeroScenarioTest : public testing_support::GameSceneTest {
+protected:
+    // The first enemy of the level: a mushroom between the start and the first gap.
+    engine::GameObject& FirstEnemy() const {
+        for (const MapPlacement& placement : GamePlayController::instance->mapLoader->placements()) {
+            if (placement.kind == MapPlacement::Kind::Enemy && placement.instance) return *placement.instance.Get();
+        }
+        ADD_FAILURE() << "level 1-1 has no enemy";
+        return *GamePlayController::instance->mapLoader->player;
+    }
+};
 
 TEST_F(HeroScenarioTest, RunsRightJumpsTheFirstGapAndLandsWithItsSavePointFollowing) {
     engine.RunFrames(10);
     const float groundY = HeroAt().y;
+    const engine::GameObject& mushroom = FirstEnemy();
+    for (int frame = 0; frame < 600 && mushroom.transform().position().x > kBoxesLeft - 1.0f; ++frame) Frame();
+    ASSERT_LT(mushroom.transform().position().x, kBoxesLeft - 1.0f) << "the mushroom comes out from under the boxes";
+    ASSERT_FALSE(Hero().isDie);
+    bool hopped = false;
     Frame([](engine::Input& in) { in.KeyDown(engine::Key::D); });
     float lastSaveX = Body().savePosition.x;
     int saveMoves = 0;
@@ -30,6 +49,17 @@ TEST_F(HeroScenarioTest, RunsRightJumpsTheFirstGapAndLandsWithItsSavePointFollow
     bool landed = false;
     for (int frame = 0; frame < 600 && !landed; ++frame) {
         const float front = HeroAt().x + Body().boxSize.x * 0.5f;
+        // Up when it is 2.5 units ahead: the hero is over its head before they meet and
+        // comes down well behind it.
+        if (!hopped && mushroom.transform().position().x - HeroAt().x <= 2.5f) {
+            Frame([](engine::Input& in) { in.KeyDown(engine::Key::Space); });
+            Frame([](engine::Input& in) { in.KeyUp(engine::Key::Space); });  // free for the gap
+            hopped = true;
+            continue;
+        }
+        if (hopped && Body().isColidingBottom && HeroAt().x < mushroom.transform().position().x) {
+            FAIL() << "landed before passing the mushroom";
+        }
         if (!jumped && front >= kGapLeft - 0.1f) {
             Frame([](engine::Input& in) { in.KeyDown(engine::Key::Space); });
             jumped = true;

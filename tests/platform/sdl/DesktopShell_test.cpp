@@ -229,8 +229,8 @@ TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     WriteAssets(folder.Path() / "assets");
     const std::filesystem::path shot = folder.Path() / "shot.png";
     const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
-                                "--assets '" + (folder.Path() / "assets").string() + "' --frames 5 --window 800x600 " +
-                                    "--screenshot '" + shot.string() + "'",
+                                "--showcase --assets '" + (folder.Path() / "assets").string() +
+                                    "' --frames 5 --window 800x600 --screenshot '" + shot.string() + "'",
                                 folder.Path());
     if (run.exitCode == 3) GTEST_SKIP() << "SDL's offscreen video does not start here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;

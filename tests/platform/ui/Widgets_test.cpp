@@ -141,6 +141,52 @@ TEST_F(UiTest, HeldControlStaysHeldWhileAnotherFingerTaps) {
     EXPECT_THAT(log, testing::ElementsAre("left down", "jump", "left up"));
 }
 
+TEST_F(UiTest, SlidePressedControlsFollowTheFingerAndOrdinaryOnesKeepIt) {
+    auto& left = Make<engine::PointerHandler>("left", {0, 500, 150, 150});
+    auto& right = Make<engine::PointerHandler>("right", {150, 500, 150, 150});
+    Button& jump = Make<Button>("jump", {1100, 500, 150, 150});
+    Button& pause = Make<Button>("pause", {0, 0, 100, 100});
+    left.pressOnSlide = right.pressOnSlide = jump.pressOnSlide = true;
+    jump.clickOnPress = true;
+    std::vector<std::string> log;
+    left.onDown = [&] { log.push_back("left down"); };
+    left.onUp = [&] { log.push_back("left up"); };
+    right.onDown = [&] { log.push_back("right down"); };
+    right.onUp = [&] { log.push_back("right up"); };
+    jump.AddListener([&] { log.push_back("jump"); });
+    pause.AddListener([&] { log.push_back("pause"); });
+    engine.RunFrame();
+
+    // One thumb: left, across onto right, off into the game, back onto right, lifted.
+    Touch(1, PointerPhase::Down, {50, 550});
+    Touch(1, PointerPhase::Move, {200, 560});
+    EXPECT_FALSE(left.isHeld());
+    EXPECT_TRUE(right.isHeld());
+    Touch(1, PointerPhase::Move, {600, 560});
+    Touch(1, PointerPhase::Move, {250, 560});
+    Touch(1, PointerPhase::Up, {250, 560});
+    // A jump acts as the finger lands, and a finger from the game sliding onto it jumps too.
+    Touch(2, PointerPhase::Down, {1150, 550});
+    EXPECT_EQ(log.back(), "jump") << "before the finger lifts";
+    Touch(2, PointerPhase::Up, {1150, 550});
+    Touch(3, PointerPhase::Down, {900, 550});
+    Touch(3, PointerPhase::Move, {1150, 550});
+    EXPECT_EQ(log.size(), 8u) << "on sliding in";
+    Touch(3, PointerPhase::Up, {1150, 550});
+    EXPECT_THAT(log, testing::ElementsAre("left down", "left up", "right down", "right up", "right down", "right up",
+                                          "jump", "jump"));
+
+    // A press that began on an ordinary button stays with it: sliding over the controls
+    // presses none, and it still clicks when the finger comes back and lifts.
+    log.clear();
+    Touch(4, PointerPhase::Down, {50, 50});
+    Touch(4, PointerPhase::Move, {50, 550});
+    EXPECT_FALSE(left.isHeld());
+    Touch(4, PointerPhase::Move, {50, 50});
+    Touch(4, PointerPhase::Up, {50, 50});
+    EXPECT_THAT(log, testing::ElementsAre("pause"));
+}
+
 TEST_F(UiTest, ToggleGroupKeepsExactlyOneOn) {
     GameObject& groupObject = engine.CreateObject("tabs", &canvas.transform());
     auto& group = groupObject.AddComponent<ToggleGroup>();

@@ -1,0 +1,131 @@
+#include "app/ReplayCommands.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "game/level/MapAssetManager.h"
+#include "game/player/HeroRig.h"
+#include "game/replay/ReplayRunner.h"
+#include "game/replay/ReplaySolver.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/TextFile.h"
+
+namespace app {
+namespace {
+
+constexpr int kNotFinished = 1;
+constexpr int kUsage = 2;
+
+// The build's levels and hero rig, as the game scene uses them.
+struct GameAssets {
+    game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
+    std::optional<game::HeroRig> rig;
+
+    bool Load(std::ostream& err) {
+        const std::filesystem::path folder = ChooseAssetFolder("", std::getenv("QUILLORUN_ASSETS")).path;
+        if (catalogue.LoadFolder(folder / "levels") == 0) {
+            err << "error: " << (folder / "levels").string() << ": no level files\n";
+            return false;
+        }
+        std::string error;
+        rig = game::HeroRig::Load((folder / "atlas" / "hero_rig.json").string(), error);
+        if (!rig) {
+            err << "error: " << error << "\n";
+            return false;
+        }
+        return true;
+    }
+};
+
+bool ParseCount(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && rest == end && value > 0;
+}
+
+}  // namespace
+
+int RunReplayCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.size() != 1) {
+        err << "usage: quillorun replay FILE\n";
+        return kUsage;
+    }
+    const std::optional<std::string> text = engine::ReadTextFile(arguments[0]);
+    if (!text) {
+        err << "error: " << arguments[0] << ": cannot be read\n";
+        return kNotFinished;
+    }
+    const game::ReplayParseResult parsed = game::Replay::Parse(*text, arguments[0]);
+    if (!parsed.replay) {
+        err << "error: " << parsed.error << "\n";
+        return kNotFinished;
+    }
+    GameAssets assets;
+    if (!assets.Load(err)) return kNotFinished;
+    game::ReplayRunner runner(assets.catalogue, assets.rig);
+    const game::ReplayOutcome outcome = runner.Run(*parsed.replay);
+    out << outcome.ToJson() << "\n";
+    return outcome.finished ? 0 : kNotFinished;
+}
+
+int RunSolveCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const char* usage = "usage: quillorun solve MAPNAME --out FILE [--from MAP] [--seed N] [--runs N]\n";
+    if (arguments.empty()) {
+        err << usage;
+        return kUsage;
+    }
+    const std::string mapName = arguments[0];
+    std::string outputPath;
+    std::string arriveFrom;
+    game::ReplaySolverSettings settings;
+    for (std::size_t i = 1; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size()) {
+            err << "error: " << arguments[i] << " needs a value\n" << usage;
+            return kUsage;
+        }
+        const std::string& option = arguments[i];
+        const std::string& value = arguments[i + 1];
+        int count = 0;
+        if (option == "--out") {
+            outputPath = value;
+        } else if (option == "--from") {
+            arriveFrom = value;
+        } else if (option == "--seed" && ParseCount(value, count)) {
+            settings.seed = static_cast<std::uint64_t>(count);
+        } else if (option == "--runs" && ParseCount(value, count)) {
+            settings.maxRuns = count;
+        } else {
+            err << "error: cannot use " << option << " " << value << "\n" << usage;
+            return kUsage;
+        }
+    }
+    if (outputPath.empty()) {
+        err << usage;
+        return kUsage;
+    }
+    GameAssets assets;
+    if (!assets.Load(err)) return kNotFinished;
+    // Thousands of plays: their diagnostic lines would bury the progress lines.
+    engine::Log::SetStderr(false);
+    // A bonus area is left through its exit pipe.
+    settings.usePipes = mapName.find('_') == std::string::npos;
+    game::ReplayRunner runner(assets.catalogue, assets.rig);
+    game::ReplaySolver solver(runner, settings);
+    const std::optional<game::Replay> replay = solver.Solve(mapName, arriveFrom, out);
+    if (!replay) return kNotFinished;
+    std::ofstream file(outputPath, std::ios::binary | std::ios::trunc);
+    file << replay->ToText();
+    if (!file) {
+        err << "error: " << outputPath << ": cannot be written\n";
+        return kNotFinished;
+    }
+    const game::ReplayOutcome check = runner.Run(*replay);
+    out << outputPath << ": " << check.ToJson() << "\n";
+    return check.finished ? 0 : kNotFinished;
+}
+
+}  // namespace app

@@ -1,0 +1,123 @@
+// One frame of play on level 1-1 with the hero and 50 real enemies awake: walking mushrooms
+// from the level catalogue's template (body, turner, health, stomp detector, contact damage,
+// animator and look), woken at once and spread over the ground, on the virtual clock at 60
+// frames a second. The companion of the frame benchmark with bare walking bodies.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/DataManager.h"
+#include "game/data/GameData.h"
+#include "game/enemies/BaseEnemyController.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/kinematics/BaseObjectController.h"
+#include "game/gameplay/MainGameScene.h"
+#include "game/level/CatalogueTemplates.h"
+#include "game/level/MapAssetManager.h"
+#include "game/player/CharacterController.h"
+#include "game/player/HeroRig.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/ObjectPool.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+namespace {
+
+constexpr int kEnemies = 50;
+constexpr float kCell = 0.56f;
+constexpr float kMapLeft = -10.0f;
+constexpr float kGroundTop = -5.26f + 2 * kCell;  // two rows of ground under the bottom edge
+
+struct EnemyScene {
+    engine::MemoryPreferenceStore store;
+    game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
+    engine::Engine engine{std::make_unique<engine::VirtualClock>(1.0 / 60.0)};
+
+    bool Build(std::string& error) {
+        game::DataManager::Use(store);
+        game::GameData::LoadData();
+        const std::string assets = QUILLORUN_ASSET_DIR;
+        if (catalogue.LoadFolder(assets + "/levels") == 0) {
+            error = "no compiled levels in " + assets + "/levels";
+            return false;
+        }
+        auto rig = game::HeroRig::Load(assets + "/atlas/hero_rig.json", error);
+        if (!rig) return false;
+        game::MainGameScene::Register(engine, catalogue, rig);
+        engine.scenes().LoadScene(game::GamePlayController::kGameScene);
+        engine.RunFrames(2);
+        if (game::GamePlayController::instance == nullptr) {
+            error = "the game scene did not start";
+            return false;
+        }
+        // The hero stands by and takes no hits (as on the finish pole), so the scene is never
+        // reloaded by a death in the middle of the measurement.
+        game::GamePlayController::instance->characterController->isAutoMove = true;
+        // Columns 8 to 27 and 34 to 63 of 1-1 are unbroken ground, away from the hero's start.
+        for (int i = 0; i < kEnemies; ++i) {
+            const int column = i < 20 ? 8 + i : 34 + (i - 20);
+            const engine::Vector3 at{kMapLeft + (static_cast<float>(column) + 0.5f) * kCell, kGroundTop + 0.3f, 0};
+            engine::GameObject* enemy = engine.pool().Spawn(game::CatalogueTemplates::PathOf("mushroom"), at);
+            if (enemy == nullptr) {
+                error = "no mushroom template";
+                return false;
+            }
+            if (auto* controller = enemy->GetComponent<game::BaseEnemyController>()) controller->Active();
+            // Turning back at ledges keeps all fifty on the ground and awake for the whole run;
+            // otherwise they walk into the gaps and are switched off below the map.
+            if (auto* body = enemy->GetComponent<game::BaseObjectController>()) body->isAvoidFalling = true;
+            enemies.push_back(enemy);
+        }
+        engine.RunFrames(30);  // everyone on the ground and walking
+        return true;
+    }
+
+    int Awake() const {
+        int awake = 0;
+        for (const engine::GameObject* enemy : enemies) {
+            const auto* controller = enemy->GetComponent<game::BaseEnemyController>();
+            if (enemy->activeSelf() && controller != nullptr && controller->isActive) ++awake;
+        }
+        return awake;
+    }
+
+    std::vector<engine::GameObject*> enemies;
+
+    ~EnemyScene() { game::DataManager::Release(store); }
+};
+
+void BM_PlayFrameHeroAnd50Enemies(benchmark::State& state) {
+    engine::Log::SetDebugEnabled(false);
+    EnemyScene scene;
+    std::string error;
+    if (!scene.Build(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    int frames = 0;
+    int fewestAwake = scene.Awake();
+    for (auto _ : state) {
+        scene.engine.RunFrame();
+        // Stay within the level's 300 s: rebuild before the clock runs out, outside the timing.
+        if (frames % 600 == 0) {
+            state.PauseTiming();
+            fewestAwake = std::min(fewestAwake, scene.Awake());
+            state.ResumeTiming();
+        }
+        if (++frames == 60 * 240) {
+            state.PauseTiming();
+            state.SkipWithError("ran long enough to reach the level's time limit; use fewer iterations");
+            break;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["fewestAwake"] = fewestAwake;
+}
+BENCHMARK(BM_PlayFrameHeroAnd50Enemies)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

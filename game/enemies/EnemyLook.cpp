@@ -1,0 +1,68 @@
+#include "game/enemies/EnemyLook.h"
+
+#include <cmath>
+
+#include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace game {
+
+void EnemyLook::Awake() {
+    if (spriteRenderer == nullptr) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+}
+
+void EnemyLook::OnEnable() {
+    frameTime_ = 0.0f;
+    if (spriteRenderer == nullptr) return;
+    spriteRenderer->SetEnabled(true);
+    spriteRenderer->flipY = false;
+    if (!frames.empty()) Show(idleSprite.empty() ? frames.front() : idleSprite);
+}
+
+void EnemyLook::Update() {
+    if (spriteRenderer == nullptr) return;
+    if (IsDead()) {
+        ShowDead();
+    } else {
+        ShowAlive(engine().time().deltaTime());
+    }
+}
+
+bool EnemyLook::IsDead() const { return animator != nullptr && animator->GetBool("Die"); }
+
+void EnemyLook::ShowDead() {
+    if (hideOnDie) {
+        spriteRenderer->SetEnabled(false);
+        return;
+    }
+    if (!dieSprite.empty()) Show(dieSprite);
+    spriteRenderer->flipY = flipOnDie;
+}
+
+void EnemyLook::ShowAlive(float deltaTime) {
+    spriteRenderer->SetEnabled(true);
+    spriteRenderer->flipY = false;
+    const float speedX = animator != nullptr ? std::fabs(animator->GetFloat("SpeedX")) : 0.0f;
+    const float speedY = animator != nullptr ? std::fabs(animator->GetFloat("SpeedY")) : 0.0f;
+    if (!airSprite.empty() && speedY > kStillSpeed) {
+        Show(airSprite);
+        return;
+    }
+    if (frames.empty()) return;
+    if ((!animateWhileStill && speedX <= kStillSpeed) || framesPerSecond <= 0.0f) {
+        Show(idleSprite.empty() ? frames.front() : idleSprite);
+        return;
+    }
+    const float cycle = static_cast<float>(frames.size()) / framesPerSecond;
+    frameTime_ = std::fmod(frameTime_ + deltaTime, cycle);
+    const auto index = static_cast<std::size_t>(frameTime_ * framesPerSecond);
+    Show(frames[index < frames.size() ? index : frames.size() - 1]);
+}
+
+void EnemyLook::Show(const std::string& sprite) {
+    if (spriteRenderer->sprite() != sprite) spriteRenderer->SetSprite(sprite);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/enemies/HazardRays.h"
+
+#include "game/gameplay/GamePlayController.h"
+#include "game/kinematics/BaseObjectController.h"
+#include "game/player/CharacterController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+
+namespace game {
+
+int HazardRays::AtLeastTwo(int count, std::string_view field, const engine::GameObject& owner) {
+    if (count >= 2) return count;
+    engine::Log::Error("'", owner.name(), "': ", field, " = ", count, " is below 2; using 2");
+    return 2;
+}
+
+engine::RaycastHit2D HazardRays::CastSeeingTriggers(engine::Physics2D& physics, engine::Vector2 origin,
+                                                    engine::Vector2 direction, float distance,
+                                                    engine::LayerMask layerMask, const engine::GameObject* caster) {
+    const bool before = physics.queriesHitTriggers;
+    physics.queriesHitTriggers = true;
+    const engine::RaycastHit2D hit = physics.Raycast(origin, direction, distance, layerMask, caster);
+    physics.queriesHitTriggers = before;
+    return hit;
+}
+
+bool HazardRays::HeroMayStomp(const engine::GameObject& hitObject) {
+    const CharacterController* hero =
+        GamePlayController::instance != nullptr && GamePlayController::instance->characterController != nullptr
+            ? GamePlayController::instance->characterController
+            : hitObject.GetComponentInParent<CharacterController>();
+    if (hero != nullptr && hero->isDie) return false;
+    const BaseObjectController* body =
+        hero != nullptr ? hero->baseObjectController : hitObject.GetComponentInParent<BaseObjectController>();
+    return body == nullptr || body->vectorSpeed.y <= 0.0f;
+}
+
+}  // namespace game

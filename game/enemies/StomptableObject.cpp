@@ -1,0 +1,106 @@
+#include "game/enemies/StomptableObject.h"
+
+#include <cmath>
+
+#include "game/enemies/ColliderBounds.h"
+#include "game/gameplay/GamePlayController.h"
+#include "game/kinematics/BaseObjectController.h"
+#include "game/player/CharacterController.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+
+namespace game {
+namespace {
+
+// Turns a trigger-blind ray cast into one that sees triggers, for as long as it lives.
+class SeeTriggers final {
+public:
+    explicit SeeTriggers(engine::Physics2D& physics) : physics_(physics), before_(physics.queriesHitTriggers) {
+        physics_.queriesHitTriggers = true;
+    }
+    ~SeeTriggers() { physics_.queriesHitTriggers = before_; }
+    SeeTriggers(const SeeTriggers&) = delete;
+    SeeTriggers& operator=(const SeeTriggers&) = delete;
+
+private:
+    engine::Physics2D& physics_;
+    bool before_;
+};
+
+}  // namespace
+
+void StomptableObject::Awake() { InitRays(); }
+
+void StomptableObject::InitRays() {
+    if (boxCollider2D == nullptr) {
+        engine::Log::Error("StomptableObject on '", gameObject().name(), "' has no box collider; it is never stomped");
+        return;
+    }
+    int count = numberRay;
+    if (count < 2) {
+        engine::Log::Error("StomptableObject on '", gameObject().name(), "': numberRay = ", numberRay,
+                           " is below 2; using 2");
+        count = 2;
+    }
+    const engine::Vector3 scale = transform().localScale();
+    const engine::Vector2 size = boxCollider2D->size();
+    const engine::Vector2 offset = boxCollider2D->offset();
+    const float width = size.x * std::fabs(scale.x);
+    const float top = size.y * std::fabs(scale.y) * 0.5f + offset.y * std::fabs(scale.y);
+    const float step = 1.1f * width / static_cast<float>(count - 1);
+    raycastPos.clear();
+    for (int i = 0; i < count; ++i) {
+        raycastPos.push_back({offset.x * std::fabs(scale.x) - 0.55f * width + step * static_cast<float>(i), top});
+    }
+    rayLength = kRayLength;
+    isInitPhysics = true;
+}
+
+void StomptableObject::Update() {
+    if (!isInitPhysics) return;
+    const engine::Vector2 position = transform().position().xy();
+    for (const engine::Vector2& offset : raycastPos) {
+        raycastHit2D = Cast(position + offset);
+        if (!raycastHit2D || !IsStomp(raycastHit2D)) continue;
+        OnPlayerStomp(raycastHit2D);
+        return;
+    }
+}
+
+engine::RaycastHit2D StomptableObject::Cast(engine::Vector2 origin) const {
+    engine::Physics2D& physics = engine().physics();
+    const SeeTriggers seeTriggers(physics);
+    return physics.Raycast(origin, vectorUp, rayLength, layerPlayer, &gameObject());
+}
+
+bool StomptableObject::IsStomp(const engine::RaycastHit2D& hit) const {
+    // Wholly above: the enemy's top strictly below the hero's feet.
+    const float enemyTop = ColliderBounds::Of(*boxCollider2D).max.y;
+    const float heroBottom = ColliderBounds::Of(*hit.collider).min.y;
+    if (!(enemyTop < heroBottom)) return false;
+    // The scene's hero; without a gameplay controller (tools, tests) the one the ray met.
+    engine::GameObject& hitObject = hit.collider->gameObject();
+    const CharacterController* hero =
+        GamePlayController::instance != nullptr && GamePlayController::instance->characterController != nullptr
+            ? GamePlayController::instance->characterController
+            : hitObject.GetComponentInParent<CharacterController>();
+    if (hero != nullptr && hero->isDie) return false;
+    const BaseObjectController* body =
+        hero != nullptr ? hero->baseObjectController : hitObject.GetComponentInParent<BaseObjectController>();
+    return body == nullptr || body->vectorSpeed.y <= 0.0f;
+}
+
+void StomptableObject::OnPlayerStomp(const engine::RaycastHit2D& hit) {
+    engine::GameObject* source = &hit.collider->gameObject();
+    if (auto* hero = source->GetComponentInParent<CharacterController>()) hero->OnStompEnemy();
+    for (std::size_t i = 0; i < OnStomptable.size(); ++i) {
+        // A copy: a listener may switch this object off, but never adds listeners.
+        const StompListener listener = OnStomptable[i];
+        listener(damageStomptable, source);
+    }
+}
+
+}  // namespace game

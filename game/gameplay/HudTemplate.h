@@ -1,0 +1,81 @@
+// The in-level HUD of the game scene, built under one root that carries the GUIManager:
+// the counters along the top (pause and shop buttons, coins, lives, world, time), the
+// on-screen thumb controls along the bottom (left, right, pipe, fire, jump), the time-out
+// banner and the pause panel. The in-level panels made from templates join the same root,
+// each with a canvas of its own.
+#pragma once
+
+#include "platform/engine/Vector.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class GUIManager;
+class OnScreenControls;
+
+// Canvas pixels of the 1280 x 720 screen (y down). A 6-inch 16:9 phone shows the 720 rows
+// on about 75 mm, so 10 px is about 1 mm; every control's picture is at least 11 mm across
+// and its touch area larger still.
+struct HudLayout {
+    int hudSortingOrder = 10;      // under every panel
+    int timeOutSortingOrder = 30;  // over the HUD, under the pause panel
+    // Along the top.
+    float barTop = 20;  // the counters' plates, from the top edge
+    float plateHeight = 64;
+    float plateSliceBorder = 28;
+    float iconSize = 56;    // coin and life icons
+    float digitsSize = 40;  // the number font
+    float worldTextSize = 32;
+    float timeCaptionSize = 22;
+    engine::Vector2 coinPlate{244, 168};  // left x and width
+    engine::Vector2 lifePlate{424, 140};
+    engine::Vector2 worldPlate{-232, 250};  // right edge from the screen's right, and width
+    engine::Vector2 timePlate{-16, 200};
+    engine::Vector2 menuButtonArea{112, 104};  // the touch area of pause and shop
+    float menuButtonSize = 88;                 // their round pictures
+    float menuButtonLeft = 8;
+    // Thumb controls: touch area (left, top from the screen's bottom-left or -right, size)
+    // and the picture's centre within it. The touch areas of left and right meet, so a thumb
+    // crosses from one to the other without a gap.
+    engine::Vector2 leftArea{0, 290}, leftAreaSize{196, 290}, leftPicture{100, 180};
+    engine::Vector2 rightArea{196, 290}, rightAreaSize{196, 290}, rightPicture{96, 180};
+    engine::Vector2 pipeArea{116, 420}, pipeAreaSize{160, 130}, pipePicture{80, 66};
+    engine::Vector2 jumpArea{-216, 310}, jumpAreaSize{216, 310}, jumpPicture{102, 186};
+    engine::Vector2 fireArea{-402, 250}, fireAreaSize{186, 250}, firePicture{90, 148};
+    float directionSize = 144;
+    float pipeSize = 112;
+    float jumpSize = 168;
+    float fireSize = 136;
+    float iconShare = 0.62f;  // of a control's disc, for its arrow or weapon
+    // The time-out banner.
+    float timeOutShade = 0.35f;
+    engine::Vector2 timeOutRibbon{640, 150};
+    float timeOutTextSize = 76;
+};
+
+struct HudParts {
+    GUIManager* guiManager = nullptr;
+    OnScreenControls* controls = nullptr;
+    engine::Text* textTime = nullptr;
+    engine::Text* textWorld = nullptr;
+    engine::Text* textCoin = nullptr;
+    engine::Text* textLive = nullptr;
+};
+
+class HudTemplate final {
+public:
+    HudTemplate() = delete;
+
+    // The HUD's number font and the pause panel's template.
+    static void Register(engine::Engine& engine);
+    // Builds the HUD into an inactive `root` and fills the GUIManager's HUD fields, the time-out
+    // banner, the controls and the pause panel (when its template is registered).
+    static HudParts Build(engine::GameObject& root);
+};
+
+}  // namespace game

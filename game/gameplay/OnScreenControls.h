@@ -1,0 +1,59 @@
+// The on-screen thumb controls of the game scene (the HUD's panelController): left and right
+// are held, jump, fire and pipe act the moment a finger lands. Every control follows the
+// finger, so a thumb rocks from left to right or slides onto jump without lifting, and each
+// finger is its own press, so holding a direction never blocks jump or fire. While a keyboard
+// or gamepad is in use the pictures fade out; the next touch brings them back. Their touch
+// areas never fade, so that touch already acts. Lives on the panel; the hero's input and the
+// controls belong to the same scene.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class PointerHandler;
+}  // namespace engine
+
+namespace game {
+
+class InputController;
+
+class OnScreenControls final : public engine::Component {
+public:
+    static constexpr float kFadeSeconds = 0.25f;  // real seconds for a full fade either way
+
+    InputController* inputController = nullptr;  // the hero's; the controls do nothing without it
+    engine::PointerHandler* buttonLeft = nullptr;
+    engine::PointerHandler* buttonRight = nullptr;
+    engine::Button* buttonJump = nullptr;
+    engine::Button* buttonFire = nullptr;
+    engine::Button* buttonPipe = nullptr;
+    // The pictures of the controls, faded together.
+    std::vector<engine::CanvasGroup*> pictures;
+
+    // Whether the controls are meant to be seen (no keyboard or gamepad since the last touch).
+    bool shown() const { return shown_; }
+    float pictureAlpha() const { return alpha_; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    // After a direction control changed: the one pressed last while a finger is on it, the
+    // other if only that one is held, else none.
+    void ApplyDirection();
+    bool KeyboardOrPadInUse() const;
+    bool TouchedThisFrame() const;
+    void SetAlpha(float alpha);
+
+    int lastPressed_ = 0;  // -1 left, 1 right
+    bool shown_ = true;
+    float alpha_ = 1.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// The testers' panel of the main menu: sets the coins to 100000 and picks the level the next
+// run starts from, one step at a time through 1_1 .. 8_4. Only the main menu's "cheat" button
+// opens it, and the menu has that button only when the game was started with --cheats.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class PanelCheat final : public engine::Component {
+public:
+    static constexpr int kWorlds = 8;
+    static constexpr int kLevelsPerWorld = 4;
+    static constexpr int kCheatCoins = 100000;
+
+    engine::Button* buttonAddCoin = nullptr;
+    engine::Button* buttonIncreaseWord = nullptr;   // next level
+    engine::Button* buttonDecreaseWorld = nullptr;  // previous level
+    engine::Text* textWorld = nullptr;
+    engine::Button* buttonSave = nullptr;
+    std::string worldString;
+    int world = 1;
+    int level = 1;
+
+    void Refresh();
+    void OnClickIncreaseWorld();
+    void OnClickDecreaseWorld();
+    void OnClickAddCoin();
+    void OnClickSave();
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace game

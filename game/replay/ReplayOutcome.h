@@ -1,0 +1,32 @@
+// What became of a replayed run: whether the map was finished (the finish pole's goal
+// point, the castle key, or for a bonus area its exit pipe back to the level), the game
+// time it took, the coins picked up, the deaths, and the world id the save then holds.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+struct ReplayOutcome {
+    bool finished = false;
+    int frames = 0;            // frames played, up to and including the finishing one
+    int coins = 0;             // coins gained during the run
+    int deaths = 0;
+    std::string worldSaved;    // GameData::world at the end
+    std::string mapAtEnd;      // the map on screen at the end
+    // Where the hero stood at the end, for the solver's measure of progress.
+    float heroX = 0.0f;
+    float heroY = 0.0f;
+    bool heroDead = false;     // dying, or its scene reloading after a death
+    bool heroAutoMove = false; // the game moves the hero: a pipe's slide, the finish walk
+    // From the hero to the mouth cell of the nearest entry pipe of the map; a large number
+    // when it has none. A bonus area's solve heads for its way out.
+    float entryPipeDistance = 1e9f;
+    bool leftMap = false;      // a pipe took the hero to another map
+
+    double Seconds() const { return frames / 60.0; }
+    // One line of JSON.
+    std::string ToJson() const;
+};
+
+}  // namespace game

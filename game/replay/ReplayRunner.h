@@ -1,0 +1,38 @@
+// Plays a replay on the real game scene, headless, on the virtual clock (1/60 s a frame) in
+// a fresh in-memory save with the starting lives: the same file gives the same outcome on
+// every machine. The run stops at the frame the map is finished or left, at a death when
+// asked to, or after the replay's frames.
+#pragma once
+
+#include <optional>
+
+#include "game/player/HeroRig.h"
+#include "game/replay/Replay.h"
+#include "game/replay/ReplayOutcome.h"
+
+namespace game {
+
+class MapAssetManager;
+
+class ReplayRunner final {
+public:
+    // The catalogue holds the level files; it outlives the runner.
+    ReplayRunner(MapAssetManager& catalogue, std::optional<HeroRig> rig);
+
+    struct Options {
+        bool stopAtDeath = false;  // the solver has no use for what follows a death
+    };
+
+    ReplayOutcome Run(const Replay& replay) { return Run(replay, Options{}); }
+    ReplayOutcome Run(const Replay& replay, const Options& options);
+
+    // The saved run the replay starts from, as a fresh game has it, and the arrival pipe;
+    // the window's replay uses it too.
+    static void PrepareRun(const Replay& replay);
+
+private:
+    MapAssetManager& catalogue_;
+    std::optional<HeroRig> rig_;
+};
+
+}  // namespace game

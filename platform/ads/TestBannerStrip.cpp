@@ -1,0 +1,61 @@
+#include "platform/ads/TestBannerStrip.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kStrip = Color::Hex(0xF2E9D8);
+constexpr Color kPrint = Color::Hex(0x2B1B3F);
+
+}  // namespace
+
+TestBannerStrip& TestBannerStrip::Open(Engine& engine, Setup setup) {
+    GameObject& root = engine.scenes().survivorScene().CreateObject("test banner");
+    root.SetActive(false);
+    auto& strip = root.AddComponent<TestBannerStrip>();
+    strip.setup_ = std::move(setup);
+    strip.Build();
+    return strip;
+}
+
+void TestBannerStrip::Build() {
+    Scene& scene = gameObject().scene();
+    gameObject().AddComponent<Canvas>().sortingOrder = setup_.sortingOrder;
+    GameObject& strip = scene.CreateObject("strip", &transform());
+    const float edge = setup_.position == BannerPosition::Top ? 0.0f : 1.0f;
+    strip.AddComponent<RectTransform>().Pin({0.0f, edge}, {0, 0}, {RectTransform::CanvasBounds().w, setup_.height});
+    auto& image = strip.AddComponent<Image>("ui/panel");
+    image.type = Image::Type::Sliced;
+    image.sliceBorder = 12;
+    image.color = kStrip;
+    strip.AddComponent<Button>().AddListener([this] {
+        if (setup_.onClicked) setup_.onClicked();
+    });
+    GameObject& label = scene.CreateObject("label", &strip.transform());
+    label.AddComponent<RectTransform>().Stretch(16, 4, 16, 4);
+    auto& text = label.AddComponent<Text>("Test banner ad  -  " + setup_.adUnitId);
+    text.font = setup_.font;
+    text.fontSize = setup_.height * 0.42f;
+    text.color = kPrint;
+    text.raycastTarget = false;
+}
+
+void TestBannerStrip::SetShown(bool shown) { gameObject().SetActive(shown); }
+
+bool TestBannerStrip::shown() const { return gameObject().activeSelf(); }
+
+void TestBannerStrip::Tap() {
+    if (!shown()) return;
+    if (Button* button = gameObject().GetComponentInChildren<Button>()) button->Click();
+}
+
+void TestBannerStrip::Remove() { gameObject().Destroy(); }
+
+}  // namespace engine

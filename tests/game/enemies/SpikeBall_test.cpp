@@ -1,0 +1,74 @@
+// The spike ball falls straight down and at its first touch of the ground hatches its enemy
+// half a unit above where it touched, with the next enemy depth, walking towards the hero
+// (left when level with it), leaving its puff and going back to the pool.
+#include "game/enemies/SpikeBall.h"
+
+#include <gtest/gtest.h>
+
+#include "game/enemies/BaseEnemyController.h"
+#include "game/enemies/BaseEnemyMove.h"
+#include "tests/game/enemies/HazardStage.h"
+
+namespace game {
+namespace {
+
+using engine::Vector3;
+
+class SpikeBallTest : public testing_support::HazardStage {};
+
+TEST_F(SpikeBallTest, HatchesItsEnemyAboveWhereItLandsWalkingTowardsTheHero) {
+    struct Case {
+        const char* name;
+        float heroX;
+        int direction;
+    };
+    const Case cases[] = {
+        {"hero to the right", 4.0f, 1},
+        {"hero to the left", -4.0f, -1},
+        {"hero level with it", 0.0f, -1},
+    };
+    Floor();
+    Zone({0, 2, 0}, {30, 10});
+    const std::string enemyPath = HazardTemplates::kSpikeBallTuning.enemyTemplate;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterController& player = Hero({c.heroX, 2.0f, 0});  // held up above the ball's fall
+        player.baseObjectController->gravityScale = 0.0f;
+        const int depthBefore = gameplay->indexEnemy;
+        auto& ball = *Spawn(std::string(HazardTemplates::kSpikeBall), {0, 1.2f, 0.5f}).GetComponent<SpikeBall>();
+        Vector3 last = ball.transform().position();
+        for (int frame = 0; frame < 200 && ball.gameObject().activeSelf(); ++frame) {
+            last = ball.transform().position();
+            engine.RunFrame();
+        }
+        ASSERT_FALSE(ball.gameObject().activeSelf()) << "back in the pool";
+        const Vector3 hatchedAt = ball.transform().position();
+        EXPECT_EQ(hatchedAt.x, 0.0f) << "it fell straight down";
+        EXPECT_LE(hatchedAt.y - HazardTemplates::kSpikeBallTuning.boxSide * 0.5f, kFloorTop + 0.05f);
+        EXPECT_LE(hatchedAt.y, last.y);
+
+        std::vector<engine::GameObject*> enemies = Active(enemyPath);
+        ASSERT_EQ(enemies.size(), 1u);
+        engine::GameObject& enemy = *enemies.front();
+        EXPECT_FALSE(engine.pool().IsPooled(enemy)) << "a plain copy";
+        EXPECT_EQ(enemy.transform().parent(), nullptr);
+        EXPECT_EQ(gameplay->indexEnemy, depthBefore + 1);
+        const Vector3 expected =
+            hatchedAt + Vector3{0, SpikeBall::kHatchHeight, static_cast<float>(gameplay->indexEnemy)};
+        EXPECT_LT((enemy.transform().position() - expected).Magnitude(), 1e-4f) << "0.5 above, one depth further";
+        EXPECT_EQ(Active(std::string(HazardTemplates::kPuff)).size(), 1u);
+
+        RunSeconds(0.5f);  // woken by the zone, walking
+        EXPECT_TRUE(enemy.GetComponent<BaseEnemyController>()->isActive);
+        EXPECT_EQ(enemy.GetComponent<BaseEnemyMove>()->startDirection, c.direction);
+        EXPECT_EQ(enemy.GetComponent<BaseObjectController>()->direction, c.direction);
+
+        enemy.Destroy();
+        player.gameObject().SetActive(false);
+        gameplay->gameObject().Destroy();
+        engine.RunFrame();
+    }
+}
+
+}  // namespace
+}  // namespace game

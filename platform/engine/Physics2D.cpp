@@ -148,12 +148,23 @@ struct PieceHead {
     std::uint32_t serial = 0;
 };
 
+// One edge of a piece that is a box along the axes, as the polygon cast reads it: the axis
+// its normal lies on (0 for x), the normal's sign there and the edge's coordinate on it.
+struct AxisEdge {
+    int axis = 0;
+    float sign = 1.0f;
+    float offset = 0.0f;
+};
+
 struct StaticPiece {
     PieceHead head;
     Collider2D* collider = nullptr;
     b2PolygonShape polygon;
     b2EdgeShape edge;
     bool isEdge = false;
+    // Most level pieces are boxes along the axes: their edges, in the polygon's order.
+    bool isAxisBox = false;
+    std::array<AxisEdge, 4> axisEdges{};
     int32 proxy = b2_nullNode;
     // All the pieces of its collider, when there are several: rays from inside pass them over.
     const std::vector<StaticPiece>* siblings = nullptr;
@@ -161,7 +172,26 @@ struct StaticPiece {
 };
 
 namespace {
+
 struct StaticClosestHit;
+
+// Whether a polygon is a box whose normals are exactly the unit axes (as Box2D computes them
+// for most boxes), and its edges if so.
+bool DescribeAxisBox(const b2PolygonShape& polygon, std::array<AxisEdge, 4>& edges) {
+    if (polygon.m_count != 4) return false;
+    for (int32 i = 0; i < 4; ++i) {
+        const b2Vec2& normal = polygon.m_normals[i];
+        const bool alongX = normal.y == 0.0f && (normal.x == 1.0f || normal.x == -1.0f);
+        const bool alongY = normal.x == 0.0f && (normal.y == 1.0f || normal.y == -1.0f);
+        if (!alongX && !alongY) return false;
+        const auto index = static_cast<std::size_t>(i);
+        edges[index].axis = alongX ? 0 : 1;
+        edges[index].sign = alongX ? normal.x : normal.y;
+        edges[index].offset = alongX ? polygon.m_vertices[i].x : polygon.m_vertices[i].y;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Physics2D::World final : b2ContactListener, b2ContactFilter {
@@ -455,6 +485,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
             StaticPiece& piece = pieces.emplace_back();
             piece.collider = &collider;
             piece.polygon.Set(points.data(), static_cast<int32>(points.size()));
+            piece.isAxisBox = DescribeAxisBox(piece.polygon, piece.axisEdges);
         }
         for (const auto& points : loops) {
             b2ChainShape chain;
@@ -769,6 +800,9 @@ void Physics2D::Enable(Collider2D& collider) {
         ++world.colliderCount;
     } else {
         collider.body_->SetEnabled(true);
+        // Its pairs with static solids ended when it was switched off; found again after the
+        // next step even if it comes back where it was.
+        if (collider.isTrigger_) world.QueueRecheck(collider);
     }
     PoseChanged(collider);
     SyncMoved();
@@ -917,10 +951,19 @@ void Physics2D::SyncMoved() {
             world.Unindex(*collider);
             collider->shapeDirty_ = true;  // its fixtures are built afresh
         }
+        const bool rebuild = collider->shapeDirty_ || !(scale == collider->builtScale_);
+        const Vector3 position = transform.position();
+        const float angle = AngleOf(transform);
+        // Told of a move that left it where it was (its parent was set to where it stood):
+        // Box2D and its static partners have nothing new to learn.
+        if (!rebuild && body->GetPosition() == b2Vec2(position.x, position.y) && body->GetAngle() == angle) {
+            world.Recount(*collider);  // it may just have been switched back on
+            continue;
+        }
         // Triggers, and former triggers that still have static partners, are checked against
         // the static index after the next step.
         if (collider->isTrigger_ || !collider->staticTouches_.empty()) world.QueueRecheck(*collider);
-        if (collider->shapeDirty_ || !(scale == collider->builtScale_)) {
+        if (rebuild) {
             world.rebuilding = collider;
             while (b2Fixture* fixture = body->GetFixtureList()) body->DestroyFixture(fixture);
             std::vector<std::vector<Vector2>> pieces;
@@ -935,8 +978,7 @@ void Physics2D::SyncMoved() {
             collider->builtScale_ = scale;
             collider->shapeDirty_ = false;
         }
-        const Vector3 position = transform.position();
-        body->SetTransform({position.x, position.y}, AngleOf(transform));
+        body->SetTransform({position.x, position.y}, angle);
         world.Recount(*collider);
         world.SolidMoved(*collider);
     }
@@ -1018,6 +1060,36 @@ struct ClosestHit final : b2RayCastCallback {
     }
 };
 
+// CastPolygon below for such a box: the other axis's term of each product is zero, so leaving
+// it out changes no value (at most the sign of a zero).
+bool CastAxisBox(const b2PolygonShape& polygon, const std::array<AxisEdge, 4>& edges, b2Vec2 p1, b2Vec2 p2,
+                 float maxFraction, b2RayCastOutput& output) {
+    const b2Vec2 d = p2 - p1;
+    const float start[2] = {p1.x, p1.y};
+    const float delta[2] = {d.x, d.y};
+    float lower = 0.0f;
+    float upper = maxFraction;
+    int32 entered = -1;
+    for (int32 i = 0; i < 4; ++i) {
+        const AxisEdge& edge = edges[static_cast<std::size_t>(i)];
+        const float numerator = edge.sign * (edge.offset - start[edge.axis]);
+        const float denominator = edge.sign * delta[edge.axis];
+        if (denominator == 0.0f) {
+            if (numerator < 0.0f) return false;
+        } else if (denominator < 0.0f && numerator < lower * denominator) {
+            lower = numerator / denominator;
+            entered = i;
+        } else if (denominator > 0.0f && numerator < upper * denominator) {
+            upper = numerator / denominator;
+        }
+        if (upper < lower) return false;
+    }
+    if (entered < 0) return false;
+    output.fraction = lower;
+    output.normal = polygon.m_normals[entered];
+    return true;
+}
+
 // A ray against a convex piece in world coordinates, as Box2D's polygon cast does it with the
 // identity transform (which drops out): the segment is clipped by each edge's half-plane in
 // turn. Inline, without the virtual call and the transform, as most rays test a piece or two.
@@ -1069,9 +1141,14 @@ struct StaticClosestHit {
         if (&candidate == piece) return;
         if (head.owner == caster || !mask.Contains(head.layer) || !b2TestOverlap(head.box, segment)) return;
         b2RayCastOutput output;
-        const bool hit = candidate.isEdge
-                             ? candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0)
-                             : CastPolygon(candidate.polygon, from, to, fraction, output);
+        bool hit = false;
+        if (candidate.isAxisBox) {
+            hit = CastAxisBox(candidate.polygon, candidate.axisEdges, from, to, fraction, output);
+        } else if (candidate.isEdge) {
+            hit = candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0);
+        } else {
+            hit = CastPolygon(candidate.polygon, from, to, fraction, output);
+        }
         if (!hit) return;
         if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && head.serial > serial))) {
             return;

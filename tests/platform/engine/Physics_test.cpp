@@ -451,6 +451,16 @@ TEST_F(PhysicsTest, StaticSolidsHaveTheSameTriggerContacts) {
          },
          {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Exit:ground",
           "ground.Exit:coin", "pairs 0"}},
+        {"trigger switched off and on where it stood",
+         [&](Engine& local, GameObject& coin, GameObject& ground) {
+             moveCoin({4.5f, 0, 0})(local, coin, ground);
+             coin.GetComponent<BoxCollider2D>()->SetEnabled(false);
+             local.RunFrame();
+             coin.GetComponent<BoxCollider2D>()->SetEnabled(true);
+         },
+         {"coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin", "coin.Exit:ground",
+          "ground.Exit:coin", "coin.Enter:ground", "ground.Enter:coin", "coin.Stay:ground", "ground.Stay:coin",
+          "pairs 1"}},
         {"trigger destroyed",
          [&](Engine& local, GameObject& coin, GameObject& ground) {
              moveCoin({4.5f, 0, 0})(local, coin, ground);

@@ -426,6 +426,29 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     NearIndex solidsInBox2D;  // a ray that passes triggers over can only find these there
     NearIndex allInBox2D;
 
+    // Bodies that moved or changed since the last step. Box2D updates a contact in a step only
+    // when one of its two bodies is awake, so every other body sleeps: a contact between two
+    // that stood still keeps the state it had, as it would if Box2D worked it out again.
+    std::vector<Collider2D*> woken;
+    void Wake(Collider2D& collider) {
+        if (collider.woken_ || collider.body_ == nullptr) return;
+        collider.woken_ = true;
+        collider.body_->SetAwake(true);
+        woken.push_back(&collider);
+    }
+    void Unwake(Collider2D& collider) {
+        if (!collider.woken_) return;
+        collider.woken_ = false;
+        woken.erase(std::remove(woken.begin(), woken.end(), &collider), woken.end());
+    }
+    void SleepAll() {
+        for (Collider2D* collider : woken) {
+            collider->woken_ = false;
+            if (collider->body_ != nullptr) collider->body_->SetAwake(false);
+        }
+        woken.clear();
+    }
+
     // Keeps a collider's place in the two indexes up to date with its body.
     void Recount(Collider2D& collider) {
         const b2Body* body = collider.body_;
@@ -738,6 +761,10 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
             fixture->Refilter();
         }
     }
+    // Pairs found again are worked out in the next step whatever stood still.
+    for (b2Body* body = world_->box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        world_->Wake(*reinterpret_cast<Collider2D*>(body->GetUserData().pointer));
+    }
     // Refiltering marks the proxies, but Box2D looks for new pairs only after a body moved:
     // setting one body where it is makes the next step look.
     for (b2Body* body = world_->box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
@@ -830,6 +857,7 @@ void Physics2D::Enable(Collider2D& collider) {
         ++world.colliderCount;
     } else {
         collider.body_->SetEnabled(true);
+        world.Wake(collider);  // its contacts are found afresh
         // Its pairs with static solids ended when it was switched off; found again after the
         // next step even if it comes back where it was.
         if (collider.isTrigger_) world.QueueRecheck(collider);
@@ -872,6 +900,7 @@ void Physics2D::Forget(Collider2D& collider) {
         ends.push_back({ContactEvent::End, pair.a, pair.b});
     }
     world.moved.erase(std::remove(world.moved.begin(), world.moved.end(), &collider), world.moved.end());
+    world.Unwake(collider);
     world.box2d.DestroyBody(collider.body_);
     collider.body_ = nullptr;
     world.Recount(collider);
@@ -1012,6 +1041,7 @@ void Physics2D::SyncMoved() {
             collider->shapeDirty_ = false;
         }
         body->SetTransform({position.x, position.y}, angle);
+        world.Wake(*collider);
         world.Recount(*collider);
         world.PresentMoved(*collider);
     }
@@ -1023,6 +1053,7 @@ void Physics2D::Step() {
     World& world = *world_;
     SyncMoved();
     world.box2d.Step(0.0f, 0, 0);
+    world.SleepAll();
     world.RecheckQueued();
     world.EndOrphans();
 

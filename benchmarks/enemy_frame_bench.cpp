@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,13 @@ void BM_PlayFrameHeroAnd50Enemies(benchmark::State& state) {
     }
     state.counters["fewestAwake"] = fewestAwake;
 }
-BENCHMARK(BM_PlayFrameHeroAnd50Enemies)->Unit(benchmark::kMicrosecond);
+// FRAMES=n times exactly n frames, as in the frame benchmark: for counting a frame's
+// instructions under callgrind.
+const bool kRegistered = [] {
+    auto* frame = benchmark::RegisterBenchmark("BM_PlayFrameHeroAnd50Enemies", BM_PlayFrameHeroAnd50Enemies);
+    frame->Unit(benchmark::kMicrosecond);
+    if (const char* frames = std::getenv("FRAMES")) frame->Iterations(std::max(1LL, std::atoll(frames)));
+    return true;
+}();
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
@@ -18,6 +19,7 @@
 #include "game/kinematics/BaseObjectMove.h"
 #include "game/level/GameLayers.h"
 #include "game/level/MapAssetManager.h"
+#include "game/player/CharacterController.h"
 #include "game/player/HeroRig.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Collider2D.h"
@@ -55,6 +57,9 @@ struct PlayScene {
             error = "the game scene did not start";
             return false;
         }
+        // The hero stands by and takes no hits (as on the finish pole): the level's own enemies
+        // would otherwise kill it, and the scene that comes back after a death has no walkers.
+        game::GamePlayController::instance->characterController->isAutoMove = true;
         SpawnWalkers();
         engine.RunFrames(30);  // everyone on the ground and walking
         return true;
@@ -76,8 +81,21 @@ struct PlayScene {
             walker.AddComponent<game::BaseObjectMove>();
             walker.SetActive(true);
             body.SetMoveDirection(i % 2 == 0 ? -1 : 1);
+            walkers.push_back(walker.handle());
         }
     }
+
+    // Walkers still there and switched on.
+    int Walking() const {
+        int walking = 0;
+        for (const engine::ObjectHandle handle : walkers) {
+            const engine::GameObject* walker = handle.Get();
+            if (walker != nullptr && walker->activeInHierarchy()) ++walking;
+        }
+        return walking;
+    }
+
+    std::vector<engine::ObjectHandle> walkers;
 
     ~PlayScene() { game::DataManager::Release(store); }
 };
@@ -86,6 +104,8 @@ struct PlayScene {
 // takes the walkers away: a fast run would time a different, emptier scene. The scene is
 // built afresh, off the clock, well before that.
 constexpr std::int64_t kFramesPerScene = 6000;
+// How often the walkers are counted, off the clock.
+constexpr std::int64_t kFramesPerCount = 600;
 
 void BM_PlayFrameHeroAnd50Walkers(benchmark::State& state) {
     engine::Log::SetDebugEnabled(false);
@@ -95,29 +115,31 @@ void BM_PlayFrameHeroAnd50Walkers(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const std::size_t components = scene->engine.ComponentCount();
     std::int64_t frames = 0;
-    std::size_t fewest = components;
+    int fewestWalking = scene->Walking();
     for (auto _ : state) {
-        if (++frames == kFramesPerScene) {
+        if (++frames % kFramesPerCount == 0) {
             state.PauseTiming();
-            fewest = std::min(fewest, scene->engine.ComponentCount());
-            scene.reset();  // releases the saved data before the next scene takes it
-            scene = std::make_unique<PlayScene>();
-            if (!scene->Build(error)) {
-                state.SkipWithError(error.c_str());
-                break;
+            fewestWalking = std::min(fewestWalking, scene->Walking());
+            if (frames == kFramesPerScene) {
+                scene.reset();  // releases the saved data before the next scene takes it
+                scene = std::make_unique<PlayScene>();
+                if (!scene->Build(error)) {
+                    state.SkipWithError(error.c_str());
+                    break;
+                }
+                frames = 0;
             }
-            frames = 0;
             state.ResumeTiming();
         }
         scene->engine.RunFrame();
     }
-    fewest = std::min(fewest, scene->engine.ComponentCount());
-    // Both the same: nothing of the scene went away while it was timed.
-    state.counters["components"] = static_cast<double>(components);
-    state.counters["fewestComponents"] = static_cast<double>(fewest);
+    fewestWalking = std::min(fewestWalking, scene->Walking());
+    // All of them: no walker went away while the frames were timed.
+    state.counters["fewestWalking"] = fewestWalking;
+    state.counters["components"] = static_cast<double>(scene->engine.ComponentCount());
 }
+
 // FRAMES=n times exactly n frames: under callgrind the instruction counts of two such runs
 // give the cost of a frame whatever else the machine is doing.
 const bool kRegistered = [] {

@@ -72,7 +72,9 @@ private:
     // A trigger's solid static partners, and whether it waits to be checked against them.
     std::vector<Collider2D*> staticTouches_;
     bool recheckQueued_ = false;
-    bool countedSolid_ = false;  // has solid fixtures in Box2D, enabled
+    bool countedSolid_ = false;    // has solid fixtures in Box2D, enabled
+    bool countedPresent_ = false;  // has fixtures in Box2D, enabled, solid or not
+    bool woken_ = false;           // awake in Box2D until the next step is over
     // A trigger's static pieces near it, kept while it stays inside the box they were
     // looked up for and the index does not change: most steps then skip the tree.
     std::vector<const StaticPiece*> staticCandidates_;

@@ -289,6 +289,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     // Layers of the colliders waiting in `moved` that are, or are about to be, solid: a ray
     // on none of them does not need the moved colliders brought up to date first.
     std::uint32_t movedSolidLayers = 0;
+    std::uint32_t movedLayers = 0;  // of every collider waiting there, for rays that see triggers
     std::vector<std::pair<Collider2D*, int>> countsSpare;
     std::vector<Collider2D*> recheck;      // colliders in Box2D to check against the index
     std::vector<Collider2D*> staticAdded;  // indexed since the last step: triggers near them are checked
@@ -323,104 +324,156 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         staticGrid.Build(boxes);
     }
 
-    // The colliders with solid fixtures in Box2D. A ray that does not report triggers can
-    // only find one of these there: when none but the caster's lies near the ray, Box2D is
-    // not asked at all, and the static index answers alone.
-    std::vector<Collider2D*> solidsInBox2D;
-    void Recount(Collider2D& collider) {
-        const b2Body* body = collider.body_;
-        const b2Fixture* first = body != nullptr && body->IsEnabled() ? body->GetFixtureList() : nullptr;
-        const bool solid = first != nullptr && !first->IsSensor();
-        if (solid == collider.countedSolid_) return;
-        collider.countedSolid_ = solid;
-        solidLayersDirty = true;
-        if (solid) {
-            solidsInBox2D.push_back(&collider);
-        } else {
-            solidsInBox2D.erase(std::remove(solidsInBox2D.begin(), solidsInBox2D.end(), &collider),
-                                solidsInBox2D.end());
+    // The colliders Box2D holds, by layer, for the one question a ray asks before it casts
+    // there: does one of them, on a layer of the mask and not the caster's, have a box that
+    // meets the segment? The boxes of the layers last asked for are kept side by side until one
+    // of their colliders is brought up to date, and most rays answer with one test against the
+    // box around them all. One index holds the solids (for rays that pass triggers over), one
+    // every collider (for rays that report triggers).
+    struct NearIndex {
+        struct Member {
+            const GameObject* owner;
+            const b2Body* body;
+        };
+        struct NearBox {
+            const GameObject* owner;
+            b2AABB box;
+        };
+        std::vector<const Collider2D*> members;
+        std::array<std::vector<Member>, Layers::kCount> byLayer;
+        std::uint32_t layers = 0;  // with at least one member
+        bool sorted = true;        // a member came, went or changed layer since: sort again
+        std::uint32_t boxLayers = 0;
+        bool boxesCurrent = false;
+        b2AABB around{};
+        std::vector<NearBox> boxes;
+
+        void Add(const Collider2D& collider) {
+            members.push_back(&collider);
+            sorted = false;
         }
-    }
-
-    // The solids in Box2D sorted by layer, rebuilt lazily: a layer change or a solid coming
-    // or going only marks them. Most rays (every body's ground probes) look for layers that
-    // few or no solids in Box2D are on, and skip Box2D however many solids it holds.
-    struct SolidRef {
-        const GameObject* owner;
-        const b2Body* body;
-    };
-    std::array<std::vector<SolidRef>, Layers::kCount> solidsByLayer;
-    std::uint32_t solidLayers = 0;  // the layers with at least one of them
-    bool solidLayersDirty = false;
-    void SortSolidsByLayer() {
-        if (!solidLayersDirty) return;
-        solidLayersDirty = false;
-        nearBoxCurrent = false;
-        for (auto& list : solidsByLayer) list.clear();
-        solidLayers = 0;
-        for (const Collider2D* solid : solidsInBox2D) {
-            const int layer = solid->gameObject().layer();
-            if (layer < 0 || layer >= Layers::kCount) continue;
-            solidsByLayer[static_cast<std::size_t>(layer)].push_back({&solid->gameObject(), solid->body_});
-            solidLayers |= LayerMask::Of(layer).value;
+        void Remove(const Collider2D& collider) {
+            members.erase(std::remove(members.begin(), members.end(), &collider), members.end());
+            sorted = false;
         }
-    }
+        void Moved(int layer) {
+            if ((LayerMask::Of(layer).value & boxLayers) != 0) boxesCurrent = false;
+        }
 
-    // Whether a solid in Box2D on a layer of the mask, not the caster's, has a piece whose box
-    // meets the segment's.
-    bool SolidNear(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
-        if (solidLayersDirty) SortSolidsByLayer();
-        const std::uint32_t layers = solidLayers & mask.value;
-        if (layers == 0) return false;
-        if (!nearBoxCurrent || layers != nearLayers) RebuildNearBox(layers);
-        return b2TestOverlap(nearBox, segment) && SolidOnLayersNear(layers, segment, caster);
-    }
+        bool MayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
+            if (!sorted) Sort();
+            const std::uint32_t asked = layers & mask.value;
+            if (asked == 0) return false;
+            if (!boxesCurrent || asked != boxLayers) RebuildBoxes(asked);
+            return b2TestOverlap(around, segment) && AnyNear(segment, caster);
+        }
 
-    QUILLORUN_RARELY bool SolidOnLayersNear(std::uint32_t layers, const b2AABB& segment,
-                                            const GameObject* caster) const {
-        // Past a few dozen, walking them costs about what Box2D's own tree does.
-        constexpr std::size_t kMostWalked = 32;
-        std::size_t walked = 0;
-        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
-            for (const SolidRef& solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
-                if (++walked > kMostWalked) return true;
-                if (solid.owner == caster) continue;
-                for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                    for (int32 child = 0; child < ChildCount(*f); ++child) {
-                        if (b2TestOverlap(f->GetAABB(child), segment)) return true;
+        // Past a handful of boxes, a grid of them answers instead of walking them all.
+        static constexpr std::size_t kMostWalked = 8;
+        BoxGrid grid;
+
+        QUILLORUN_RARELY bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
+            const auto meets = [&](const NearBox& near) {
+                return near.owner != caster && b2TestOverlap(near.box, segment);
+            };
+            if (boxes.size() <= kMostWalked) return std::any_of(boxes.begin(), boxes.end(), meets);
+            bool met = false;
+            grid.ForEachNear(grid.Cover(FromB2(segment.lowerBound), FromB2(segment.upperBound)),
+                             [&](std::uint32_t index) { met = met || meets(boxes[index]); });
+            return met;
+        }
+
+        // Polygons have one child; only loops need the shape asked.
+        static int32 ChildCount(const b2Fixture& fixture) {
+            return fixture.GetType() == b2Shape::e_chain ? fixture.GetShape()->GetChildCount() : 1;
+        }
+
+        QUILLORUN_RARELY void RebuildBoxes(std::uint32_t asked) {
+            boxLayers = asked;
+            boxesCurrent = true;
+            boxes.clear();
+            around = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};  // meets nothing
+            for (std::uint32_t left = asked; left != 0; left &= left - 1) {
+                for (const Member& member : byLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
+                    for (const b2Fixture* f = member.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+                        for (int32 child = 0; child < ChildCount(*f); ++child) {
+                            boxes.push_back({member.owner, f->GetAABB(child)});
+                            around.Combine(f->GetAABB(child));
+                        }
                     }
                 }
             }
+            if (boxes.size() <= kMostWalked) return;
+            std::vector<BoxGrid::Box> cells;
+            cells.reserve(boxes.size());
+            for (const NearBox& near : boxes) cells.push_back({FromB2(near.box.lowerBound), FromB2(near.box.upperBound)});
+            grid.Build(cells);
         }
-        return false;
-    }
 
-    // Polygons have one child; only loops need the shape asked.
-    static int32 ChildCount(const b2Fixture& fixture) {
-        return fixture.GetType() == b2Shape::e_chain ? fixture.GetShape()->GetChildCount() : 1;
-    }
-
-    // The box around the solids in Box2D on the layers last asked for, kept until one of them
-    // is brought up to date: most rays then pass those solids with one test instead of one each.
-    b2AABB nearBox{};
-    std::uint32_t nearLayers = 0;
-    bool nearBoxCurrent = false;
-    QUILLORUN_RARELY void RebuildNearBox(std::uint32_t layers) {
-        nearLayers = layers;
-        nearBoxCurrent = true;
-        nearBox = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};  // meets nothing
-        for (std::uint32_t left = layers; left != 0; left &= left - 1) {
-            for (const SolidRef& solid : solidsByLayer[static_cast<std::size_t>(std::countr_zero(left))]) {
-                for (const b2Fixture* f = solid.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-                    for (int32 child = 0; child < ChildCount(*f); ++child) nearBox.Combine(f->GetAABB(child));
-                }
+        QUILLORUN_RARELY void Sort() {
+            sorted = true;
+            boxesCurrent = false;
+            for (auto& list : byLayer) list.clear();
+            layers = 0;
+            for (const Collider2D* member : members) {
+                const int layer = member->gameObject().layer();
+                if (layer < 0 || layer >= Layers::kCount) continue;
+                byLayer[static_cast<std::size_t>(layer)].push_back({&member->gameObject(), member->body_});
+                layers |= LayerMask::Of(layer).value;
             }
         }
+    };
+    NearIndex solidsInBox2D;  // a ray that passes triggers over can only find these there
+    NearIndex allInBox2D;
+
+    // Bodies that moved or changed since the last step. Box2D updates a contact in a step only
+    // when one of its two bodies is awake, so every other body sleeps: a contact between two
+    // that stood still keeps the state it had, as it would if Box2D worked it out again.
+    std::vector<Collider2D*> woken;
+    void Wake(Collider2D& collider) {
+        if (collider.woken_ || collider.body_ == nullptr) return;
+        collider.woken_ = true;
+        collider.body_->SetAwake(true);
+        woken.push_back(&collider);
     }
-    void SolidMoved(const Collider2D& collider) {
-        if (collider.countedSolid_ && (LayerMask::Of(collider.gameObject().layer()).value & nearLayers) != 0) {
-            nearBoxCurrent = false;
+    void Unwake(Collider2D& collider) {
+        if (!collider.woken_) return;
+        collider.woken_ = false;
+        woken.erase(std::remove(woken.begin(), woken.end(), &collider), woken.end());
+    }
+    void SleepAll() {
+        for (Collider2D* collider : woken) {
+            collider->woken_ = false;
+            if (collider->body_ != nullptr) collider->body_->SetAwake(false);
         }
+        woken.clear();
+    }
+
+    // Keeps a collider's place in the two indexes up to date with its body.
+    void Recount(Collider2D& collider) {
+        const b2Body* body = collider.body_;
+        const b2Fixture* first = body != nullptr && body->IsEnabled() ? body->GetFixtureList() : nullptr;
+        const bool present = first != nullptr;
+        const bool solid = present && !first->IsSensor();
+        if (present != collider.countedPresent_) {
+            collider.countedPresent_ = present;
+            present ? allInBox2D.Add(collider) : allInBox2D.Remove(collider);
+        }
+        if (solid != collider.countedSolid_) {
+            collider.countedSolid_ = solid;
+            solid ? solidsInBox2D.Add(collider) : solidsInBox2D.Remove(collider);
+        }
+    }
+    // Its fixtures moved or were rebuilt: the boxes kept of its layer are stale.
+    void PresentMoved(const Collider2D& collider) {
+        if (!collider.countedPresent_) return;
+        const int layer = collider.gameObject().layer();
+        allInBox2D.Moved(layer);
+        if (collider.countedSolid_) solidsInBox2D.Moved(layer);
+    }
+    // Whether Box2D may hold what a ray looks for near its segment.
+    bool Box2DMayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask, bool hitTriggers) {
+        return (hitTriggers ? allInBox2D : solidsInBox2D).MayHit(segment, caster, mask);
     }
 
     void QueueRecheck(Collider2D& collider) {
@@ -708,6 +761,10 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
             fixture->Refilter();
         }
     }
+    // Pairs found again are worked out in the next step whatever stood still.
+    for (b2Body* body = world_->box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        world_->Wake(*reinterpret_cast<Collider2D*>(body->GetUserData().pointer));
+    }
     // Refiltering marks the proxies, but Box2D looks for new pairs only after a body moved:
     // setting one body where it is makes the next step look.
     for (b2Body* body = world_->box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
@@ -800,6 +857,7 @@ void Physics2D::Enable(Collider2D& collider) {
         ++world.colliderCount;
     } else {
         collider.body_->SetEnabled(true);
+        world.Wake(collider);  // its contacts are found afresh
         // Its pairs with static solids ended when it was switched off; found again after the
         // next step even if it comes back where it was.
         if (collider.isTrigger_) world.QueueRecheck(collider);
@@ -842,6 +900,7 @@ void Physics2D::Forget(Collider2D& collider) {
         ends.push_back({ContactEvent::End, pair.a, pair.b});
     }
     world.moved.erase(std::remove(world.moved.begin(), world.moved.end(), &collider), world.moved.end());
+    world.Unwake(collider);
     world.box2d.DestroyBody(collider.body_);
     collider.body_ = nullptr;
     world.Recount(collider);
@@ -855,7 +914,9 @@ void Physics2D::Forget(Collider2D& collider) {
 
 void Physics2D::ShapeChanged(Collider2D& collider) {
     collider.shapeDirty_ = true;
-    world_->solidLayersDirty = true;  // a layer change comes this way too
+    // A layer change comes this way too.
+    world_->solidsInBox2D.sorted = false;
+    world_->allInBox2D.sorted = false;
     PoseChanged(collider);
 }
 
@@ -864,10 +925,10 @@ void Physics2D::PoseChanged(Collider2D& collider) {
     World& world = *world_;
     // Solid now, or still solid in the world until it is brought up to date (a solid turned
     // trigger): rays on its layer, or on the layer it was indexed with, wait for it.
-    if (!collider.isTrigger_ || collider.countedSolid_ || collider.indexed_) {
-        world.movedSolidLayers |= LayerMask::Of(collider.gameObject().layer()).value;
-        if (collider.indexed_) world.movedSolidLayers |= LayerMask::Of(collider.indexedLayer_).value;
-    }
+    std::uint32_t layers = LayerMask::Of(collider.gameObject().layer()).value;
+    if (collider.indexed_) layers |= LayerMask::Of(collider.indexedLayer_).value;
+    world.movedLayers |= layers;
+    if (!collider.isTrigger_ || collider.countedSolid_ || collider.indexed_) world.movedSolidLayers |= layers;
     if (collider.poseQueued_) return;
     collider.poseQueued_ = true;
     world.moved.push_back(&collider);
@@ -933,6 +994,7 @@ void Physics2D::SyncMoved() {
     moved.clear();
     moved.swap(world.moved);
     world.movedSolidLayers = 0;
+    world.movedLayers = 0;
     for (Collider2D* collider : moved) {
         collider->poseQueued_ = false;
         b2Body* body = collider->body_;
@@ -944,7 +1006,7 @@ void Physics2D::SyncMoved() {
         if (collider->isStatic_ && !collider->isTrigger_) {
             SyncStatic(*collider, scale);
             world.Recount(*collider);
-            world.SolidMoved(*collider);
+            world.PresentMoved(*collider);
             continue;
         }
         if (collider->indexed_) {
@@ -979,8 +1041,9 @@ void Physics2D::SyncMoved() {
             collider->shapeDirty_ = false;
         }
         body->SetTransform({position.x, position.y}, angle);
+        world.Wake(*collider);
         world.Recount(*collider);
-        world.SolidMoved(*collider);
+        world.PresentMoved(*collider);
     }
     moved.clear();
     world.movedSpare = std::move(moved);
@@ -990,6 +1053,7 @@ void Physics2D::Step() {
     World& world = *world_;
     SyncMoved();
     world.box2d.Step(0.0f, 0, 0);
+    world.SleepAll();
     world.RecheckQueued();
     world.EndOrphans();
 
@@ -1284,8 +1348,10 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const Vector2 unit = direction / length;
     distance = std::min(distance, 1.0e6f);
     World& world = *world_;
-    // Moved colliders that are not solids on a layer of the mask cannot change the answer.
-    if (queriesHitTriggers || queriesStartInColliders || (world.movedSolidLayers & layerMask.value) != 0) SyncMoved();
+    // Moved colliders on no layer of the mask (or only triggers, for a ray that passes them
+    // over) cannot change the answer.
+    const std::uint32_t waiting = queriesHitTriggers ? world.movedLayers : world.movedSolidLayers;
+    if (queriesStartInColliders || (waiting & layerMask.value) != 0) SyncMoved();
 
     const b2Vec2 from = ToB2(origin);
     if (queriesStartInColliders) {
@@ -1302,8 +1368,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
     const b2Vec2 end = from + reach * (to - from);
     // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
-    if (reach > 0.0f &&
-        (queriesHitTriggers || world.SolidNear({b2Min(from, end), b2Max(from, end)}, caster, layerMask))) {
+    if (reach > 0.0f && world.Box2DMayHit({b2Min(from, end), b2Max(from, end)}, caster, layerMask, queriesHitTriggers)) {
         RaycastHit2D hit;
         if (world.CastBox2D(from, end, layerMask, caster, queriesHitTriggers, hit)) {
             hit.fraction *= reach;

@@ -406,7 +406,9 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
             if (boxes.size() <= kMostWalked) return;
             std::vector<BoxGrid::Box> cells;
             cells.reserve(boxes.size());
-            for (const NearBox& near : boxes) cells.push_back({FromB2(near.box.lowerBound), FromB2(near.box.upperBound)});
+            for (const NearBox& near : boxes) {
+                cells.push_back({FromB2(near.box.lowerBound), FromB2(near.box.upperBound)});
+            }
             grid.Build(cells);
         }
 
@@ -1368,7 +1370,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
     const b2Vec2 end = from + reach * (to - from);
     // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
-    if (reach > 0.0f && world.Box2DMayHit({b2Min(from, end), b2Max(from, end)}, caster, layerMask, queriesHitTriggers)) {
+    if (reach > 0.0f &&
+        world.Box2DMayHit({b2Min(from, end), b2Max(from, end)}, caster, layerMask, queriesHitTriggers)) {
         RaycastHit2D hit;
         if (world.CastBox2D(from, end, layerMask, caster, queriesHitTriggers, hit)) {
             hit.fraction *= reach;

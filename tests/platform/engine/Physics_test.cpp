@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -607,6 +608,61 @@ TEST_F(PhysicsTest, RaysSeeEveryChangeOfASolidAtOnce) {
         const std::string seen =
             HitNameIn(local, {0, 0}, {1, 0}, 2.9f, c.mask) + HitNameIn(local, {0, 10}, {1, 0}, 2.9f, c.mask);
         EXPECT_EQ(seen, c.expected) << c.name;
+    }
+}
+
+// Rays that report triggers wait for moved triggers too, and skip Box2D only when nothing of
+// it on their layers lies near.
+TEST_F(PhysicsTest, RaysThatSeeTriggersSeeMovedTriggersAtOnce) {
+    engine::ScopedLogCapture log;
+    GameObject& coin = Box("coin", {3, 0, 0}, {1, 1}, kItem, true);
+    Box("ground", {3, -5, 0}, {20, 1}, kGround).GetComponent<BoxCollider2D>()->SetStatic(true);
+    GameObject& mover = Box("mover", {-5, 0, 0}, {1, 1}, kPlayer);
+    engine.physics().queriesHitTriggers = true;
+    const LayerMask item = LayerMask::Of(kItem);
+    EXPECT_EQ(HitName({0, 0}, {1, 0}, 2.9f, item), "coin");
+    struct Step {
+        Vector3 coinAt;
+        Vector2 from;
+        LayerMask mask;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {{3, 10, 0}, {0, 0}, LayerMask::Of(kNothing), "-"},  // nothing there to bring up to date
+        {{3, 10, 0}, {0, 0}, item, "-"},                     // the coin left
+        {{3, 10, 0}, {0, 10}, item, "coin"},                 // and is found where it went
+        {{3, 10, 0}, {0, 10}, LayerMask::Of(kGround), "-"},  // on its layer only
+        {{3, 0, 0}, {0, 0}, item, "coin"},                   // and back
+    };
+    for (const Step& step : steps) {
+        coin.transform().SetPosition(step.coinAt);
+        mover.transform().SetPosition({-5, step.coinAt.y, 0});  // keeps solids waiting too
+        EXPECT_EQ(HitName(step.from, {1, 0}, 2.9f, step.mask), step.expected) << step.coinAt << " " << step.from;
+    }
+    engine.physics().queriesHitTriggers = false;
+    EXPECT_EQ(HitName({0, 0}, {1, 0}, 2.9f, item), "-");  // a trigger is not solid
+}
+
+// Past a few solids in Box2D on a ray's layers, they are looked up in a grid of their boxes
+// before Box2D is asked: a row of blocks with gaps answers every ray down as laid out, also
+// after one of them moved.
+TEST_F(PhysicsTest, ManySolidsInBox2DAnswerRaysAsLaidOut) {
+    std::vector<GameObject*> blocks;
+    for (int i = 0; i < 12; ++i) {
+        blocks.push_back(&Box("block" + std::to_string(i), {2.0f * static_cast<float>(i), 0, 0}, {1, 1}, kGround));
+    }
+    const auto expectedUnder = [&](float x) -> std::string {
+        for (const GameObject* block : blocks) {
+            const float centre = block->transform().position().x;
+            if (std::fabs(x - centre) < 0.5f) return block->name();
+        }
+        return "-";
+    };
+    for (const bool afterMove : {false, true}) {
+        if (afterMove) blocks[5]->transform().SetPosition({11, 0, 0});  // into the gap beside it
+        for (float x = -1.3f; x < 24.0f; x += 0.17f) {
+            EXPECT_EQ(HitName({x, 3}, {0, -1}, 5, LayerMask::Of(kGround)), expectedUnder(x)) << x << " " << afterMove;
+        }
     }
 }
 

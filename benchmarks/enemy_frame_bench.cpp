@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_play_scene.h"
+
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/enemies/BaseEnemyController.h"
@@ -30,39 +32,11 @@
 namespace {
 
 constexpr int kEnemies = 50;
-constexpr float kCell = 0.56f;
-constexpr float kMapLeft = -10.0f;
-constexpr float kGroundTop = -5.26f + 2 * kCell;  // two rows of ground under the bottom edge
-
-struct EnemyScene {
-    engine::MemoryPreferenceStore store;
-    game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
-    engine::Engine engine{std::make_unique<engine::VirtualClock>(1.0 / 60.0)};
-
+struct EnemyScene : bench::PlayScene {
     bool Build(std::string& error) {
-        game::DataManager::Use(store);
-        game::GameData::LoadData();
-        const std::string assets = QUILLORUN_ASSET_DIR;
-        if (catalogue.LoadFolder(assets + "/levels") == 0) {
-            error = "no compiled levels in " + assets + "/levels";
-            return false;
-        }
-        auto rig = game::HeroRig::Load(assets + "/atlas/hero_rig.json", error);
-        if (!rig) return false;
-        game::MainGameScene::Register(engine, catalogue, rig);
-        engine.scenes().LoadScene(game::GamePlayController::kGameScene);
-        engine.RunFrames(2);
-        if (game::GamePlayController::instance == nullptr) {
-            error = "the game scene did not start";
-            return false;
-        }
-        // The hero stands by and takes no hits (as on the finish pole), so the scene is never
-        // reloaded by a death in the middle of the measurement.
-        game::GamePlayController::instance->characterController->isAutoMove = true;
-        // Columns 8 to 27 and 34 to 63 of 1-1 are unbroken ground, away from the hero's start.
+        if (!Start(error)) return false;
         for (int i = 0; i < kEnemies; ++i) {
-            const int column = i < 20 ? 8 + i : 34 + (i - 20);
-            const engine::Vector3 at{kMapLeft + (static_cast<float>(column) + 0.5f) * kCell, kGroundTop + 0.3f, 0};
+            const engine::Vector3 at = GroundSpot(i);
             engine::GameObject* enemy = engine.pool().Spawn(game::CatalogueTemplates::PathOf("mushroom"), at);
             if (enemy == nullptr) {
                 error = "no mushroom template";
@@ -88,8 +62,6 @@ struct EnemyScene {
     }
 
     std::vector<engine::GameObject*> enemies;
-
-    ~EnemyScene() { game::DataManager::Release(store); }
 };
 
 void BM_PlayFrameHeroAnd50Enemies(benchmark::State& state) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_play_scene.h"
+
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
@@ -31,48 +33,20 @@
 namespace {
 
 const int kWalkers = std::getenv("WALKERS") ? std::atoi(std::getenv("WALKERS")) : 50;
-constexpr float kCell = 0.56f;
-constexpr float kMapLeft = -10.0f;
-constexpr float kGroundTop = -5.26f + 2 * kCell;  // two rows of ground under the bottom edge
-
-struct PlayScene {
-    engine::MemoryPreferenceStore store;
-    game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
-    engine::Engine engine{std::make_unique<engine::VirtualClock>(1.0 / 60.0)};
-
+struct PlayScene : bench::PlayScene {
     bool Build(std::string& error) {
-        game::DataManager::Use(store);
-        game::GameData::LoadData();
-        const std::string assets = QUILLORUN_ASSET_DIR;
-        if (catalogue.LoadFolder(assets + "/levels") == 0) {
-            error = "no compiled levels in " + assets + "/levels";
-            return false;
-        }
-        auto rig = game::HeroRig::Load(assets + "/atlas/hero_rig.json", error);
-        if (!rig) return false;
-        game::MainGameScene::Register(engine, catalogue, rig);
-        engine.scenes().LoadScene(game::GamePlayController::kGameScene);
-        engine.RunFrames(2);
-        if (game::GamePlayController::instance == nullptr) {
-            error = "the game scene did not start";
-            return false;
-        }
-        // The hero stands by and takes no hits (as on the finish pole): the level's own enemies
-        // would otherwise kill it, and the scene that comes back after a death has no walkers.
-        game::GamePlayController::instance->characterController->isAutoMove = true;
+        if (!Start(error)) return false;
         SpawnWalkers();
         engine.RunFrames(30);  // everyone on the ground and walking
         return true;
     }
 
-    // Columns 3 to 29 and 33 to 75 of 1-1 are unbroken ground: the walkers share them.
     void SpawnWalkers() {
         for (int i = 0; i < kWalkers; ++i) {
-            const int column = i < 20 ? 8 + i : 34 + (i - 20);
             engine::GameObject& walker = engine.CreateObject("walker" + std::to_string(i));
             walker.SetActive(false);
             walker.SetLayer(game::GameLayers::kMonster);
-            walker.transform().SetPosition({kMapLeft + (static_cast<float>(column) + 0.5f) * kCell, kGroundTop + 0.3f, 0});
+            walker.transform().SetPosition(GroundSpot(i));
             walker.AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
             auto& body = walker.AddComponent<game::BaseObjectController>();
             body.layerNotPass = engine::LayerMask::Of(game::GameLayers::kGround);
@@ -96,8 +70,6 @@ struct PlayScene {
     }
 
     std::vector<engine::ObjectHandle> walkers;
-
-    ~PlayScene() { game::DataManager::Release(store); }
 };
 
 // The level's clock runs out after 300 s of play (18,000 frames), which ends the attempt and

@@ -131,6 +131,7 @@ TEST_F(RatingTest, EveryFailureOfTheReviewServiceReportsFalseOnceWithoutTheDelay
         {"launch failed", ReviewErrorCode::NoError, ReviewErrorCode::InternalError, false, 1, "InternalError"},
         {"request threw", ReviewErrorCode::NoError, ReviewErrorCode::NoError, true, 0, "store went away"},
     };
+    const bool debugWasEnabled = engine::Log::DebugEnabled();
     engine::Log::SetDebugEnabled(true);
     for (const Case& c : cases) {
         engine::ScopedLogCapture log;
@@ -149,7 +150,7 @@ TEST_F(RatingTest, EveryFailureOfTheReviewServiceReportsFalseOnceWithoutTheDelay
         EXPECT_EQ(review.launches, c.launches) << c.name;
         EXPECT_TRUE(log.Contains(c.logged)) << c.name << ": " << log.Text();
     }
-    engine::Log::SetDebugEnabled(false);
+    engine::Log::SetDebugEnabled(debugWasEnabled);
 }
 
 TEST_F(RatingTest, AStoreThatNeverHandsOutATicketEndsTheFlowAfterTheTimeout) {

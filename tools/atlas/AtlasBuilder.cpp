@@ -71,7 +71,10 @@ RenderedSprite RenderDrawing(const std::string& name, const std::filesystem::pat
         throw AtlasError(file, std::to_string(w) + "x" + std::to_string(h) + " px is bigger than a page of " +
                                    std::to_string(options.maxPageSize) + " px (with its border)");
     PixelImage image(w, h);
-    RenderInto(document, image, pixelWidth, pixelHeight, file);
+    // The drawing fills its whole pixels: a picture 1638.4 px wide drawn into 1639 would leave
+    // a half-clear last column, a seam wherever copies of it are laid side by side (backgrounds,
+    // map tiles). The stretch is under a pixel, and the sprite's size in units stays the drawing's.
+    RenderInto(document, image, w, h, file);
     AtlasSprite entry;
     entry.name = name;
     entry.w = w;

@@ -94,6 +94,24 @@ TEST(AtlasBuilder, DrawsEachSpriteWithABorderOfItsOwnEdgePixels) {
     EXPECT_NEAR(Alpha(page.At(full.x + 5, full.y + 5)), 128u, 1u);
 }
 
+TEST(AtlasBuilder, AFullDrawingOfAFractionalPixelSizeFillsItsLastRowAndColumn) {
+    TempFolder art;
+    // 40 x 30 units at 128 px per unit is 51.2 x 38.4 px, held in 52 x 39: copies laid side by
+    // side (a background, a row of tiles) would show a seam at a half-clear edge.
+    Draw(art.Path() / "tile.svg", Svg(R"(width="40" height="30" viewBox="0 0 40 30")",
+                                      R"(<rect width="40" height="30" fill="#00ff00"/>)"));
+    const Atlas atlas = AtlasBuilder::Build(AtlasOptions{art.Path(), 128, 256});
+    ASSERT_EQ(atlas.sprites.size(), 1u);
+    const AtlasSprite& tile = atlas.sprites[0];
+    ASSERT_EQ(tile.w, 52);
+    ASSERT_EQ(tile.h, 39);
+    const PixelImage& page = atlas.pages.at(0);
+    EXPECT_EQ(page.At(tile.x + tile.w - 1, tile.y + 10), 0xFF00FF00u);
+    EXPECT_EQ(page.At(tile.x + 10, tile.y + tile.h - 1), 0xFF00FF00u);
+    EXPECT_EQ(page.At(tile.x + tile.w - 1, tile.y + tile.h - 1), 0xFF00FF00u);
+    EXPECT_DOUBLE_EQ(tile.width, 0.4) << "its size in units is still the drawing's";
+}
+
 TEST(AtlasBuilder, StopsAtABrokenDrawingAndNamesIt) {
     struct Case {
         std::string file;

@@ -11,20 +11,47 @@ namespace engine {
 
 namespace {
 
-template <typename Map, typename T>
-T Lookup(const Map& map, std::string_view name, T fallback) {
-    auto found = map.find(name);
-    return found == map.end() ? fallback : found->second;
+template <typename Table>
+auto FindByName(Table& table, std::string_view name) {
+    return std::find_if(table.begin(), table.end(), [name](const auto& slot) { return slot.name == name; });
 }
 
-template <typename Map, typename T>
-void Store(Map& map, std::string_view name, T value) {
-    auto found = map.find(name);
-    if (found == map.end()) {
-        map.emplace(std::string(name), value);
-    } else {
-        found->second = value;
+template <typename Table>
+auto FindById(Table& table, int id) {
+    return std::find_if(table.begin(), table.end(), [id](const auto& slot) { return slot.id == id; });
+}
+
+template <typename Table, typename T>
+T Lookup(const Table& table, std::string_view name, T fallback) {
+    const auto found = FindByName(table, name);
+    return found == table.end() ? fallback : found->value;
+}
+
+template <typename Table, typename T>
+T Lookup(const Table& table, AnimatorParameter parameter, T fallback) {
+    const auto found = FindById(table, parameter.id());
+    return found == table.end() ? fallback : found->value;
+}
+
+template <typename Table, typename T>
+void Store(Table& table, std::string_view name, T value) {
+    const auto found = FindByName(table, name);
+    if (found != table.end()) {
+        found->value = value;
+        return;
     }
+    table.push_back({AnimatorParameter::Of(name).id(), std::string(name), value});
+}
+
+template <typename Table, typename T>
+void Store(Table& table, AnimatorParameter parameter, T value) {
+    if (!parameter.valid()) return;
+    const auto found = FindById(table, parameter.id());
+    if (found != table.end()) {
+        found->value = value;
+        return;
+    }
+    table.push_back({parameter.id(), parameter.name(), value});
 }
 
 }  // namespace
@@ -48,6 +75,23 @@ float Animator::GetFloat(std::string_view name) const { return Lookup(floats_, n
 int Animator::GetInteger(std::string_view name) const { return Lookup(ints_, name, 0); }
 bool Animator::IsTriggerSet(std::string_view name) const { return Lookup(triggers_, name, false); }
 int Animator::TriggerCount(std::string_view name) const { return Lookup(triggerCounts_, name, 0); }
+
+void Animator::SetBool(AnimatorParameter parameter, bool value) { Store(bools_, parameter, value); }
+void Animator::SetFloat(AnimatorParameter parameter, float value) { Store(floats_, parameter, value); }
+void Animator::SetInteger(AnimatorParameter parameter, int value) { Store(ints_, parameter, value); }
+
+void Animator::SetTrigger(AnimatorParameter parameter) {
+    Store(triggers_, parameter, true);
+    Store(triggerCounts_, parameter, TriggerCount(parameter) + 1);
+}
+
+void Animator::ResetTrigger(AnimatorParameter parameter) { Store(triggers_, parameter, false); }
+
+bool Animator::GetBool(AnimatorParameter parameter) const { return Lookup(bools_, parameter, false); }
+float Animator::GetFloat(AnimatorParameter parameter) const { return Lookup(floats_, parameter, 0.0f); }
+int Animator::GetInteger(AnimatorParameter parameter) const { return Lookup(ints_, parameter, 0); }
+bool Animator::IsTriggerSet(AnimatorParameter parameter) const { return Lookup(triggers_, parameter, false); }
+int Animator::TriggerCount(AnimatorParameter parameter) const { return Lookup(triggerCounts_, parameter, 0); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -86,13 +130,21 @@ void Animator::Enter(int state) {
 
 void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions) {
-        if (condition.mode == ConditionMode::Trigger) ResetTrigger(condition.parameter);
+        if (condition.mode != ConditionMode::Trigger) continue;
+        if (condition.handle.valid()) {
+            ResetTrigger(condition.handle);
+        } else {
+            ResetTrigger(condition.parameter);
+        }
     }
 }
 
 float Animator::StateRate() const {
     const AnimatorState& state = controller_->states()[static_cast<std::size_t>(state_)];
-    const float parameter = state.speedParameter.empty() ? 1.0f : GetFloat(state.speedParameter);
+    float parameter = 1.0f;
+    if (!state.speedParameter.empty()) {
+        parameter = state.speedHandle.valid() ? GetFloat(state.speedHandle) : GetFloat(state.speedParameter);
+    }
     // Clips play forwards only: a negative rate holds the pose.
     return std::max(0.0f, speed * state.speed * parameter);
 }

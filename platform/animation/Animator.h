@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationBindings.h"
+#include "platform/animation/AnimatorParameter.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -46,6 +47,19 @@ public:
     bool IsTriggerSet(std::string_view name) const;
     // Times SetTrigger was called for a name since creation, consumed or not.
     int TriggerCount(std::string_view name) const;
+
+    // The same by handle, for parameters set or read every frame; a handle and its name
+    // reach the same value.
+    void SetBool(AnimatorParameter parameter, bool value);
+    void SetFloat(AnimatorParameter parameter, float value);
+    void SetInteger(AnimatorParameter parameter, int value);
+    void SetTrigger(AnimatorParameter parameter);
+    void ResetTrigger(AnimatorParameter parameter);
+    bool GetBool(AnimatorParameter parameter) const;
+    float GetFloat(AnimatorParameter parameter) const;
+    int GetInteger(AnimatorParameter parameter) const;
+    bool IsTriggerSet(AnimatorParameter parameter) const;
+    int TriggerCount(AnimatorParameter parameter) const;
 
     // The state machine that picks and plays clips; shared between instances of a template.
     // Setting one starts it from its default state at the next step; what the old one
@@ -84,15 +98,23 @@ protected:
     void LateUpdate() override;
 
 private:
+    // An animator has a handful of parameters, so a short list searched from the front
+    // beats a tree; each entry keeps its name for the name API and its handle's id.
     template <typename T>
-    using Table = std::map<std::string, T, std::less<>>;
+    struct Slot {
+        int id;
+        std::string name;
+        T value;
+    };
+    template <typename T>
+    using Table = std::vector<Slot<T>>;
 
     Table<bool> bools_;
     Table<float> floats_;
     Table<int> ints_;
     Table<bool> triggers_;
     Table<int> triggerCounts_;
-    Table<std::function<void()>> eventHandlers_;
+    std::map<std::string, std::function<void()>, std::less<>> eventHandlers_;
     std::shared_ptr<const AnimatorController> controller_;
 
     void Enter(int state);

@@ -301,6 +301,35 @@ TEST_F(AnimatorTest, RebindingKeepsTheGamesValuesAndANewControllerPutsBackWhatTh
     EXPECT_EQ(arm.GetComponent<SpriteRenderer>()->color, Color::Clear());
 }
 
+TEST_F(AnimatorTest, SpriteAndActiveTracksStepAndOtherStatesPutBackTheGamesValues) {
+    auto blink = std::make_shared<AnimationClip>("Blink", 1.0f, true);
+    blink->Sprite("Arm", {{0.0f, "arm_open_and_long_enough_to_be_on_the_heap"}, {0.5f, "arm_shut"}})
+        .Active("Arm", {{0.0f, true}, {0.5f, false}});
+    AnimatorControllerBuilder builder;
+    builder.AddState("Rest", nullptr);
+    builder.AddState("Blink", blink);
+    builder.AddAnyStateTransition("Blink").WhenTrue("Blink");
+    builder.AddAnyStateTransition("Rest").WhenFalse("Blink");
+    animator.SetController(builder.Build("test"));
+    auto* sprite = arm.GetComponent<SpriteRenderer>();
+
+    animator.SetBool("Blink", true);
+    animator.Advance(0.25f);
+    EXPECT_EQ(sprite->sprite(), "arm_open_and_long_enough_to_be_on_the_heap");
+    EXPECT_TRUE(arm.activeSelf());
+    animator.Advance(0.5f);
+    EXPECT_EQ(sprite->sprite(), "arm_shut");
+    EXPECT_FALSE(arm.activeSelf());
+    animator.Advance(0.5f);  // wrapped to 0.25
+    EXPECT_EQ(sprite->sprite(), "arm_open_and_long_enough_to_be_on_the_heap");
+
+    sprite->SetSprite("arm_painted");  // the game's own change while the clip plays
+    animator.SetBool("Blink", false);
+    animator.Advance(0.1f);
+    EXPECT_EQ(sprite->sprite(), "arm_painted") << "the game's latest sprite is its own value";
+    EXPECT_TRUE(arm.activeSelf()) << "back as the game had it";
+}
+
 TEST_F(AnimatorTest, PlayJumpsToAStateAndSwitchingOffGoesBackToTheDefault) {
     AnimatorControllerBuilder builder;
     builder.AddState("Hidden", nullptr);

@@ -50,6 +50,7 @@ void AnimationBindings::Bind(GameObject& root, const AnimatorController& control
         if (object != nullptr && Read(old, *object) == old.written) Write(old, *object, old.own);
     }
     targets_.clear();
+    resting_ = false;
     for (const AnimatedTarget& wanted : controller.targets()) {
         Target target;
         target.property = wanted.property;
@@ -205,6 +206,13 @@ void AnimationBindings::ApplySprite(Target& target, const TrackStyle* style, con
 }
 
 void AnimationBindings::Apply(const AnimationClip* clip, const std::vector<int>& trackTargets, float clipTime) {
+    // A step without keys only hands every property its own value. Once one such step has
+    // put them all back, the next writes nothing: a property the game changes meanwhile
+    // differs from what was written last, so the first keyed step still takes it as the
+    // game's own, as it would have been taken here.
+    const bool keyless = clip == nullptr || clip->tracks().empty() || trackTargets.empty();
+    if (keyless && resting_) return;
+    resting_ = keyless;
     // Only the entries of targets with a track this step are read, so the scratch keeps its
     // old values (and their storage) elsewhere.
     keyed_.resize(targets_.size());

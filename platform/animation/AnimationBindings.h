@@ -61,6 +61,7 @@ private:
     std::vector<PropertyValue> keyed_;  // scratch: this step's value per target with a track
     std::vector<const TrackStyle*> styles_;
     std::set<std::string> reported_;  // paths already logged, so each is logged once
+    bool resting_ = false;            // the last step had no keys and wrote every own value
 };
 
 }  // namespace engine

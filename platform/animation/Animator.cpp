@@ -9,89 +9,30 @@
 
 namespace engine {
 
-namespace {
-
-template <typename Table>
-auto FindByName(Table& table, std::string_view name) {
-    return std::find_if(table.begin(), table.end(), [name](const auto& slot) { return slot.name == name; });
-}
-
-template <typename Table>
-auto FindById(Table& table, int id) {
-    return std::find_if(table.begin(), table.end(), [id](const auto& slot) { return slot.id == id; });
-}
-
-template <typename Table, typename T>
-T Lookup(const Table& table, std::string_view name, T fallback) {
-    const auto found = FindByName(table, name);
-    return found == table.end() ? fallback : found->value;
-}
-
-template <typename Table, typename T>
-T Lookup(const Table& table, AnimatorParameter parameter, T fallback) {
-    const auto found = FindById(table, parameter.id());
-    return found == table.end() ? fallback : found->value;
-}
-
-template <typename Table, typename T>
-void Store(Table& table, std::string_view name, T value) {
-    const auto found = FindByName(table, name);
-    if (found != table.end()) {
-        found->value = value;
-        return;
-    }
-    table.push_back({AnimatorParameter::Of(name).id(), std::string(name), value});
-}
-
-template <typename Table, typename T>
-void Store(Table& table, AnimatorParameter parameter, T value) {
-    if (!parameter.valid()) return;
-    const auto found = FindById(table, parameter.id());
-    if (found != table.end()) {
-        found->value = value;
-        return;
-    }
-    table.push_back({parameter.id(), parameter.name(), value});
-}
-
-}  // namespace
-
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::SetBool(std::string_view name, bool value) { Store(bools_, name, value); }
-void Animator::SetFloat(std::string_view name, float value) { Store(floats_, name, value); }
-void Animator::SetInteger(std::string_view name, int value) { Store(ints_, name, value); }
+void Animator::SetBool(std::string_view name, bool value) { bools_.Set(name, value); }
+void Animator::SetFloat(std::string_view name, float value) { floats_.Set(name, value); }
+void Animator::SetInteger(std::string_view name, int value) { ints_.Set(name, value); }
 
 void Animator::SetTrigger(std::string_view name) {
-    Store(triggers_, name, true);
-    Store(triggerCounts_, name, TriggerCount(name) + 1);
+    triggers_.Set(name, true);
+    triggerCounts_.Set(name, TriggerCount(name) + 1);
 }
 
-void Animator::ResetTrigger(std::string_view name) { Store(triggers_, name, false); }
+void Animator::ResetTrigger(std::string_view name) { triggers_.Set(name, false); }
 
-bool Animator::GetBool(std::string_view name) const { return Lookup(bools_, name, false); }
-float Animator::GetFloat(std::string_view name) const { return Lookup(floats_, name, 0.0f); }
-int Animator::GetInteger(std::string_view name) const { return Lookup(ints_, name, 0); }
-bool Animator::IsTriggerSet(std::string_view name) const { return Lookup(triggers_, name, false); }
-int Animator::TriggerCount(std::string_view name) const { return Lookup(triggerCounts_, name, 0); }
-
-void Animator::SetBool(AnimatorParameter parameter, bool value) { Store(bools_, parameter, value); }
-void Animator::SetFloat(AnimatorParameter parameter, float value) { Store(floats_, parameter, value); }
-void Animator::SetInteger(AnimatorParameter parameter, int value) { Store(ints_, parameter, value); }
+bool Animator::GetBool(std::string_view name) const { return bools_.Get(name, false); }
+float Animator::GetFloat(std::string_view name) const { return floats_.Get(name, 0.0f); }
+int Animator::GetInteger(std::string_view name) const { return ints_.Get(name, 0); }
+bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.Get(name, false); }
+int Animator::TriggerCount(std::string_view name) const { return triggerCounts_.Get(name, 0); }
 
 void Animator::SetTrigger(AnimatorParameter parameter) {
-    Store(triggers_, parameter, true);
-    Store(triggerCounts_, parameter, TriggerCount(parameter) + 1);
+    triggers_.Set(parameter, true);
+    triggerCounts_.Set(parameter, TriggerCount(parameter) + 1);
 }
-
-void Animator::ResetTrigger(AnimatorParameter parameter) { Store(triggers_, parameter, false); }
-
-bool Animator::GetBool(AnimatorParameter parameter) const { return Lookup(bools_, parameter, false); }
-float Animator::GetFloat(AnimatorParameter parameter) const { return Lookup(floats_, parameter, 0.0f); }
-int Animator::GetInteger(AnimatorParameter parameter) const { return Lookup(ints_, parameter, 0); }
-bool Animator::IsTriggerSet(AnimatorParameter parameter) const { return Lookup(triggers_, parameter, false); }
-int Animator::TriggerCount(AnimatorParameter parameter) const { return Lookup(triggerCounts_, parameter, 0); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);

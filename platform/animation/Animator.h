@@ -23,6 +23,7 @@
 
 #include "platform/animation/AnimationBindings.h"
 #include "platform/animation/AnimatorParameter.h"
+#include "platform/animation/ParameterTable.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -50,16 +51,16 @@ public:
 
     // The same by handle, for parameters set or read every frame; a handle and its name
     // reach the same value.
-    void SetBool(AnimatorParameter parameter, bool value);
-    void SetFloat(AnimatorParameter parameter, float value);
-    void SetInteger(AnimatorParameter parameter, int value);
+    void SetBool(AnimatorParameter parameter, bool value) { bools_.Set(parameter, value); }
+    void SetFloat(AnimatorParameter parameter, float value) { floats_.Set(parameter, value); }
+    void SetInteger(AnimatorParameter parameter, int value) { ints_.Set(parameter, value); }
     void SetTrigger(AnimatorParameter parameter);
-    void ResetTrigger(AnimatorParameter parameter);
-    bool GetBool(AnimatorParameter parameter) const;
-    float GetFloat(AnimatorParameter parameter) const;
-    int GetInteger(AnimatorParameter parameter) const;
-    bool IsTriggerSet(AnimatorParameter parameter) const;
-    int TriggerCount(AnimatorParameter parameter) const;
+    void ResetTrigger(AnimatorParameter parameter) { triggers_.Set(parameter, false); }
+    bool GetBool(AnimatorParameter parameter) const { return bools_.Get(parameter, false); }
+    float GetFloat(AnimatorParameter parameter) const { return floats_.Get(parameter, 0.0f); }
+    int GetInteger(AnimatorParameter parameter) const { return ints_.Get(parameter, 0); }
+    bool IsTriggerSet(AnimatorParameter parameter) const { return triggers_.Get(parameter, false); }
+    int TriggerCount(AnimatorParameter parameter) const { return triggerCounts_.Get(parameter, 0); }
 
     // The state machine that picks and plays clips; shared between instances of a template.
     // Setting one starts it from its default state at the next step; what the old one
@@ -98,22 +99,11 @@ protected:
     void LateUpdate() override;
 
 private:
-    // An animator has a handful of parameters, so a short list searched from the front
-    // beats a tree; each entry keeps its name for the name API and its handle's id.
-    template <typename T>
-    struct Slot {
-        int id;
-        std::string name;
-        T value;
-    };
-    template <typename T>
-    using Table = std::vector<Slot<T>>;
-
-    Table<bool> bools_;
-    Table<float> floats_;
-    Table<int> ints_;
-    Table<bool> triggers_;
-    Table<int> triggerCounts_;
+    ParameterTable<bool> bools_;
+    ParameterTable<float> floats_;
+    ParameterTable<int> ints_;
+    ParameterTable<bool> triggers_;
+    ParameterTable<int> triggerCounts_;
     std::map<std::string, std::function<void()>, std::less<>> eventHandlers_;
     std::shared_ptr<const AnimatorController> controller_;
 

@@ -8,6 +8,14 @@
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
+namespace {
+
+// Read every frame by every enemy's look.
+const engine::AnimatorParameter kDie = engine::AnimatorParameter::Of("Die");
+const engine::AnimatorParameter kSpeedX = engine::AnimatorParameter::Of("SpeedX");
+const engine::AnimatorParameter kSpeedY = engine::AnimatorParameter::Of("SpeedY");
+
+}  // namespace
 
 void EnemyLook::Awake() {
     if (spriteRenderer == nullptr) spriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
@@ -30,7 +38,7 @@ void EnemyLook::Update() {
     }
 }
 
-bool EnemyLook::IsDead() const { return animator != nullptr && animator->GetBool("Die"); }
+bool EnemyLook::IsDead() const { return animator != nullptr && animator->GetBool(kDie); }
 
 void EnemyLook::ShowDead() {
     if (hideOnDie) {
@@ -44,8 +52,8 @@ void EnemyLook::ShowDead() {
 void EnemyLook::ShowAlive(float deltaTime) {
     spriteRenderer->SetEnabled(true);
     spriteRenderer->flipY = false;
-    const float speedX = animator != nullptr ? std::fabs(animator->GetFloat("SpeedX")) : 0.0f;
-    const float speedY = animator != nullptr ? std::fabs(animator->GetFloat("SpeedY")) : 0.0f;
+    const float speedX = animator != nullptr ? std::fabs(animator->GetFloat(kSpeedX)) : 0.0f;
+    const float speedY = animator != nullptr ? std::fabs(animator->GetFloat(kSpeedY)) : 0.0f;
     if (!airSprite.empty() && speedY > kStillSpeed) {
         Show(airSprite);
         return;

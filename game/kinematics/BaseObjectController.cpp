@@ -28,6 +28,11 @@ constexpr float kPlatformSnapTolerance = 0.01f;
 // Displacements shorter than this (squared) are not applied at all.
 constexpr float kMinimumSqrMove = 1e-10f;
 
+// Set every frame on every moving body's animator.
+const engine::AnimatorParameter kIsGround = engine::AnimatorParameter::Of("IsGround");
+const engine::AnimatorParameter kSpeedX = engine::AnimatorParameter::Of("SpeedX");
+const engine::AnimatorParameter kSpeedY = engine::AnimatorParameter::Of("SpeedY");
+
 // Nearest integer, halves to the even neighbour (0.5 -> 0, 1.5 -> 2, -0.5 -> 0), without
 // depending on the floating-point rounding mode.
 int RoundHalfToEven(float value) {
@@ -191,9 +196,9 @@ void BaseObjectController::Update() {
     if (deltaPosition.SqrMagnitude() >= kMinimumSqrMove) transform().Translate(deltaPosition);
 
     if (animator != nullptr) {
-        animator->SetBool("IsGround", isColidingBottom);
-        animator->SetFloat("SpeedX", std::fabs(vectorSpeed.x));
-        animator->SetFloat("SpeedY", vectorSpeed.y);
+        animator->SetBool(kIsGround, isColidingBottom);
+        animator->SetFloat(kSpeedX, std::fabs(vectorSpeed.x));
+        animator->SetFloat(kSpeedY, vectorSpeed.y);
     }
 }
 

@@ -50,6 +50,7 @@ void AnimationBindings::Bind(GameObject& root, const AnimatorController& control
         if (object != nullptr && Read(old, *object) == old.written) Write(old, *object, old.own);
     }
     targets_.clear();
+    resting_ = false;
     for (const AnimatedTarget& wanted : controller.targets()) {
         Target target;
         target.property = wanted.property;
@@ -118,18 +119,62 @@ void AnimationBindings::Write(const Target& target, GameObject& object, const Pr
     }
 }
 
-PropertyValue AnimationBindings::Combine(AnimatedProperty property, const TrackStyle& style, const PropertyValue& own,
-                                         const PropertyValue& keyed) {
+AnimationBindings::Numbers AnimationBindings::ReadNumbers(const Target& target, GameObject& object) {
+    auto fromVector = [](Vector3 v) { return Numbers{v.x, v.y, v.z, 0.0f}; };
+    switch (target.property) {
+        case AnimatedProperty::LocalPosition:
+            return fromVector(object.transform().localPosition());
+        case AnimatedProperty::LocalEulerAngles:
+            return fromVector(object.transform().localEulerAngles());
+        case AnimatedProperty::LocalScale:
+            return fromVector(object.transform().localScale());
+        case AnimatedProperty::SpriteColor: {
+            const Color c = target.renderer->color;
+            return {c.r, c.g, c.b, c.a};
+        }
+        case AnimatedProperty::Active:
+            return {object.activeSelf() ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f};
+        case AnimatedProperty::SpriteName:
+            break;
+    }
+    return {};
+}
+
+void AnimationBindings::WriteNumbers(const Target& target, GameObject& object, const Numbers& value) {
+    const Vector3 vector{value[0], value[1], value[2]};
+    switch (target.property) {
+        case AnimatedProperty::LocalPosition:
+            object.transform().SetLocalPosition(vector);
+            return;
+        case AnimatedProperty::LocalEulerAngles:
+            object.transform().SetLocalEulerAngles(vector);
+            return;
+        case AnimatedProperty::LocalScale:
+            object.transform().SetLocalScale(vector);
+            return;
+        case AnimatedProperty::SpriteColor:
+            target.renderer->color = {value[0], value[1], value[2], value[3]};
+            return;
+        case AnimatedProperty::Active:
+            object.SetActive(value[0] != 0.0f);
+            return;
+        case AnimatedProperty::SpriteName:
+            return;
+    }
+}
+
+AnimationBindings::Numbers AnimationBindings::CombineNumbers(AnimatedProperty property, const TrackStyle& style,
+                                                             const Numbers& own, const Numbers& keyed) {
     if (!style.relative) return keyed;
-    PropertyValue value = own;
+    Numbers value = own;
     switch (property) {
         case AnimatedProperty::LocalPosition:
         case AnimatedProperty::LocalEulerAngles:
-            for (std::size_t i = 0; i < 3; ++i) value.numbers[i] += keyed.numbers[i];
+            for (std::size_t i = 0; i < 3; ++i) value[i] += keyed[i];
             return value;
         case AnimatedProperty::LocalScale:
         case AnimatedProperty::SpriteColor:
-            for (std::size_t i = 0; i < value.numbers.size(); ++i) value.numbers[i] *= keyed.numbers[i];
+            for (std::size_t i = 0; i < value.size(); ++i) value[i] *= keyed[i];
             return value;
         case AnimatedProperty::SpriteName:
         case AnimatedProperty::Active:
@@ -138,14 +183,45 @@ PropertyValue AnimationBindings::Combine(AnimatedProperty property, const TrackS
     return keyed;
 }
 
+// The numbers of own / written are all a numeric target keeps: its sprite names stay empty,
+// as Read and every numeric track leave them.
+void AnimationBindings::ApplyNumbers(Target& target, GameObject& object, const TrackStyle* style,
+                                     const Numbers& keyed) {
+    const Numbers current = ReadNumbers(target, object);
+    if (!target.hasWritten || current != target.written.numbers) target.own.numbers = current;
+    const Numbers next =
+        style != nullptr ? CombineNumbers(target.property, *style, target.own.numbers, keyed) : target.own.numbers;
+    if (next != current) WriteNumbers(target, object, next);
+    target.written.numbers = next;
+    target.hasWritten = true;
+}
+
+void AnimationBindings::ApplySprite(Target& target, const TrackStyle* style, const PropertyValue& keyed) {
+    const std::string& current = target.renderer->sprite();
+    if (!target.hasWritten || current != target.written.sprite) target.own.sprite = current;
+    const std::string& next = style != nullptr ? keyed.sprite : target.own.sprite;
+    if (next != current) target.renderer->SetSprite(next);
+    target.written.sprite = next;
+    target.hasWritten = true;
+}
+
 void AnimationBindings::Apply(const AnimationClip* clip, const std::vector<int>& trackTargets, float clipTime) {
-    keyed_.assign(targets_.size(), PropertyValue{});
+    // A step without keys only hands every property its own value. Once one such step has
+    // put them all back, the next writes nothing: a property the game changes meanwhile
+    // differs from what was written last, so the first keyed step still takes it as the
+    // game's own, as it would have been taken here.
+    const bool keyless = clip == nullptr || clip->tracks().empty() || trackTargets.empty();
+    if (keyless && resting_) return;
+    resting_ = keyless;
+    // Only the entries of targets with a track this step are read, so the scratch keeps its
+    // old values (and their storage) elsewhere.
+    keyed_.resize(targets_.size());
     styles_.assign(targets_.size(), nullptr);
     if (clip != nullptr) {
         const auto& tracks = clip->tracks();
         for (std::size_t i = 0; i < tracks.size() && i < trackTargets.size(); ++i) {
             const auto index = static_cast<std::size_t>(trackTargets[i]);
-            keyed_[index] = tracks[i].Sample(clipTime);
+            tracks[i].Sample(clipTime, keyed_[index]);
             styles_[index] = &tracks[i].style;
         }
     }
@@ -154,13 +230,11 @@ void AnimationBindings::Apply(const AnimationClip* clip, const std::vector<int>&
         if (!target.resolved) continue;
         GameObject* object = target.object.Get();
         if (object == nullptr) continue;  // destroyed since: nothing left to animate
-        const PropertyValue current = Read(target, *object);
-        if (!target.hasWritten || current != target.written) target.own = current;
-        const PropertyValue next =
-            styles_[i] != nullptr ? Combine(target.property, *styles_[i], target.own, keyed_[i]) : target.own;
-        if (next != current) Write(target, *object, next);
-        target.written = next;
-        target.hasWritten = true;
+        if (IsNumeric(target.property)) {
+            ApplyNumbers(target, *object, styles_[i], keyed_[i].numbers);
+        } else {
+            ApplySprite(target, styles_[i], keyed_[i]);
+        }
     }
 }
 

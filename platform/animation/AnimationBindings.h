@@ -8,6 +8,7 @@
 // Owned by one Animator; paths that do not resolve are logged once and skipped.
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,17 +42,26 @@ private:
         bool hasWritten = false;
     };
 
+    using Numbers = std::array<float, 4>;
+
     static GameObject* Resolve(GameObject& root, const std::string& path);
+    // Every property but the sprite name is numbers only; those skip the name altogether.
+    static bool IsNumeric(AnimatedProperty property) { return property != AnimatedProperty::SpriteName; }
+    static Numbers ReadNumbers(const Target& target, GameObject& object);
+    static void WriteNumbers(const Target& target, GameObject& object, const Numbers& value);
+    static Numbers CombineNumbers(AnimatedProperty property, const TrackStyle& style, const Numbers& own,
+                                  const Numbers& keyed);
+    static void ApplyNumbers(Target& target, GameObject& object, const TrackStyle* style, const Numbers& keyed);
+    static void ApplySprite(Target& target, const TrackStyle* style, const PropertyValue& keyed);
     static PropertyValue Read(const Target& target, GameObject& object);
     static void Write(const Target& target, GameObject& object, const PropertyValue& value);
-    static PropertyValue Combine(AnimatedProperty property, const TrackStyle& style, const PropertyValue& own,
-                                 const PropertyValue& keyed);
     void Report(GameObject& root, const std::string& path, const char* problem);
 
     std::vector<Target> targets_;
-    std::vector<PropertyValue> keyed_;  // scratch: this step's value per target
+    std::vector<PropertyValue> keyed_;  // scratch: this step's value per target with a track
     std::vector<const TrackStyle*> styles_;
     std::set<std::string> reported_;  // paths already logged, so each is logged once
+    bool resting_ = false;            // the last step had no keys and wrote every own value
 };
 
 }  // namespace engine

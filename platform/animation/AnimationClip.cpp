@@ -70,22 +70,40 @@ float Ease(float t, Interpolation interpolation) {
 }  // namespace
 
 PropertyValue AnimationTrack::Sample(float clipTime) const {
-    if (times.empty()) return {};
-    if (clipTime <= times.front()) return values.front();
-    if (clipTime >= times.back()) return values.back();
+    PropertyValue value;
+    Sample(clipTime, value);
+    return value;
+}
+
+void AnimationTrack::Sample(float clipTime, PropertyValue& out) const {
+    if (times.empty()) {
+        out.numbers = {};
+        out.sprite.clear();
+        return;
+    }
+    if (clipTime <= times.front()) {
+        out = values.front();
+        return;
+    }
+    if (clipTime >= times.back()) {
+        out = values.back();
+        return;
+    }
     // The key after clipTime; there is one before it, as clipTime lies inside the keys.
     const auto next = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), clipTime) - times.begin());
     const std::size_t previous = next - 1;
     const bool numeric = property != AnimatedProperty::SpriteName && property != AnimatedProperty::Active;
     const float span = times[next] - times[previous];
-    if (!numeric || span <= 0.0f) return values[previous];
-    const float weight = Ease((clipTime - times[previous]) / span, style.interpolation);
-    PropertyValue value;
-    for (std::size_t i = 0; i < value.numbers.size(); ++i) {
-        const float from = values[previous].numbers[i];
-        value.numbers[i] = from + (values[next].numbers[i] - from) * weight;
+    if (!numeric || span <= 0.0f) {
+        out = values[previous];
+        return;
     }
-    return value;
+    const float weight = Ease((clipTime - times[previous]) / span, style.interpolation);
+    for (std::size_t i = 0; i < out.numbers.size(); ++i) {
+        const float from = values[previous].numbers[i];
+        out.numbers[i] = from + (values[next].numbers[i] - from) * weight;
+    }
+    out.sprite.clear();
 }
 
 AnimationClip::AnimationClip(std::string name, float length, bool loop)

@@ -55,6 +55,8 @@ struct AnimationTrack {
 
     // The track's value at `clipTime`: the first key before it, the last after it.
     PropertyValue Sample(float clipTime) const;
+    // The same into `out`, which keeps its sprite name's storage from one step to the next.
+    void Sample(float clipTime, PropertyValue& out) const;
 };
 
 struct AnimationEvent {

@@ -9,45 +9,30 @@
 
 namespace engine {
 
-namespace {
-
-template <typename Map, typename T>
-T Lookup(const Map& map, std::string_view name, T fallback) {
-    auto found = map.find(name);
-    return found == map.end() ? fallback : found->second;
-}
-
-template <typename Map, typename T>
-void Store(Map& map, std::string_view name, T value) {
-    auto found = map.find(name);
-    if (found == map.end()) {
-        map.emplace(std::string(name), value);
-    } else {
-        found->second = value;
-    }
-}
-
-}  // namespace
-
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::SetBool(std::string_view name, bool value) { Store(bools_, name, value); }
-void Animator::SetFloat(std::string_view name, float value) { Store(floats_, name, value); }
-void Animator::SetInteger(std::string_view name, int value) { Store(ints_, name, value); }
+void Animator::SetBool(std::string_view name, bool value) { bools_.Set(name, value); }
+void Animator::SetFloat(std::string_view name, float value) { floats_.Set(name, value); }
+void Animator::SetInteger(std::string_view name, int value) { ints_.Set(name, value); }
 
 void Animator::SetTrigger(std::string_view name) {
-    Store(triggers_, name, true);
-    Store(triggerCounts_, name, TriggerCount(name) + 1);
+    triggers_.Set(name, true);
+    triggerCounts_.Set(name, TriggerCount(name) + 1);
 }
 
-void Animator::ResetTrigger(std::string_view name) { Store(triggers_, name, false); }
+void Animator::ResetTrigger(std::string_view name) { triggers_.Set(name, false); }
 
-bool Animator::GetBool(std::string_view name) const { return Lookup(bools_, name, false); }
-float Animator::GetFloat(std::string_view name) const { return Lookup(floats_, name, 0.0f); }
-int Animator::GetInteger(std::string_view name) const { return Lookup(ints_, name, 0); }
-bool Animator::IsTriggerSet(std::string_view name) const { return Lookup(triggers_, name, false); }
-int Animator::TriggerCount(std::string_view name) const { return Lookup(triggerCounts_, name, 0); }
+bool Animator::GetBool(std::string_view name) const { return bools_.Get(name, false); }
+float Animator::GetFloat(std::string_view name) const { return floats_.Get(name, 0.0f); }
+int Animator::GetInteger(std::string_view name) const { return ints_.Get(name, 0); }
+bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.Get(name, false); }
+int Animator::TriggerCount(std::string_view name) const { return triggerCounts_.Get(name, 0); }
+
+void Animator::SetTrigger(AnimatorParameter parameter) {
+    triggers_.Set(parameter, true);
+    triggerCounts_.Set(parameter, TriggerCount(parameter) + 1);
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -86,13 +71,21 @@ void Animator::Enter(int state) {
 
 void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions) {
-        if (condition.mode == ConditionMode::Trigger) ResetTrigger(condition.parameter);
+        if (condition.mode != ConditionMode::Trigger) continue;
+        if (condition.handle.valid()) {
+            ResetTrigger(condition.handle);
+        } else {
+            ResetTrigger(condition.parameter);
+        }
     }
 }
 
 float Animator::StateRate() const {
     const AnimatorState& state = controller_->states()[static_cast<std::size_t>(state_)];
-    const float parameter = state.speedParameter.empty() ? 1.0f : GetFloat(state.speedParameter);
+    float parameter = 1.0f;
+    if (!state.speedParameter.empty()) {
+        parameter = state.speedHandle.valid() ? GetFloat(state.speedHandle) : GetFloat(state.speedParameter);
+    }
     // Clips play forwards only: a negative rate holds the pose.
     return std::max(0.0f, speed * state.speed * parameter);
 }

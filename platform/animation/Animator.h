@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "platform/animation/AnimationBindings.h"
+#include "platform/animation/AnimatorParameter.h"
+#include "platform/animation/ParameterTable.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -46,6 +48,19 @@ public:
     bool IsTriggerSet(std::string_view name) const;
     // Times SetTrigger was called for a name since creation, consumed or not.
     int TriggerCount(std::string_view name) const;
+
+    // The same by handle, for parameters set or read every frame; a handle and its name
+    // reach the same value.
+    void SetBool(AnimatorParameter parameter, bool value) { bools_.Set(parameter, value); }
+    void SetFloat(AnimatorParameter parameter, float value) { floats_.Set(parameter, value); }
+    void SetInteger(AnimatorParameter parameter, int value) { ints_.Set(parameter, value); }
+    void SetTrigger(AnimatorParameter parameter);
+    void ResetTrigger(AnimatorParameter parameter) { triggers_.Set(parameter, false); }
+    bool GetBool(AnimatorParameter parameter) const { return bools_.Get(parameter, false); }
+    float GetFloat(AnimatorParameter parameter) const { return floats_.Get(parameter, 0.0f); }
+    int GetInteger(AnimatorParameter parameter) const { return ints_.Get(parameter, 0); }
+    bool IsTriggerSet(AnimatorParameter parameter) const { return triggers_.Get(parameter, false); }
+    int TriggerCount(AnimatorParameter parameter) const { return triggerCounts_.Get(parameter, 0); }
 
     // The state machine that picks and plays clips; shared between instances of a template.
     // Setting one starts it from its default state at the next step; what the old one
@@ -84,15 +99,12 @@ protected:
     void LateUpdate() override;
 
 private:
-    template <typename T>
-    using Table = std::map<std::string, T, std::less<>>;
-
-    Table<bool> bools_;
-    Table<float> floats_;
-    Table<int> ints_;
-    Table<bool> triggers_;
-    Table<int> triggerCounts_;
-    Table<std::function<void()>> eventHandlers_;
+    ParameterTable<bool> bools_;
+    ParameterTable<float> floats_;
+    ParameterTable<int> ints_;
+    ParameterTable<bool> triggers_;
+    ParameterTable<int> triggerCounts_;
+    std::map<std::string, std::function<void()>, std::less<>> eventHandlers_;
     std::shared_ptr<const AnimatorController> controller_;
 
     void Enter(int state);

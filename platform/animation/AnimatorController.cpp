@@ -4,32 +4,42 @@
 
 namespace engine {
 
-bool AnimatorCondition::Holds(const Animator& parameters) const {
-    switch (mode) {
+namespace {
+
+template <typename Key>
+bool Holds(const AnimatorCondition& condition, const Animator& parameters, Key key) {
+    switch (condition.mode) {
         case ConditionMode::IsTrue:
-            return parameters.GetBool(parameter);
+            return parameters.GetBool(key);
         case ConditionMode::IsFalse:
-            return !parameters.GetBool(parameter);
+            return !parameters.GetBool(key);
         case ConditionMode::Greater:
-            return parameters.GetFloat(parameter) > threshold;
+            return parameters.GetFloat(key) > condition.threshold;
         case ConditionMode::Less:
-            return parameters.GetFloat(parameter) < threshold;
+            return parameters.GetFloat(key) < condition.threshold;
         case ConditionMode::AtLeast:
-            return parameters.GetFloat(parameter) >= threshold;
+            return parameters.GetFloat(key) >= condition.threshold;
         case ConditionMode::AtMost:
-            return parameters.GetFloat(parameter) <= threshold;
+            return parameters.GetFloat(key) <= condition.threshold;
         case ConditionMode::IntEquals:
-            return parameters.GetInteger(parameter) == intThreshold;
+            return parameters.GetInteger(key) == condition.intThreshold;
         case ConditionMode::IntNotEquals:
-            return parameters.GetInteger(parameter) != intThreshold;
+            return parameters.GetInteger(key) != condition.intThreshold;
         case ConditionMode::IntGreater:
-            return parameters.GetInteger(parameter) > intThreshold;
+            return parameters.GetInteger(key) > condition.intThreshold;
         case ConditionMode::IntLess:
-            return parameters.GetInteger(parameter) < intThreshold;
+            return parameters.GetInteger(key) < condition.intThreshold;
         case ConditionMode::Trigger:
-            return parameters.IsTriggerSet(parameter);
+            return parameters.IsTriggerSet(key);
     }
     return false;
+}
+
+}  // namespace
+
+bool AnimatorCondition::Holds(const Animator& parameters) const {
+    return handle.valid() ? engine::Holds(*this, parameters, handle)
+                          : engine::Holds(*this, parameters, std::string_view(parameter));
 }
 
 int AnimatorController::FindState(std::string_view stateName) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorParameter.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ struct AnimatorCondition {
     std::string parameter;
     float threshold = 0.0f;
     int intThreshold = 0;
+    // The handle of `parameter`, which the builder sets so that each step compares numbers;
+    // without one the name is looked up.
+    AnimatorParameter handle;
 
     bool Holds(const Animator& parameters) const;
 };
@@ -47,6 +51,7 @@ struct AnimatorState {
     std::shared_ptr<const AnimationClip> clip;  // may be empty: the state then animates nothing
     float speed = 1.0f;                         // playback rate
     std::string speedParameter;                 // when set, the rate is also multiplied by this float
+    AnimatorParameter speedHandle;              // of speedParameter, set by the builder
 };
 
 struct AnimatorTransition {

@@ -14,6 +14,7 @@ AnimatorControllerBuilder::StateSetup& AnimatorControllerBuilder::StateSetup::Sp
 
 AnimatorControllerBuilder::StateSetup& AnimatorControllerBuilder::StateSetup::SpeedParameter(std::string parameter,
                                                                                              float factor) {
+    state().speedHandle = AnimatorParameter::Of(parameter);
     state().speedParameter = std::move(parameter);
     state().speed *= factor;
     return *this;
@@ -23,8 +24,9 @@ AnimatorControllerBuilder::TransitionSetup& AnimatorControllerBuilder::Transitio
                                                                                             std::string parameter,
                                                                                             float threshold,
                                                                                             int intThreshold) {
+    const AnimatorParameter handle = AnimatorParameter::Of(parameter);
     builder_.transitions_[index_].transition.conditions.push_back(
-        {mode, std::move(parameter), threshold, intThreshold});
+        {mode, std::move(parameter), threshold, intThreshold, handle});
     return *this;
 }
 

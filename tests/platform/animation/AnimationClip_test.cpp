@@ -47,6 +47,22 @@ TEST(AnimationClip, SpritesAndActiveFlagsStep) {
     EXPECT_EQ(clip.tracks()[1].Sample(0.5f).numbers[0], 1.0f);
 }
 
+TEST(AnimationClip, SamplingIntoAReusedValueGivesWhatSamplingAfreshGives) {
+    AnimationClip clip("mixed", 1.0f, true);
+    clip.Sprite("", {{0.0f, "a_sprite_name_long_enough_for_the_heap"}, {0.5f, "b"}})
+        .Position("Arm", {{0.2f, {0.0f, 1.0f, 0.0f}}, {0.6f, {4.0f, 3.0f, 0.0f}}}, {Interpolation::Smooth, false})
+        .Active("Tear", {{0.0f, true}});
+    PropertyValue reused;
+    reused.sprite = "left_over_from_an_earlier_step_and_long";
+    reused.numbers = {9.0f, 9.0f, 9.0f, 9.0f};
+    for (const AnimationTrack& track : clip.tracks()) {
+        for (const float time : {0.0f, 0.1f, 0.2f, 0.35f, 0.5f, 0.6f, 0.9f}) {
+            track.Sample(time, reused);
+            EXPECT_EQ(reused, track.Sample(time)) << track.path << " at " << time;
+        }
+    }
+}
+
 TEST(AnimationClip, LoopsWrapAndOneShotsHoldTheirEnd) {
     AnimationClip loop("loop", 0.5f, true);
     AnimationClip once("once", 0.5f, false);

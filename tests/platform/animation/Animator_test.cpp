@@ -301,6 +301,78 @@ TEST_F(AnimatorTest, RebindingKeepsTheGamesValuesAndANewControllerPutsBackWhatTh
     EXPECT_EQ(arm.GetComponent<SpriteRenderer>()->color, Color::Clear());
 }
 
+TEST_F(AnimatorTest, SpriteAndActiveTracksStepAndOtherStatesPutBackTheGamesValues) {
+    auto blink = std::make_shared<AnimationClip>("Blink", 1.0f, true);
+    blink->Sprite("Arm", {{0.0f, "arm_open_and_long_enough_to_be_on_the_heap"}, {0.5f, "arm_shut"}})
+        .Active("Arm", {{0.0f, true}, {0.5f, false}});
+    AnimatorControllerBuilder builder;
+    builder.AddState("Rest", nullptr);
+    builder.AddState("Blink", blink);
+    builder.AddAnyStateTransition("Blink").WhenTrue("Blink");
+    builder.AddAnyStateTransition("Rest").WhenFalse("Blink");
+    animator.SetController(builder.Build("test"));
+    auto* sprite = arm.GetComponent<SpriteRenderer>();
+
+    animator.SetBool("Blink", true);
+    animator.Advance(0.25f);
+    EXPECT_EQ(sprite->sprite(), "arm_open_and_long_enough_to_be_on_the_heap");
+    EXPECT_TRUE(arm.activeSelf());
+    animator.Advance(0.5f);
+    EXPECT_EQ(sprite->sprite(), "arm_shut");
+    EXPECT_FALSE(arm.activeSelf());
+    animator.Advance(0.5f);  // wrapped to 0.25
+    EXPECT_EQ(sprite->sprite(), "arm_open_and_long_enough_to_be_on_the_heap");
+
+    sprite->SetSprite("arm_painted");  // the game's own change while the clip plays
+    animator.SetBool("Blink", false);
+    animator.Advance(0.1f);
+    EXPECT_EQ(sprite->sprite(), "arm_painted") << "the game's latest sprite is its own value";
+    EXPECT_TRUE(arm.activeSelf()) << "back as the game had it";
+}
+
+TEST_F(AnimatorTest, WhatTheGameDoesWhileAStateWithoutKeysRestsIsItsOwnValueLater) {
+    auto lift = std::make_shared<AnimationClip>("Lift", 1.0f, true);
+    lift->Position("Arm", {{0.0f, {0.0f, 1.0f, 0.0f}}}, {Interpolation::Step, true});
+    AnimatorControllerBuilder builder;
+    builder.AddState("Rest", nullptr);
+    builder.AddState("Lift", lift);
+    builder.AddAnyStateTransition("Lift").WhenTrue("Lift");
+    builder.AddAnyStateTransition("Rest").WhenFalse("Lift");
+    animator.SetController(builder.Build("test"));
+    Transform& place = arm.transform();
+    auto liftFor = [&](bool on) {
+        animator.SetBool("Lift", on);
+        animator.Advance(0.1f);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        float expectedY;
+    };
+    const Step steps[] = {
+        {"resting", [&] { liftFor(false); liftFor(false); }, 0.0f},
+        {"moved while resting", [&] { place.SetLocalPosition({0, 2, 0}); liftFor(false); liftFor(false); }, 2.0f},
+        {"lifted from there", [&] { liftFor(true); }, 3.0f},
+        {"put back", [&] { liftFor(false); }, 2.0f},
+        {"moved and moved back while resting",
+         [&] {
+             liftFor(false);
+             place.SetLocalPosition({0, 5, 0});
+             liftFor(false);
+             place.SetLocalPosition({0, 2, 0});
+             liftFor(false);
+         },
+         2.0f},
+        {"lifted again", [&] { liftFor(true); }, 3.0f},
+        {"moved while lifted, then put back", [&] { place.SetLocalPosition({0, 7, 0}); liftFor(false); }, 7.0f},
+        {"moved after resting, then lifted", [&] { liftFor(false); place.SetLocalPosition({0, -1, 0}); liftFor(true); }, 0.0f},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_FLOAT_EQ(place.localPosition().y, step.expectedY) << step.what;
+    }
+}
+
 TEST_F(AnimatorTest, PlayJumpsToAStateAndSwitchingOffGoesBackToTheDefault) {
     AnimatorControllerBuilder builder;
     builder.AddState("Hidden", nullptr);

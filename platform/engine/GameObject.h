@@ -3,6 +3,7 @@
 // refers to them through handles or short-lived references.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -57,7 +58,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), Component::FrameHooksOf<T>());
         return added;
     }
 
@@ -108,7 +109,7 @@ private:
     friend class Physics2D;
     friend class Collider2D;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
     bool ComputeActive() const;
     void RefreshActiveInHierarchy();
     static void MarkDestroyed(GameObject& object);

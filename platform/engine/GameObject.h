@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = Match<T>(*component)) return match;
         }
         return nullptr;
     }
@@ -74,7 +75,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = Match<T>(*component)) found.push_back(match);
         }
         return found;
     }
@@ -110,6 +111,17 @@ private:
     friend class Collider2D;
 
     void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
+    // The component as a T, or null. A final class has no subclasses, so only its own objects
+    // match, which their type tells without the search through bases that a cast makes; the
+    // look-ups of UI groups and services on every frame are mostly such misses.
+    template <typename T>
+    static T* Match(Component& component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
     bool ComputeActive() const;
     void RefreshActiveInHierarchy();
     static void MarkDestroyed(GameObject& object);

@@ -92,6 +92,15 @@ private:
     void DeliverEnable();
     void DeliverDisable();
 
+    // The class it was added as, for exact-type look-ups: a key per class, see KeyOf.
+    const void* classKey_ = nullptr;
+    template <typename T>
+    static inline char classKeyOf_ = 0;  // not const, so that no two may be merged into one
+    template <typename T>
+    static const void* KeyOf() {
+        return &classKeyOf_<T>;
+    }
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

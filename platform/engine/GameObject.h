@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -59,6 +58,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        static_cast<Component&>(added).classKey_ = Component::KeyOf<T>();
         Attach(std::move(component), Component::FrameHooksOf<T>());
         return added;
     }
@@ -111,13 +111,15 @@ private:
     friend class Collider2D;
 
     void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
-    // The component as a T, or null. A final class has no subclasses, so only its own objects
-    // match, which their type tells without the search through bases that a cast makes; the
-    // look-ups of UI groups and services on every frame are mostly such misses.
+    // The component as a T, or null. A final class has no subclasses, so only components
+    // added as that very class match, which their class key tells without the search through
+    // bases that a cast makes; the look-ups of UI groups above every button each frame are
+    // mostly such misses.
     template <typename T>
     static T* Match(Component& component) {
         if constexpr (std::is_final_v<T>) {
-            return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+            return component.classKey_ == Component::KeyOf<std::remove_cv_t<T>>() ? static_cast<T*>(&component)
+                                                                                   : nullptr;
         } else {
             return dynamic_cast<T*>(&component);
         }

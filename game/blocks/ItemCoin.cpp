@@ -17,7 +17,11 @@ void ItemCoin::Update() {
     const GamePlayController* gameplay = GamePlayController::instance;
     if (spriteRenderer == nullptr || gameplay == nullptr || gameplay->coinModel == nullptr) return;
     const engine::SpriteRenderer& model = *gameplay->coinModel;
-    if (spriteRenderer->sprite() != model.sprite()) spriteRenderer->SetSprite(model.sprite());
+    if (model.spriteStamp() != takenModelStamp_ || spriteRenderer->spriteStamp() != takenOwnStamp_) {
+        if (spriteRenderer->sprite() != model.sprite()) spriteRenderer->SetSprite(model.sprite());
+        takenModelStamp_ = model.spriteStamp();
+        takenOwnStamp_ = spriteRenderer->spriteStamp();
+    }
     // The turn's last frame is the first turn mirrored, by the model's flip or its scale.
     spriteRenderer->flipX = model.flipX != (model.transform().localScale().x < 0.0f);
 }

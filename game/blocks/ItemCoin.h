@@ -4,6 +4,7 @@
 // sparkle, and the coin is gone. A component of the pooled coin template.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/blocks/BaseItem.h"
@@ -26,6 +27,12 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // The sprite stamps of the model and of this coin when it last took the model's picture:
+    // while both hold, the coin still shows it (0: never taken).
+    std::uint64_t takenModelStamp_ = 0;
+    std::uint64_t takenOwnStamp_ = 0;
 };
 
 }  // namespace game

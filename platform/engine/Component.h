@@ -7,6 +7,8 @@
 // is switched off; OnDestroy once at the end of the frame its object was destroyed in.
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Sequence.h"
@@ -17,6 +19,14 @@ class Collider2D;
 class Engine;
 class GameObject;
 class Transform;
+
+// The per-frame passes; a component takes part only in those its class overrides.
+enum FrameHook : std::uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
+};
 
 class Component {
 public:
@@ -40,6 +50,22 @@ public:
     void StopSequence(SequenceId id);
     // Stops every sequence of this component's object.
     void StopAllSequences();
+
+    // The frame passes class T overrides, worked out when T is added. Most components (sprite
+    // renderers, colliders, UI graphics) override none, and a frame with hundreds of them
+    // should not call hundreds of empty bodies. The name T::Update finds the last class on
+    // T's chain that declares it: Component itself means no class overrides it. A name that
+    // cannot be read from here (an override declared protected or private) or that means
+    // something else (an overload set) counts as an override, which is always safe.
+    template <typename T>
+    static constexpr std::uint8_t FrameHooksOf() {
+        using Inherited = void (Component::*)();
+        constexpr bool fixedUpdate = !requires { { &T::FixedUpdate } -> std::same_as<Inherited>; };
+        constexpr bool update = !requires { { &T::Update } -> std::same_as<Inherited>; };
+        constexpr bool lateUpdate = !requires { { &T::LateUpdate } -> std::same_as<Inherited>; };
+        return static_cast<std::uint8_t>((fixedUpdate ? kFixedUpdateHook : 0) | (update ? kUpdateHook : 0) |
+                                         (lateUpdate ? kLateUpdateHook : 0));
+    }
 
 protected:
     virtual void Awake() {}
@@ -65,6 +91,15 @@ private:
     void DeliverAwake();
     void DeliverEnable();
     void DeliverDisable();
+
+    // The class it was added as, for exact-type look-ups: a key per class, see KeyOf.
+    const void* classKey_ = nullptr;
+    template <typename T>
+    static inline char classKeyOf_ = 0;  // not const, so that no two may be merged into one
+    template <typename T>
+    static const void* KeyOf() {
+        return &classKeyOf_<T>;
+    }
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -42,9 +42,9 @@ void Engine::RunFrame() {
     if (inputHook_) inputHook_();
     RunStarts();
     RunFixedSteps();
-    ForEachActiveComponent([](Component& component) { component.Update(); });
+    ForEachActiveComponent(updatePass_, [](Component& component) { component.Update(); });
     sequences_.ResumeFrameWaits();
-    ForEachActiveComponent([](Component& component) { component.LateUpdate(); });
+    ForEachActiveComponent(lateUpdatePass_, [](Component& component) { component.LateUpdate(); });
     if (presenter_) presenter_();
     sequences_.ResumeEndOfFrameWaits();
     Sweep();
@@ -53,24 +53,27 @@ void Engine::RunFrame() {
     scenes_.ProcessPendingLoads();
 }
 
-void Engine::RegisterComponent(Component& component) {
+void Engine::RegisterComponent(Component& component, std::uint8_t frameHooks) {
     components_.push_back(&component);
-    if (dynamic_cast<Collider2D*>(&component) == nullptr) {
-        frameComponents_.push_back({&component, component.owner_});
-    }
+    // Colliders seal their frame hooks empty, so none of their kind has frame work.
+    if (dynamic_cast<Collider2D*>(&component) != nullptr) return;
+    const FrameEntry entry{&component, component.owner_};
+    if ((frameHooks & kFixedUpdateHook) != 0) fixedUpdatePass_.push_back(entry);
+    if ((frameHooks & kUpdateHook) != 0) updatePass_.push_back(entry);
+    if ((frameHooks & kLateUpdateHook) != 0) lateUpdatePass_.push_back(entry);
 }
 
 template <typename Hook>
-void Engine::ForEachActiveComponent(Hook hook) {
+void Engine::ForEachActiveComponent(const std::vector<FrameEntry>& pass, Hook hook) {
     // Components added during this pass wait for the next frame (after their Start); the
     // list only shrinks in Sweep, so indices stay valid here.
     // The list is read through the vector each time, as a hook may add components (which can
     // move its storage).
-    const std::size_t count = frameComponents_.size();
+    const std::size_t count = pass.size();
     for (std::size_t i = 0; i < count; ++i) {
         // isActiveAndEnabled, inlined. Read afresh for each: an earlier hook in this pass
         // may have switched this one on or off.
-        const FrameEntry entry = frameComponents_[i];
+        const FrameEntry entry = pass[i];
         Component& component = *entry.component;
         if (entry.owner->activeInHierarchy_ && component.started_ && component.enabled_) hook(component);
     }
@@ -98,7 +101,7 @@ void Engine::RunFixedSteps() {
     while (time_.fixedAccumulator_ + 1e-9 >= step) {
         time_.fixedAccumulator_ -= step;
         time_.inFixedStep_ = true;
-        ForEachActiveComponent([](Component& component) { component.FixedUpdate(); });
+        ForEachActiveComponent(fixedUpdatePass_, [](Component& component) { component.FixedUpdate(); });
         physics_.Step();
         time_.inFixedStep_ = false;
     }
@@ -188,9 +191,10 @@ void Engine::Sweep() {
 
     auto ownerDying = [](const Component* component) { return component->owner_->destroyPending_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), ownerDying), components_.end());
-    frameComponents_.erase(std::remove_if(frameComponents_.begin(), frameComponents_.end(),
-                                          [](const FrameEntry& entry) { return entry.owner->destroyPending_; }),
-                           frameComponents_.end());
+    auto entryDying = [](const FrameEntry& entry) { return entry.owner->destroyPending_; };
+    for (auto* pass : {&fixedUpdatePass_, &updatePass_, &lateUpdatePass_}) {
+        pass->erase(std::remove_if(pass->begin(), pass->end(), entryDying), pass->end());
+    }
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), ownerDying), startQueue_.end());
     sequences_.Collect();
 

@@ -86,13 +86,14 @@ private:
     friend class Scene;
 
     GameObject& CreateObjectIn(Scene& scene, std::string name, Transform* parent, bool constructing = false);
-    void RegisterComponent(Component& component);
+    void RegisterComponent(Component& component, std::uint8_t frameHooks);
     void QueueStart(Component& component);
     void QueueDestroy(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
+    struct FrameEntry;
     template <typename Hook>
-    void ForEachActiveComponent(Hook hook);
+    void ForEachActiveComponent(const std::vector<FrameEntry>& pass, Hook hook);
     // Removes every object destroyed so far; the engine calls it at the end of each frame.
     void Sweep();
     void DestroyAllOf(Scene& scene);
@@ -109,14 +110,16 @@ private:
     Services services_;
 
     std::vector<Component*> components_;
-    // The components that receive FixedUpdate, Update and LateUpdate: all but colliders,
-    // which have none of them. Each with its object, which never changes: a pass reads both
-    // without waiting for one to learn the other's address.
+    // For each frame pass, the components whose class overrides its hook, in the order they
+    // were added. Each with its object, which never changes: a pass reads both without
+    // waiting for one to learn the other's address.
     struct FrameEntry {
         Component* component;
         const GameObject* owner;
     };
-    std::vector<FrameEntry> frameComponents_;
+    std::vector<FrameEntry> fixedUpdatePass_;
+    std::vector<FrameEntry> updatePass_;
+    std::vector<FrameEntry> lateUpdatePass_;
     std::vector<Component*> startQueue_;
     std::vector<ObjectHandle> destroyQueue_;
     bool inFrame_ = false;

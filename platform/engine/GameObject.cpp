@@ -63,11 +63,11 @@ void GameObject::MarkDestroyed(GameObject& object) {
     for (Transform* child : object.transform_.children()) MarkDestroyed(child->gameObject());
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
-    engine_.RegisterComponent(added);
+    engine_.RegisterComponent(added, frameHooks);
     if (!activeInHierarchy_) return;
     added.DeliverAwake();
     if (activeInHierarchy_) added.DeliverEnable();

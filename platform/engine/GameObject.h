@@ -3,6 +3,7 @@
 // refers to them through handles or short-lived references.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -57,14 +58,15 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        static_cast<Component&>(added).classKey_ = Component::KeyOf<T>();
+        Attach(std::move(component), Component::FrameHooksOf<T>());
         return added;
     }
 
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = Match<T>(*component)) return match;
         }
         return nullptr;
     }
@@ -73,7 +75,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = Match<T>(*component)) found.push_back(match);
         }
         return found;
     }
@@ -108,7 +110,20 @@ private:
     friend class Physics2D;
     friend class Collider2D;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t frameHooks);
+    // The component as a T, or null. A final class has no subclasses, so only components
+    // added as that very class match, which their class key tells without the search through
+    // bases that a cast makes; the look-ups of UI groups above every button each frame are
+    // mostly such misses.
+    template <typename T>
+    static T* Match(Component& component) {
+        if constexpr (std::is_final_v<T>) {
+            return component.classKey_ == Component::KeyOf<std::remove_cv_t<T>>() ? static_cast<T*>(&component)
+                                                                                   : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
     bool ComputeActive() const;
     void RefreshActiveInHierarchy();
     static void MarkDestroyed(GameObject& object);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -18,10 +17,12 @@ public:
 
 class Services final {
 public:
+    // Components look their services up many times a frame: a type's key is the address of
+    // a variable of its own, one compare where type names would be compared as strings.
     template <typename T>
     T* Find() const {
         for (const auto& [type, service] : services_) {
-            if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+            if (type == KeyOf<T>()) return static_cast<T*>(service.get());
         }
         return nullptr;
     }
@@ -32,12 +33,12 @@ public:
         auto made = std::make_unique<T>(std::forward<Args>(args)...);
         T& service = *made;
         for (auto& [type, existing] : services_) {
-            if (type == std::type_index(typeid(T))) {
+            if (type == KeyOf<T>()) {
                 existing = std::move(made);
                 return service;
             }
         }
-        services_.emplace_back(std::type_index(typeid(T)), std::move(made));
+        services_.emplace_back(KeyOf<T>(), std::move(made));
         return service;
     }
 
@@ -53,7 +54,15 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
+    using TypeKey = const void*;
+    template <typename T>
+    static inline char keyOf_ = 0;  // not const, so that no two may be merged into one
+    template <typename T>
+    static TypeKey KeyOf() {
+        return &keyOf_<T>;
+    }
+
+    std::vector<std::pair<TypeKey, std::unique_ptr<Service>>> services_;
 };
 
 }  // namespace engine

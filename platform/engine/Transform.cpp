@@ -91,21 +91,6 @@ void Transform::SetLocalRotation(Quaternion value) {
     MarkWorldDirty();
 }
 
-Vector3 Transform::position() const {
-    UpdateWorldCache();
-    return worldPosition_;
-}
-
-Quaternion Transform::rotation() const {
-    UpdateWorldCache();
-    return worldRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-    UpdateWorldCache();
-    return worldScale_;
-}
-
 void Transform::SetPosition(Vector3 worldPosition) {
     SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
@@ -133,8 +118,7 @@ void Transform::MarkWorldDirty() {
     for (Transform* child : children_) child->MarkWorldDirty();
 }
 
-void Transform::UpdateWorldCache() const {
-    if (!worldDirty_) return;
+void Transform::RefreshWorldCache() const {
     if (parent_ == nullptr) {
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;

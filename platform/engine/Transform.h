@@ -42,13 +42,24 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion value);
 
-    Vector3 position() const;
+    // Asked hundreds of times a frame, mostly of nodes that have not moved since: the cached
+    // answer is read here without a call.
+    Vector3 position() const {
+        UpdateWorldCache();
+        return worldPosition_;
+    }
     void SetPosition(Vector3 worldPosition);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        UpdateWorldCache();
+        return worldRotation_;
+    }
     void SetRotation(Quaternion worldRotation);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     // The world scale: the product of the local scales up the chain (rotation ignored).
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        UpdateWorldCache();
+        return worldScale_;
+    }
 
     void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
     Vector3 TransformPoint(Vector3 localPoint) const;
@@ -58,7 +69,10 @@ private:
     friend class GameObject;
     friend class Engine;
     void MarkWorldDirty();
-    void UpdateWorldCache() const;
+    void UpdateWorldCache() const {
+        if (worldDirty_) RefreshWorldCache();
+    }
+    void RefreshWorldCache() const;
     void Detach();
 
     GameObject& owner_;

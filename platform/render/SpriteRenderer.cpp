@@ -4,9 +4,16 @@
 
 namespace engine {
 
+std::uint64_t SpriteRenderer::NextStamp() {
+    // Game objects live on the main thread only; 64 bits never run out.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void SpriteRenderer::SetSprite(std::string spriteName) {
     if (spriteName == spriteName_) return;
     spriteName_ = std::move(spriteName);
+    spriteStamp_ = NextStamp();
     frameVersion_ = 0;
 }
 

@@ -4,6 +4,7 @@
 // how the parallax backgrounds move.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -23,6 +24,10 @@ public:
 
     const std::string& sprite() const { return spriteName_; }
     void SetSprite(std::string spriteName);
+    // A number that changes whenever this renderer's sprite does and that no other renderer
+    // ever has: what copies another's sprite each frame skips the comparing of names while
+    // both stamps are the ones it last saw.
+    std::uint64_t spriteStamp() const { return spriteStamp_; }
     // The atlas frame of the sprite, or nullptr when there is none of that name.
     const SpriteFrame* frame();
 
@@ -40,7 +45,10 @@ protected:
     void OnDisable() override;
 
 private:
+    static std::uint64_t NextStamp();
+
     std::string spriteName_;
+    std::uint64_t spriteStamp_ = NextStamp();
     const SpriteFrame* frame_ = nullptr;
     unsigned frameVersion_ = 0;  // atlas version the cached frame belongs to
 };

@@ -141,6 +141,31 @@ TEST_F(ItemsTest, APlacedCoinTurnsWithTheModelAndTheHerosTouchTakesItWithASparkl
     EXPECT_EQ(engine().pool().IdleCount(std::string(ItemTemplates::kEatCoin)), 1);
 }
 
+TEST_F(ItemsTest, ACoinShowsTheModelsPictureAgainAfterItsOwnOrTheModelIsChanged) {
+    Play();
+    GameObject& coin = Coin({2.0f, 0.3f, 0.0f});
+    auto& picture = *coin.GetComponent<engine::SpriteRenderer>();
+    // The model may turn after the coin has looked at it: the coin shows the frame before.
+    std::string shown = gameplay->coinModel->sprite();
+    engine().RunFrame();
+    ASSERT_EQ(picture.sprite(), shown);
+
+    picture.SetSprite("someone/else");
+    shown = gameplay->coinModel->sprite();
+    engine().RunFrame();
+    EXPECT_EQ(picture.sprite(), shown) << "its own picture changed";
+
+    engine::GameObject& other = engine().CreateObject("OtherModel");
+    auto& otherModel = other.AddComponent<engine::SpriteRenderer>("another/coin");
+    gameplay->coinModel = &otherModel;
+    engine().RunFrame();
+    EXPECT_EQ(picture.sprite(), "another/coin") << "a new model";
+
+    otherModel.SetSprite("another/turn");
+    engine().RunFrame();
+    EXPECT_EQ(picture.sprite(), "another/turn");
+}
+
 TEST_F(ItemsTest, ACoinRestingOnAKnockedBlockIsTakenForTheHeroWhoNeverTouchedIt) {
     Play();
     BlockController& brick = Block("templateBrickBlock");

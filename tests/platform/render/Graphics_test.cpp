@@ -20,6 +20,24 @@ using engine::Vector3;
 
 namespace {
 
+TEST(SpriteRendererStamp, ChangesWithTheSpriteAndIsNeverSharedByTwoRenderers) {
+    Engine engine;
+    GameObject& object = engine.CreateObject("pictures");
+    SpriteRenderer& first = object.AddComponent<SpriteRenderer>("coin/front");
+    SpriteRenderer& second = object.AddComponent<SpriteRenderer>("coin/front");
+    EXPECT_NE(first.spriteStamp(), second.spriteStamp()) << "same name, different renderers";
+    const auto before = first.spriteStamp();
+    first.SetSprite("coin/front");
+    EXPECT_EQ(first.spriteStamp(), before) << "no change of sprite";
+    first.SetSprite("coin/side");
+    EXPECT_NE(first.spriteStamp(), before);
+    const auto side = first.spriteStamp();
+    first.SetSprite("coin/front");
+    EXPECT_NE(first.spriteStamp(), before) << "back to an earlier name is a change too";
+    EXPECT_NE(first.spriteStamp(), side);
+    EXPECT_NE(first.spriteStamp(), second.spriteStamp());
+}
+
 std::vector<QuadCommand> Quads(const DrawList& list) {
     std::vector<QuadCommand> quads;
     for (const auto& command : list.commands()) {

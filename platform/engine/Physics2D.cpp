@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/BoxGrid.h"
+#include "platform/engine/BoxOverlap.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -27,6 +28,19 @@ namespace {
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetBody()->GetUserData().pointer);
+}
+
+// Box2D raises begin and end only from its own contact update, which this world does in its
+// place (CollideSensors), so Box2D's touching flag is never set. Whether a contact touches is
+// kept in the contact's enabled flag instead: only Box2D's solver reads that, and this world
+// never solves. A contact is made enabled, that is not touching.
+bool IsTouching(const b2Contact& contact) { return !contact.IsEnabled(); }
+void SetTouching(b2Contact& contact, bool touching) { contact.SetEnabled(!touching); }
+
+// The broad-phase proxy of a fixture's child. Box2D keeps it next to the box it hands out
+// (the box is the first member of the proxy record), and offers no other way to it.
+int32 ProxyOf(const b2Fixture& fixture, int32 child) {
+    return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(child))->proxyId;
 }
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
@@ -194,9 +208,8 @@ bool DescribeAxisBox(const b2PolygonShape& polygon, std::array<AxisEdge, 4>& edg
 
 }  // namespace
 
-struct Physics2D::World final : b2ContactListener, b2ContactFilter {
+struct Physics2D::World final : b2ContactFilter {
     explicit World(Physics2D& owner) : physics(owner), box2d(b2Vec2(0.0f, 0.0f)) {
-        box2d.SetContactListener(this);
         box2d.SetContactFilter(this);
         box2d.SetAllowSleeping(false);
         // No force is ever applied: each step need not walk every body to clear them.
@@ -211,8 +224,34 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         return physics.LayersCollide(a->gameObject().layer(), b->gameObject().layer());
     }
 
-    void BeginContact(b2Contact* contact) override { Touch(contact, +1); }
-    void EndContact(b2Contact* contact) override { Touch(contact, -1); }
+    // What b2World::Step does with a step of no time (find new pairs, then update every pair
+    // with a body awake), with the sensor test worked out directly for boxes along the axes.
+    void CollideSensors();
+    // Ends a contact that touched and lets Box2D destroy it.
+    void DropContact(b2ContactManager& manager, b2Contact& contact) {
+        if (IsTouching(contact)) {
+            SetTouching(contact, false);
+            Touch(&contact, -1);
+        }
+        manager.Destroy(&contact);
+    }
+    // Box2D is about to destroy the contacts of a body (of one of its fixtures, if given), in
+    // the order of the body's list: those that touched end first, as Box2D would end them.
+    void EndTouches(const b2Body& body, const b2Fixture* only = nullptr) {
+        for (const b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+            b2Contact& contact = *edge->contact;
+            if (only != nullptr && contact.GetFixtureA() != only && contact.GetFixtureB() != only) continue;
+            if (!IsTouching(contact)) continue;
+            SetTouching(contact, false);
+            Touch(&contact, -1);
+        }
+    }
+    void DestroyFixtures(b2Body& body) {
+        while (b2Fixture* fixture = body.GetFixtureList()) {
+            EndTouches(body, fixture);
+            body.DestroyFixture(fixture);
+        }
+    }
 
     void Touch(b2Contact* contact, int delta) {
         const b2Fixture* fixtureA = contact->GetFixtureA();
@@ -294,6 +333,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     std::vector<Collider2D*> recheck;      // colliders in Box2D to check against the index
     std::vector<Collider2D*> staticAdded;  // indexed since the last step: triggers near them are checked
     bool recheckAll = false;               // the layer matrix changed
+    bool refilterAll = false;              // and so Box2D's pairs are filtered again in the next step
 
     // A static tree gives its best shape when built bottom-up, which is done lazily: levels
     // add their pieces one by one, and only the first query after a change pays.
@@ -657,7 +697,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
                     Collider2D* other = piece->collider;
                     const GameObject& owner = other->gameObject();
                     if (&owner == &self || !physics.LayersCollide(layer, owner.layer())) continue;
-                    if (!b2TestOverlap(&piece->shape(), 0, &shape, child, kIdentity, xf)) continue;
+                    if (!ShapesOverlap(piece->shape(), 0, kIdentity, shape, child, xf)) continue;
                     auto slot =
                         std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == other; });
                     if (slot == counts.end()) {
@@ -694,6 +734,40 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         }
     }
     countsSpare = std::move(counts);
+}
+
+void Physics2D::World::CollideSensors() {
+    // The contact manager is Box2D's own; the world hands it out read-only only because it
+    // expects to drive it itself.
+    auto& manager = const_cast<b2ContactManager&>(box2d.GetContactManager());
+    manager.FindNewContacts();
+    const bool refilter = std::exchange(refilterAll, false);
+    for (b2Contact* contact = box2d.GetContactList(); contact != nullptr;) {
+        b2Contact* next = contact->GetNext();
+        b2Fixture* fixtureA = contact->GetFixtureA();
+        b2Fixture* fixtureB = contact->GetFixtureB();
+        const b2Body* bodyA = fixtureA->GetBody();
+        const b2Body* bodyB = fixtureB->GetBody();
+        // Every body is dynamic and none is jointed: only the layers decide.
+        if (refilter && !ShouldCollide(fixtureA, fixtureB)) {
+            DropContact(manager, *contact);
+        } else if (bodyA->IsAwake() || bodyB->IsAwake()) {
+            const int32 childA = contact->GetChildIndexA();
+            const int32 childB = contact->GetChildIndexB();
+            if (!manager.m_broadPhase.TestOverlap(ProxyOf(*fixtureA, childA), ProxyOf(*fixtureB, childB))) {
+                DropContact(manager, *contact);  // their fat boxes parted
+            } else {
+                // Every pair is a sensor's: the filter refuses the others.
+                const bool overlap = ShapesOverlap(*fixtureA->GetShape(), childA, bodyA->GetTransform(),
+                                                   *fixtureB->GetShape(), childB, bodyB->GetTransform());
+                if (overlap != IsTouching(*contact)) {
+                    SetTouching(*contact, overlap);
+                    Touch(contact, overlap ? +1 : -1);
+                }
+            }
+        }
+        contact = next;
+    }
 }
 
 void Physics2D::World::RecheckQueued() {
@@ -763,6 +837,7 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
             fixture->Refilter();
         }
     }
+    world_->refilterAll = true;
     // Pairs found again are worked out in the next step whatever stood still.
     for (b2Body* body = world_->box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
         world_->Wake(*reinterpret_cast<Collider2D*>(body->GetUserData().pointer));
@@ -880,7 +955,8 @@ void Physics2D::Disable(Collider2D& collider) {
         collider.recheckQueued_ = false;
         world.recheck.erase(std::remove(world.recheck.begin(), world.recheck.end(), &collider), world.recheck.end());
     }
-    // Box2D ends the body's contacts here; the end events go out after the next step.
+    // Box2D destroys the body's contacts here; the end events go out after the next step.
+    world.EndTouches(*collider.body_);
     collider.body_->SetEnabled(false);
     world.Recount(collider);
 }
@@ -957,7 +1033,7 @@ void Physics2D::SyncStatic(Collider2D& collider, Vector3 scale) {
         // It had fixtures (it was a trigger or not static): its contacts become orphans,
         // taken up by the index if the same triggers touch it there.
         world.rebuilding = &collider;
-        while (b2Fixture* fixture = body.GetFixtureList()) body.DestroyFixture(fixture);
+        world.DestroyFixtures(body);
         world.rebuilding = nullptr;
     }
     // As a solid it has no trigger partners of its own any more.
@@ -1029,7 +1105,7 @@ void Physics2D::SyncMoved() {
         if (collider->isTrigger_ || !collider->staticTouches_.empty()) world.QueueRecheck(*collider);
         if (rebuild) {
             world.rebuilding = collider;
-            while (b2Fixture* fixture = body->GetFixtureList()) body->DestroyFixture(fixture);
+            world.DestroyFixtures(*body);
             std::vector<std::vector<Vector2>> pieces;
             std::vector<bool> chains;
             for (auto& piece : collider->BuildPieces()) {
@@ -1054,7 +1130,7 @@ void Physics2D::SyncMoved() {
 void Physics2D::Step() {
     World& world = *world_;
     SyncMoved();
-    world.box2d.Step(0.0f, 0, 0);
+    world.CollideSensors();
     world.SleepAll();
     world.RecheckQueued();
     world.EndOrphans();

@@ -16,30 +16,36 @@ struct CoreBox {
     b2Vec2 upper;
 };
 
-// The core box of a shape placed by a transform, when the shape is a box along the axes and
-// the transform does not rotate it.
-inline bool AxisCoreBox(const b2PolygonShape& polygon, const b2Transform& xf, CoreBox& box) {
-    if (xf.q.s != 0.0f || xf.q.c != 1.0f || polygon.m_count != 4) return false;
-    // Four edges facing the four ways along the axes: a rectangle.
-    unsigned facing = 0;
-    for (int32 i = 0; i < 4; ++i) {
-        const b2Vec2& n = polygon.m_normals[i];
-        if (n.y == 0.0f && n.x == 1.0f) facing |= 1u;
-        if (n.y == 0.0f && n.x == -1.0f) facing |= 2u;
-        if (n.x == 0.0f && n.y == 1.0f) facing |= 4u;
-        if (n.x == 0.0f && n.y == -1.0f) facing |= 8u;
-    }
-    if (facing != 15u) return false;
-    b2Vec2 lower = polygon.m_vertices[0];
-    b2Vec2 upper = lower;
-    for (int32 i = 1; i < 4; ++i) {
-        lower = b2Min(lower, polygon.m_vertices[i]);
-        upper = b2Max(upper, polygon.m_vertices[i]);
-    }
+// A unit normal along an axis, as Box2D computes them for boxes that are not turned.
+inline bool IsAxisNormal(const b2Vec2& n) {
+    return (n.x == 0.0f && std::fabs(n.y) == 1.0f) || (n.y == 0.0f && std::fabs(n.x) == 1.0f);
+}
+
+// Whether a polygon is a box along the axes in its own frame. Box2D's polygons are strictly
+// convex, so four edges that all face along the axes face the four ways: a rectangle.
+inline bool IsAxisBox(const b2PolygonShape& polygon) {
+    return polygon.m_count == 4 && IsAxisNormal(polygon.m_normals[0]) && IsAxisNormal(polygon.m_normals[1]) &&
+           IsAxisNormal(polygon.m_normals[2]) && IsAxisNormal(polygon.m_normals[3]);
+}
+
+// The core box of a box along the axes (IsAxisBox) placed by a transform that does not turn it.
+inline bool PlacedCoreBox(const b2PolygonShape& box, const b2Transform& xf, CoreBox& core) {
+    if (xf.q.s != 0.0f || xf.q.c != 1.0f) return false;
+    const b2Vec2* v = box.m_vertices;
+    const b2Vec2 lower(std::min(std::min(v[0].x, v[1].x), std::min(v[2].x, v[3].x)),
+                       std::min(std::min(v[0].y, v[1].y), std::min(v[2].y, v[3].y)));
+    const b2Vec2 upper(std::max(std::max(v[0].x, v[1].x), std::max(v[2].x, v[3].x)),
+                       std::max(std::max(v[0].y, v[1].y), std::max(v[2].y, v[3].y)));
     // What b2Mul gives for each corner without rotation: c * x - s * y + p is exactly x + p.
-    box.lower = lower + xf.p;
-    box.upper = upper + xf.p;
+    core.lower = lower + xf.p;
+    core.upper = upper + xf.p;
     return true;
+}
+
+// The core box of a polygon placed by a transform, when it is a box along the axes that the
+// transform does not turn.
+inline bool AxisCoreBox(const b2PolygonShape& polygon, const b2Transform& xf, CoreBox& core) {
+    return IsAxisBox(polygon) && PlacedCoreBox(polygon, xf, core);
 }
 
 enum class BoxVerdict { Apart, Overlap, Unsure };
@@ -49,20 +55,25 @@ enum class BoxVerdict { Apart, Overlap, Unsure };
 // overlapping while it is less than the two skins plus a rounding hair. Right at that edge its
 // own rounding decides, so gaps within a hair of it are left to it (Unsure).
 inline BoxVerdict AxisBoxesOverlap(const CoreBox& a, float radiusA, const CoreBox& b, float radiusB) {
-    const float gapX = std::max({b.lower.x - a.upper.x, a.lower.x - b.upper.x, 0.0f});
-    const float gapY = std::max({b.lower.y - a.upper.y, a.lower.y - b.upper.y, 0.0f});
+    const float gapX = std::max(std::max(b.lower.x - a.upper.x, a.lower.x - b.upper.x), 0.0f);
+    const float gapY = std::max(std::max(b.lower.y - a.upper.y, a.lower.y - b.upper.y), 0.0f);
     const float reach = radiusA + radiusB;
+    const float gapSquared = gapX * gapX + gapY * gapY;
+    if (gapSquared == 0.0f && reach > 0.0f) return BoxVerdict::Overlap;  // the cores meet
     // GJK rounds with the size of the coordinates: far from the origin the unsure band widens.
-    const float scale = std::max({std::fabs(a.lower.x), std::fabs(a.upper.x), std::fabs(a.lower.y),
-                                  std::fabs(a.upper.y)});
+    const float scale = std::max(std::max(std::fabs(a.lower.x), std::fabs(a.upper.x)),
+                                 std::max(std::fabs(a.lower.y), std::fabs(a.upper.y)));
     const float band = std::min(1e-4f + 4e-6f * scale, 0.5f * reach);
     const float inner = reach - band;
     const float outer = reach + band;
-    const float gapSquared = gapX * gapX + gapY * gapY;
     if (gapSquared < inner * inner) return BoxVerdict::Overlap;
     if (gapSquared > outer * outer) return BoxVerdict::Apart;
     return BoxVerdict::Unsure;  // also for coordinates that are not numbers
 }
+
+// b2TestOverlap's answer for two boxes along the axes in their own frames (IsAxisBox), worked
+// out directly unless a transform turns one or the gap is too close to call.
+bool BoxesOverlap(const b2PolygonShape& a, const b2Transform& xfA, const b2PolygonShape& b, const b2Transform& xfB);
 
 // b2TestOverlap's answer for two children of shapes, the boxes along the axes worked out directly.
 bool ShapesOverlap(const b2Shape& a, int32 childA, const b2Transform& xfA, const b2Shape& b, int32 childB,

@@ -37,6 +37,14 @@ Collider2D* ColliderOf(const b2Fixture* fixture) {
 bool IsTouching(const b2Contact& contact) { return !contact.IsEnabled(); }
 void SetTouching(b2Contact& contact, bool touching) { contact.SetEnabled(!touching); }
 
+// A fixture's user data: its polygon is a box along the axes (IsAxisBox), told once when it is
+// made instead of at every overlap test.
+constexpr uintptr_t kAxisBoxFixture = 1;
+const b2PolygonShape* AxisBoxOf(b2Fixture& fixture) {
+    if (fixture.GetUserData().pointer != kAxisBoxFixture) return nullptr;
+    return static_cast<const b2PolygonShape*>(fixture.GetShape());
+}
+
 // The broad-phase proxy of a fixture's child. Box2D keeps it next to the box it hands out
 // (the box is the first member of the proxy record), and offers no other way to it.
 int32 ProxyOf(const b2Fixture& fixture, int32 child) {
@@ -688,6 +696,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         }
         for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
             const b2Shape& shape = *fixture->GetShape();
+            const b2PolygonShape* axisBox = AxisBoxOf(*fixture);
             for (int32 child = 0; child < shape.GetChildCount(); ++child) {
                 b2AABB box = fixture->GetAABB(child);
                 box.lowerBound -= margin;
@@ -697,7 +706,10 @@ void Physics2D::World::Recheck(Collider2D& collider) {
                     Collider2D* other = piece->collider;
                     const GameObject& owner = other->gameObject();
                     if (&owner == &self || !physics.LayersCollide(layer, owner.layer())) continue;
-                    if (!ShapesOverlap(piece->shape(), 0, kIdentity, shape, child, xf)) continue;
+                    const bool overlap = piece->isAxisBox && axisBox != nullptr
+                                             ? BoxesOverlap(piece->polygon, kIdentity, *axisBox, xf)
+                                             : ShapesOverlap(piece->shape(), 0, kIdentity, shape, child, xf);
+                    if (!overlap) continue;
                     auto slot =
                         std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == other; });
                     if (slot == counts.end()) {
@@ -758,8 +770,13 @@ void Physics2D::World::CollideSensors() {
                 DropContact(manager, *contact);  // their fat boxes parted
             } else {
                 // Every pair is a sensor's: the filter refuses the others.
-                const bool overlap = ShapesOverlap(*fixtureA->GetShape(), childA, bodyA->GetTransform(),
-                                                   *fixtureB->GetShape(), childB, bodyB->GetTransform());
+                const b2PolygonShape* boxA = AxisBoxOf(*fixtureA);
+                const b2PolygonShape* boxB = AxisBoxOf(*fixtureB);
+                const bool overlap =
+                    boxA != nullptr && boxB != nullptr
+                        ? BoxesOverlap(*boxA, bodyA->GetTransform(), *boxB, bodyB->GetTransform())
+                        : ShapesOverlap(*fixtureA->GetShape(), childA, bodyA->GetTransform(), *fixtureB->GetShape(),
+                                        childB, bodyB->GetTransform());
                 if (overlap != IsTouching(*contact)) {
                     SetTouching(*contact, overlap);
                     Touch(contact, overlap ? +1 : -1);
@@ -906,6 +923,7 @@ void BuildFixtures(b2Body& body, const Collider2D& collider, const std::vector<s
         b2PolygonShape polygon;
         polygon.Set(points.data(), static_cast<int32>(points.size()));
         def.shape = &polygon;
+        def.userData.pointer = IsAxisBox(polygon) ? kAxisBoxFixture : 0;
         body.CreateFixture(&def);
     }
 }

@@ -33,7 +33,14 @@ Placed WorldBox(b2Vec2 centre, b2Vec2 half) {
 }
 
 bool Gjk(const Placed& a, const Placed& b) { return b2TestOverlap(&a.shape, 0, &b.shape, 0, a.xf, b.xf); }
-bool Fast(const Placed& a, const Placed& b) { return engine::ShapesOverlap(a.shape, 0, a.xf, b.shape, 0, b.xf); }
+// Both ways in: the general one, and the one for boxes known to be along the axes.
+bool Fast(const Placed& a, const Placed& b) {
+    const bool general = engine::ShapesOverlap(a.shape, 0, a.xf, b.shape, 0, b.xf);
+    if (engine::IsAxisBox(a.shape) && engine::IsAxisBox(b.shape)) {
+        EXPECT_EQ(engine::BoxesOverlap(a.shape, a.xf, b.shape, b.xf), general);
+    }
+    return general;
+}
 
 TEST(BoxOverlapTest, AnswersAsBox2DOnATableOfCases) {
     // The skins are 0.01 each: cores closer than 0.02 count as touching.

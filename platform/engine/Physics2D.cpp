@@ -1493,9 +1493,17 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 point, LayerMask layerM
 
 void Physics2D::DeliverTrigger(Collider2D& self, Collider2D& other, TriggerCall call) {
     GameObject& object = self.gameObject();
+    std::vector<std::uint32_t>& listeners = self.triggerListeners_;
     // Indexed, and re-checked each time: a callback may add components or switch the object off.
-    for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy(); ++i) {
-        Component& component = *object.components_[i];
+    for (std::size_t k = 0; object.activeInHierarchy(); ++k) {
+        for (; self.componentsSorted_ < object.components_.size(); ++self.componentsSorted_) {
+            const Component* added = object.components_[self.componentsSorted_].get();
+            if (dynamic_cast<const Collider2D*>(added) == nullptr) {
+                listeners.push_back(static_cast<std::uint32_t>(self.componentsSorted_));
+            }
+        }
+        if (k >= listeners.size()) break;
+        Component& component = *object.components_[listeners[k]];
         if (!component.isActiveAndEnabled()) continue;
         switch (call) {
             case TriggerCall::Enter: component.OnTriggerEnter2D(other); break;

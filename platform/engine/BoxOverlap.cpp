@@ -2,16 +2,6 @@
 
 namespace engine {
 
-bool BoxesOverlap(const b2PolygonShape& a, const b2Transform& xfA, const b2PolygonShape& b, const b2Transform& xfB) {
-    CoreBox boxA;
-    CoreBox boxB;
-    if (PlacedCoreBox(a, xfA, boxA) && PlacedCoreBox(b, xfB, boxB)) {
-        const BoxVerdict verdict = AxisBoxesOverlap(boxA, a.m_radius, boxB, b.m_radius);
-        if (verdict != BoxVerdict::Unsure) return verdict == BoxVerdict::Overlap;
-    }
-    return b2TestOverlap(&a, 0, &b, 0, xfA, xfB);
-}
-
 bool ShapesOverlap(const b2Shape& a, int32 childA, const b2Transform& xfA, const b2Shape& b, int32 childB,
                    const b2Transform& xfB) {
     if (a.m_type == b2Shape::e_polygon && b.m_type == b2Shape::e_polygon) {

@@ -73,7 +73,17 @@ inline BoxVerdict AxisBoxesOverlap(const CoreBox& a, float radiusA, const CoreBo
 
 // b2TestOverlap's answer for two boxes along the axes in their own frames (IsAxisBox), worked
 // out directly unless a transform turns one or the gap is too close to call.
-bool BoxesOverlap(const b2PolygonShape& a, const b2Transform& xfA, const b2PolygonShape& b, const b2Transform& xfB);
+// Inline: trigger contacts ask it for nearly every pair in every step.
+inline bool BoxesOverlap(const b2PolygonShape& a, const b2Transform& xfA, const b2PolygonShape& b,
+                         const b2Transform& xfB) {
+    CoreBox boxA;
+    CoreBox boxB;
+    if (PlacedCoreBox(a, xfA, boxA) && PlacedCoreBox(b, xfB, boxB)) {
+        const BoxVerdict verdict = AxisBoxesOverlap(boxA, a.m_radius, boxB, b.m_radius);
+        if (verdict != BoxVerdict::Unsure) return verdict == BoxVerdict::Overlap;
+    }
+    return b2TestOverlap(&a, 0, &b, 0, xfA, xfB);
+}
 
 // b2TestOverlap's answer for two children of shapes, the boxes along the axes worked out directly.
 bool ShapesOverlap(const b2Shape& a, int32 childA, const b2Transform& xfA, const b2Shape& b, int32 childB,

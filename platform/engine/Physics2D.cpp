@@ -254,6 +254,29 @@ struct Physics2D::World final : b2ContactFilter {
             Touch(&contact, -1);
         }
     }
+    // Box2D fattens a moved box by a fixed margin and, told how far it moved, by four times
+    // that ahead of it; SetTransform tells it nothing, so a body walking a few units a second
+    // leaves its box every few steps and is put back into the tree (and looked up for new
+    // pairs). Moving the proxies first, by the step's displacement, leaves room ahead of the
+    // body; SetTransform then finds them inside their boxes and leaves them be. Only small
+    // moves without turning: a box far ahead of a teleported body would be shrunk at once.
+    void LeadProxies(b2Body& body, b2Vec2 to) {
+        const b2Vec2 displacement = to - body.GetPosition();
+        if (!(std::fabs(displacement.x) < kMostLead && std::fabs(displacement.y) < kMostLead)) return;
+        b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(box2d.GetContactManager()).m_broadPhase;
+        for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                // Where its box goes, near enough: the tree keeps a margin around it anyway.
+                b2AABB box = fixture->GetAABB(child);
+                box.lowerBound += displacement;
+                box.upperBound += displacement;
+                broadPhase.MoveProxy(ProxyOf(*fixture, child), box, displacement);
+            }
+        }
+    }
+    // Box2D shrinks a box that reaches more than four margins past its shape.
+    static constexpr float kMostLead = 0.9f * b2_aabbExtension;
+
     void DestroyFixtures(b2Body& body) {
         while (b2Fixture* fixture = body.GetFixtureList()) {
             EndTouches(body, fixture);
@@ -1136,6 +1159,7 @@ void Physics2D::SyncMoved() {
             collider->builtScale_ = scale;
             collider->shapeDirty_ = false;
         }
+        if (!rebuild && body->GetAngle() == angle) world.LeadProxies(*body, {position.x, position.y});
         body->SetTransform({position.x, position.y}, angle);
         world.Wake(*collider);
         world.Recount(*collider);

@@ -90,7 +90,7 @@ private:
     // level's holder of outlines carries dozens of colliders and a thing or two that listens.
     // Components are only ever added, so those seen so far stay as they were.
     std::vector<std::uint32_t> triggerListeners_;
-    std::size_t componentsSorted_ = 0;
+    std::size_t componentsSeen_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

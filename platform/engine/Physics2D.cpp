@@ -34,8 +34,8 @@ Collider2D* ColliderOf(const b2Fixture* fixture) {
 // place (CollideSensors), so Box2D's touching flag is never set. Whether a contact touches is
 // kept in the contact's enabled flag instead: only Box2D's solver reads that, and this world
 // never solves. A contact is made enabled, that is not touching.
-bool IsTouching(const b2Contact& contact) { return !contact.IsEnabled(); }
-void SetTouching(b2Contact& contact, bool touching) { contact.SetEnabled(!touching); }
+bool ContactTouches(const b2Contact& contact) { return !contact.IsEnabled(); }
+void SetContactTouches(b2Contact& contact, bool touching) { contact.SetEnabled(!touching); }
 
 // A fixture's user data: its polygon is a box along the axes (IsAxisBox), told once when it is
 // made instead of at every overlap test.
@@ -237,8 +237,8 @@ struct Physics2D::World final : b2ContactFilter {
     void CollideSensors();
     // Ends a contact that touched and lets Box2D destroy it.
     void DropContact(b2ContactManager& manager, b2Contact& contact) {
-        if (IsTouching(contact)) {
-            SetTouching(contact, false);
+        if (ContactTouches(contact)) {
+            SetContactTouches(contact, false);
             Touch(&contact, -1);
         }
         manager.Destroy(&contact);
@@ -249,8 +249,8 @@ struct Physics2D::World final : b2ContactFilter {
         for (const b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
             b2Contact& contact = *edge->contact;
             if (only != nullptr && contact.GetFixtureA() != only && contact.GetFixtureB() != only) continue;
-            if (!IsTouching(contact)) continue;
-            SetTouching(contact, false);
+            if (!ContactTouches(contact)) continue;
+            SetContactTouches(contact, false);
             Touch(&contact, -1);
         }
     }
@@ -800,8 +800,8 @@ void Physics2D::World::CollideSensors() {
                         ? BoxesOverlap(*boxA, bodyA->GetTransform(), *boxB, bodyB->GetTransform())
                         : ShapesOverlap(*fixtureA->GetShape(), childA, bodyA->GetTransform(), *fixtureB->GetShape(),
                                         childB, bodyB->GetTransform());
-                if (overlap != IsTouching(*contact)) {
-                    SetTouching(*contact, overlap);
+                if (overlap != ContactTouches(*contact)) {
+                    SetContactTouches(*contact, overlap);
                     Touch(contact, overlap ? +1 : -1);
                 }
             }
@@ -1520,10 +1520,10 @@ void Physics2D::DeliverTrigger(Collider2D& self, Collider2D& other, TriggerCall 
     std::vector<std::uint32_t>& listeners = self.triggerListeners_;
     // Indexed, and re-checked each time: a callback may add components or switch the object off.
     for (std::size_t k = 0; object.activeInHierarchy(); ++k) {
-        for (; self.componentsSorted_ < object.components_.size(); ++self.componentsSorted_) {
-            const Component* added = object.components_[self.componentsSorted_].get();
+        for (; self.componentsSeen_ < object.components_.size(); ++self.componentsSeen_) {
+            const Component* added = object.components_[self.componentsSeen_].get();
             if (dynamic_cast<const Collider2D*>(added) == nullptr) {
-                listeners.push_back(static_cast<std::uint32_t>(self.componentsSorted_));
+                listeners.push_back(static_cast<std::uint32_t>(self.componentsSeen_));
             }
         }
         if (k >= listeners.size()) break;

@@ -178,6 +178,24 @@ TEST_F(PhysicsTest, LayerMatrixAndSolidPairs) {
     EXPECT_THAT(Filter(events, {"coin.Enter"}), ElementsAre("coin.Enter:hero", "coin.Enter:ground"));
 }
 
+TEST_F(PhysicsTest, IgnoringTheLayersOfATouchingPairEndsItAndHeedingThemAgainBeginsIt) {
+    GameObject& coin = Box("coin", {0, 0, 0}, {1, 1}, kItem, true);
+    coin.AddComponent<EventLog>(events, "coin").logUpdates = false;
+    GameObject& gem = Box("gem", {0.5f, 0, 0}, {1, 1}, kItem, true);
+    gem.AddComponent<EventLog>(events, "gem").logUpdates = false;
+    Box("hero", {0.2f, 0, 0}, {1, 1}, kPlayer);
+    engine.RunFrame();
+    engine.physics().IgnoreLayerCollision(kItem, kPlayer);
+    engine.RunFrame();
+    engine.physics().IgnoreLayerCollision(kItem, kPlayer, false);
+    engine.RunFrame();
+    // The two triggers touch each other throughout; only their pairs with the hero come and go.
+    EXPECT_THAT(Filter(events, {"coin.Enter", "coin.Exit", "gem.Enter", "gem.Exit"}),
+                ElementsAre("coin.Enter:hero", "gem.Enter:hero", "coin.Enter:gem", "gem.Enter:coin", "coin.Exit:hero",
+                            "gem.Exit:hero", "coin.Enter:hero", "gem.Enter:hero"));
+    EXPECT_EQ(engine.physics().TouchingPairCount(), 3u);
+}
+
 TEST_F(PhysicsTest, ContactEndsWhenAColliderGoesAway) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 // physics simulation: colliders only answer queries and report overlaps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,10 @@ protected:
     void FixedUpdate() final {}
     void Update() final {}
     void LateUpdate() final {}
+    // Nor do they hear of their own contacts: trigger calls pass colliders over.
+    void OnTriggerEnter2D(Collider2D& /*other*/) final {}
+    void OnTriggerStay2D(Collider2D& /*other*/) final {}
+    void OnTriggerExit2D(Collider2D& /*other*/) final {}
 
 private:
     friend class Physics2D;
@@ -81,6 +86,11 @@ private:
     Vector2 candidatesLower_{};
     Vector2 candidatesUpper_{};
     std::uint32_t candidatesGeneration_ = 0;
+    // Which of its object's components (by index) are not colliders, for the trigger calls: a
+    // level's holder of outlines carries dozens of colliders and a thing or two that listens.
+    // Components are only ever added, so those seen so far stay as they were.
+    std::vector<std::uint32_t> triggerListeners_;
+    std::size_t componentsSeen_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

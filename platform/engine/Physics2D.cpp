@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/BoxGrid.h"
+#include "platform/engine/BoxOverlap.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -27,6 +28,27 @@ namespace {
 
 Collider2D* ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetBody()->GetUserData().pointer);
+}
+
+// Box2D raises begin and end only from its own contact update, which this world does in its
+// place (CollideSensors), so Box2D's touching flag is never set. Whether a contact touches is
+// kept in the contact's enabled flag instead: only Box2D's solver reads that, and this world
+// never solves. A contact is made enabled, that is not touching.
+bool ContactTouches(const b2Contact& contact) { return !contact.IsEnabled(); }
+void SetContactTouches(b2Contact& contact, bool touching) { contact.SetEnabled(!touching); }
+
+// A fixture's user data: its polygon is a box along the axes (IsAxisBox), told once when it is
+// made instead of at every overlap test.
+constexpr uintptr_t kAxisBoxFixture = 1;
+const b2PolygonShape* AxisBoxOf(b2Fixture& fixture) {
+    if (fixture.GetUserData().pointer != kAxisBoxFixture) return nullptr;
+    return static_cast<const b2PolygonShape*>(fixture.GetShape());
+}
+
+// The broad-phase proxy of a fixture's child. Box2D keeps it next to the box it hands out
+// (the box is the first member of the proxy record), and offers no other way to it.
+int32 ProxyOf(const b2Fixture& fixture, int32 child) {
+    return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(child))->proxyId;
 }
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
@@ -194,9 +216,8 @@ bool DescribeAxisBox(const b2PolygonShape& polygon, std::array<AxisEdge, 4>& edg
 
 }  // namespace
 
-struct Physics2D::World final : b2ContactListener, b2ContactFilter {
+struct Physics2D::World final : b2ContactFilter {
     explicit World(Physics2D& owner) : physics(owner), box2d(b2Vec2(0.0f, 0.0f)) {
-        box2d.SetContactListener(this);
         box2d.SetContactFilter(this);
         box2d.SetAllowSleeping(false);
         // No force is ever applied: each step need not walk every body to clear them.
@@ -211,8 +232,57 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
         return physics.LayersCollide(a->gameObject().layer(), b->gameObject().layer());
     }
 
-    void BeginContact(b2Contact* contact) override { Touch(contact, +1); }
-    void EndContact(b2Contact* contact) override { Touch(contact, -1); }
+    // What b2World::Step does with a step of no time (find new pairs, then update every pair
+    // with a body awake), with the sensor test worked out directly for boxes along the axes.
+    void CollideSensors();
+    // Ends a contact that touched and lets Box2D destroy it.
+    void DropContact(b2ContactManager& manager, b2Contact& contact) {
+        if (ContactTouches(contact)) {
+            SetContactTouches(contact, false);
+            Touch(&contact, -1);
+        }
+        manager.Destroy(&contact);
+    }
+    // Box2D is about to destroy the contacts of a body (of one of its fixtures, if given), in
+    // the order of the body's list: those that touched end first, as Box2D would end them.
+    void EndTouches(const b2Body& body, const b2Fixture* only = nullptr) {
+        for (const b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+            b2Contact& contact = *edge->contact;
+            if (only != nullptr && contact.GetFixtureA() != only && contact.GetFixtureB() != only) continue;
+            if (!ContactTouches(contact)) continue;
+            SetContactTouches(contact, false);
+            Touch(&contact, -1);
+        }
+    }
+    // Box2D fattens a moved box by a fixed margin and, told how far it moved, by four times
+    // that ahead of it; SetTransform tells it nothing, so a body walking a few units a second
+    // leaves its box every few steps and is put back into the tree (and looked up for new
+    // pairs). Moving the proxies first, by the step's displacement, leaves room ahead of the
+    // body; SetTransform then finds them inside their boxes and leaves them be. Only small
+    // moves without turning: a box far ahead of a teleported body would be shrunk at once.
+    void LeadProxies(b2Body& body, b2Vec2 to) {
+        const b2Vec2 displacement = to - body.GetPosition();
+        if (!(std::fabs(displacement.x) < kMostLead && std::fabs(displacement.y) < kMostLead)) return;
+        b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(box2d.GetContactManager()).m_broadPhase;
+        for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                // Where its box goes, near enough: the tree keeps a margin around it anyway.
+                b2AABB box = fixture->GetAABB(child);
+                box.lowerBound += displacement;
+                box.upperBound += displacement;
+                broadPhase.MoveProxy(ProxyOf(*fixture, child), box, displacement);
+            }
+        }
+    }
+    // Box2D shrinks a box that reaches more than four margins past its shape.
+    static constexpr float kMostLead = 0.9f * b2_aabbExtension;
+
+    void DestroyFixtures(b2Body& body) {
+        while (b2Fixture* fixture = body.GetFixtureList()) {
+            EndTouches(body, fixture);
+            body.DestroyFixture(fixture);
+        }
+    }
 
     void Touch(b2Contact* contact, int delta) {
         const b2Fixture* fixtureA = contact->GetFixtureA();
@@ -294,6 +364,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
     std::vector<Collider2D*> recheck;      // colliders in Box2D to check against the index
     std::vector<Collider2D*> staticAdded;  // indexed since the last step: triggers near them are checked
     bool recheckAll = false;               // the layer matrix changed
+    bool refilterAll = false;              // and so Box2D's pairs are filtered again in the next step
 
     // A static tree gives its best shape when built bottom-up, which is done lazily: levels
     // add their pieces one by one, and only the first query after a change pays.
@@ -648,6 +719,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         }
         for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
             const b2Shape& shape = *fixture->GetShape();
+            const b2PolygonShape* axisBox = AxisBoxOf(*fixture);
             for (int32 child = 0; child < shape.GetChildCount(); ++child) {
                 b2AABB box = fixture->GetAABB(child);
                 box.lowerBound -= margin;
@@ -657,7 +729,10 @@ void Physics2D::World::Recheck(Collider2D& collider) {
                     Collider2D* other = piece->collider;
                     const GameObject& owner = other->gameObject();
                     if (&owner == &self || !physics.LayersCollide(layer, owner.layer())) continue;
-                    if (!b2TestOverlap(&piece->shape(), 0, &shape, child, kIdentity, xf)) continue;
+                    const bool overlap = piece->isAxisBox && axisBox != nullptr
+                                             ? BoxesOverlap(piece->polygon, kIdentity, *axisBox, xf)
+                                             : ShapesOverlap(piece->shape(), 0, kIdentity, shape, child, xf);
+                    if (!overlap) continue;
                     auto slot =
                         std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == other; });
                     if (slot == counts.end()) {
@@ -694,6 +769,45 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         }
     }
     countsSpare = std::move(counts);
+}
+
+void Physics2D::World::CollideSensors() {
+    // The contact manager is Box2D's own; the world hands it out read-only only because it
+    // expects to drive it itself.
+    auto& manager = const_cast<b2ContactManager&>(box2d.GetContactManager());
+    manager.FindNewContacts();
+    const bool refilter = std::exchange(refilterAll, false);
+    for (b2Contact* contact = box2d.GetContactList(); contact != nullptr;) {
+        b2Contact* next = contact->GetNext();
+        b2Fixture* fixtureA = contact->GetFixtureA();
+        b2Fixture* fixtureB = contact->GetFixtureB();
+        const b2Body* bodyA = fixtureA->GetBody();
+        const b2Body* bodyB = fixtureB->GetBody();
+        // Every body is dynamic and none is jointed: only the layers decide.
+        if (refilter && !ShouldCollide(fixtureA, fixtureB)) {
+            DropContact(manager, *contact);
+        } else if (bodyA->IsAwake() || bodyB->IsAwake()) {
+            const int32 childA = contact->GetChildIndexA();
+            const int32 childB = contact->GetChildIndexB();
+            if (!manager.m_broadPhase.TestOverlap(ProxyOf(*fixtureA, childA), ProxyOf(*fixtureB, childB))) {
+                DropContact(manager, *contact);  // their fat boxes parted
+            } else {
+                // Every pair is a sensor's: the filter refuses the others.
+                const b2PolygonShape* boxA = AxisBoxOf(*fixtureA);
+                const b2PolygonShape* boxB = AxisBoxOf(*fixtureB);
+                const bool overlap =
+                    boxA != nullptr && boxB != nullptr
+                        ? BoxesOverlap(*boxA, bodyA->GetTransform(), *boxB, bodyB->GetTransform())
+                        : ShapesOverlap(*fixtureA->GetShape(), childA, bodyA->GetTransform(), *fixtureB->GetShape(),
+                                        childB, bodyB->GetTransform());
+                if (overlap != ContactTouches(*contact)) {
+                    SetContactTouches(*contact, overlap);
+                    Touch(contact, overlap ? +1 : -1);
+                }
+            }
+        }
+        contact = next;
+    }
 }
 
 void Physics2D::World::RecheckQueued() {
@@ -763,6 +877,7 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
             fixture->Refilter();
         }
     }
+    world_->refilterAll = true;
     // Pairs found again are worked out in the next step whatever stood still.
     for (b2Body* body = world_->box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
         world_->Wake(*reinterpret_cast<Collider2D*>(body->GetUserData().pointer));
@@ -831,6 +946,7 @@ void BuildFixtures(b2Body& body, const Collider2D& collider, const std::vector<s
         b2PolygonShape polygon;
         polygon.Set(points.data(), static_cast<int32>(points.size()));
         def.shape = &polygon;
+        def.userData.pointer = IsAxisBox(polygon) ? kAxisBoxFixture : 0;
         body.CreateFixture(&def);
     }
 }
@@ -880,7 +996,8 @@ void Physics2D::Disable(Collider2D& collider) {
         collider.recheckQueued_ = false;
         world.recheck.erase(std::remove(world.recheck.begin(), world.recheck.end(), &collider), world.recheck.end());
     }
-    // Box2D ends the body's contacts here; the end events go out after the next step.
+    // Box2D destroys the body's contacts here; the end events go out after the next step.
+    world.EndTouches(*collider.body_);
     collider.body_->SetEnabled(false);
     world.Recount(collider);
 }
@@ -957,7 +1074,7 @@ void Physics2D::SyncStatic(Collider2D& collider, Vector3 scale) {
         // It had fixtures (it was a trigger or not static): its contacts become orphans,
         // taken up by the index if the same triggers touch it there.
         world.rebuilding = &collider;
-        while (b2Fixture* fixture = body.GetFixtureList()) body.DestroyFixture(fixture);
+        world.DestroyFixtures(body);
         world.rebuilding = nullptr;
     }
     // As a solid it has no trigger partners of its own any more.
@@ -1029,7 +1146,7 @@ void Physics2D::SyncMoved() {
         if (collider->isTrigger_ || !collider->staticTouches_.empty()) world.QueueRecheck(*collider);
         if (rebuild) {
             world.rebuilding = collider;
-            while (b2Fixture* fixture = body->GetFixtureList()) body->DestroyFixture(fixture);
+            world.DestroyFixtures(*body);
             std::vector<std::vector<Vector2>> pieces;
             std::vector<bool> chains;
             for (auto& piece : collider->BuildPieces()) {
@@ -1042,6 +1159,7 @@ void Physics2D::SyncMoved() {
             collider->builtScale_ = scale;
             collider->shapeDirty_ = false;
         }
+        if (!rebuild && body->GetAngle() == angle) world.LeadProxies(*body, {position.x, position.y});
         body->SetTransform({position.x, position.y}, angle);
         world.Wake(*collider);
         world.Recount(*collider);
@@ -1054,7 +1172,7 @@ void Physics2D::SyncMoved() {
 void Physics2D::Step() {
     World& world = *world_;
     SyncMoved();
-    world.box2d.Step(0.0f, 0, 0);
+    world.CollideSensors();
     world.SleepAll();
     world.RecheckQueued();
     world.EndOrphans();
@@ -1399,9 +1517,17 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 point, LayerMask layerM
 
 void Physics2D::DeliverTrigger(Collider2D& self, Collider2D& other, TriggerCall call) {
     GameObject& object = self.gameObject();
+    std::vector<std::uint32_t>& listeners = self.triggerListeners_;
     // Indexed, and re-checked each time: a callback may add components or switch the object off.
-    for (std::size_t i = 0; i < object.components_.size() && object.activeInHierarchy(); ++i) {
-        Component& component = *object.components_[i];
+    for (std::size_t k = 0; object.activeInHierarchy(); ++k) {
+        for (; self.componentsSeen_ < object.components_.size(); ++self.componentsSeen_) {
+            const Component* added = object.components_[self.componentsSeen_].get();
+            if (dynamic_cast<const Collider2D*>(added) == nullptr) {
+                listeners.push_back(static_cast<std::uint32_t>(self.componentsSeen_));
+            }
+        }
+        if (k >= listeners.size()) break;
+        Component& component = *object.components_[listeners[k]];
         if (!component.isActiveAndEnabled()) continue;
         switch (call) {
             case TriggerCall::Enter: component.OnTriggerEnter2D(other); break;

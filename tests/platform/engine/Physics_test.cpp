@@ -178,6 +178,24 @@ TEST_F(PhysicsTest, LayerMatrixAndSolidPairs) {
     EXPECT_THAT(Filter(events, {"coin.Enter"}), ElementsAre("coin.Enter:hero", "coin.Enter:ground"));
 }
 
+TEST_F(PhysicsTest, IgnoringTheLayersOfATouchingPairEndsItAndHeedingThemAgainBeginsIt) {
+    GameObject& coin = Box("coin", {0, 0, 0}, {1, 1}, kItem, true);
+    coin.AddComponent<EventLog>(events, "coin").logUpdates = false;
+    GameObject& gem = Box("gem", {0.5f, 0, 0}, {1, 1}, kItem, true);
+    gem.AddComponent<EventLog>(events, "gem").logUpdates = false;
+    Box("hero", {0.2f, 0, 0}, {1, 1}, kPlayer);
+    engine.RunFrame();
+    engine.physics().IgnoreLayerCollision(kItem, kPlayer);
+    engine.RunFrame();
+    engine.physics().IgnoreLayerCollision(kItem, kPlayer, false);
+    engine.RunFrame();
+    // The two triggers touch each other throughout; only their pairs with the hero come and go.
+    EXPECT_THAT(Filter(events, {"coin.Enter", "coin.Exit", "gem.Enter", "gem.Exit"}),
+                ElementsAre("coin.Enter:hero", "gem.Enter:hero", "coin.Enter:gem", "gem.Enter:coin", "coin.Exit:hero",
+                            "gem.Exit:hero", "coin.Enter:hero", "gem.Enter:hero"));
+    EXPECT_EQ(engine.physics().TouchingPairCount(), 3u);
+}
+
 TEST_F(PhysicsTest, ContactEndsWhenAColliderGoesAway) {
     struct Case {
         const char* name;
@@ -223,6 +241,38 @@ TEST_F(PhysicsTest, DestroyingInsideATriggerCallbackIsSafe) {
     EXPECT_THAT(Filter(events, {"coin.Enter", "hero.Enter", "hero.Exit", "hero.Stay"}),
                 ElementsAre("coin.Enter:hero", "hero.Exit:coin"));
     EXPECT_EQ(engine.physics().ColliderCount(), 1u);
+}
+
+TEST_F(PhysicsTest, TriggerCallsReachEveryListenerAmongManyColliders) {
+    // A holder of several outlines (as a level's walls are kept) with listeners between them;
+    // one listener adds another while it is told, and that one is told in the same pass.
+    GameObject& holder = engine.CreateObject("holder");
+    holder.SetLayer(kItem);
+    holder.AddComponent<EventLog>(events, "first").logUpdates = false;
+    for (int i = 0; i < 3; ++i) {
+        auto& box = holder.AddComponent<BoxCollider2D>();
+        box.SetTrigger(true);
+        box.SetOffset({static_cast<float>(i) * 4.0f, 0});
+    }
+    auto& second = holder.AddComponent<EventLog>(events, "second");
+    second.logUpdates = false;
+    second.onTriggerEnter = [&](engine::Collider2D&) {
+        if (holder.GetComponents<EventLog>().size() == 2) holder.AddComponent<EventLog>(events, "late").logUpdates = false;
+    };
+    auto& outline = holder.AddComponent<PolygonCollider2D>();
+    outline.SetTrigger(true);
+    outline.SetPoints({{20, -1}, {22, -1}, {22, 1}, {20, 1}});
+    GameObject& hero = Box("hero", {8, 0, 0}, {1, 1}, kPlayer);  // inside the third box only
+    engine.RunFrames(2);
+    EXPECT_THAT(Filter(events, {"first.Enter", "first.Stay", "second.Enter", "second.Stay", "late.Enter", "late.Stay"}),
+                ElementsAre("first.Enter:hero", "second.Enter:hero", "late.Enter:hero", "first.Stay:hero",
+                            "second.Stay:hero", "late.Stay:hero"));
+    events.clear();
+    // Into the polygon, the last component: the new contact is worked out before the old one ends.
+    hero.transform().SetPosition({21, 0, 0});
+    engine.RunFrame();
+    EXPECT_THAT(Filter(events, {"first.Enter", "second.Enter", "late.Enter", "first.Exit"}),
+                ElementsAre("first.Enter:hero", "second.Enter:hero", "late.Enter:hero", "first.Exit:hero"));
 }
 
 TEST_F(PhysicsTest, GrowingKeepsAContactGoing) {

@@ -20,8 +20,10 @@
 // so that the common path stays small enough to be inlined.
 #if defined(__GNUC__) || defined(__clang__)
 #define QUILLORUN_RARELY [[gnu::cold, gnu::noinline]]
+#define QUILLORUN_OUT_OF_LINE [[gnu::noinline]]
 #else
 #define QUILLORUN_RARELY
+#define QUILLORUN_OUT_OF_LINE
 #endif
 
 namespace engine {
@@ -351,7 +353,10 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
             return b2TestOverlap(around, segment) && AnyNear(segment, caster);
         }
 
-        // Past a handful of boxes, a grid of them answers instead of walking them all.
+        // Past a handful of boxes, a grid of them answers instead of walking them all. It has
+        // columns only (every box and query at height 0): these boxes are few and spread over
+        // the whole level, a lift among them moves every step, and a row of map cells is cheap
+        // to build again where the level's whole area of cells is not.
         static constexpr std::size_t kMostWalked = 8;
         BoxGrid grid;
 
@@ -361,7 +366,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
             };
             if (boxes.size() <= kMostWalked) return std::any_of(boxes.begin(), boxes.end(), meets);
             bool met = false;
-            grid.ForEachNear(grid.Cover(FromB2(segment.lowerBound), FromB2(segment.upperBound)),
+            grid.ForEachNear(grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f}),
                              [&](std::uint32_t index) { met = met || meets(boxes[index]); });
             return met;
         }
@@ -389,9 +394,7 @@ struct Physics2D::World final : b2ContactListener, b2ContactFilter {
             if (boxes.size() <= kMostWalked) return;
             std::vector<BoxGrid::Box> cells;
             cells.reserve(boxes.size());
-            for (const NearBox& near : boxes) {
-                cells.push_back({FromB2(near.box.lowerBound), FromB2(near.box.upperBound)});
-            }
+            for (const NearBox& near : boxes) cells.push_back({{near.box.lowerBound.x, 0.0f}, {near.box.upperBound.x, 0.0f}});
             grid.Build(cells);
         }
 
@@ -1160,14 +1163,8 @@ struct StaticClosestHit {
         if (&candidate == piece) return;
         if (head.owner == caster || (head.layerBit & mask.value) == 0 || !b2TestOverlap(head.box, segment)) return;
         b2RayCastOutput output;
-        bool hit = false;
-        if (candidate.isAxisBox) {
-            hit = candidate.axisBox.Cast(from, to, fraction, output);
-        } else if (candidate.isEdge) {
-            hit = candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0);
-        } else {
-            hit = CastPolygon(candidate.polygon, from, to, fraction, output);
-        }
+        const bool hit = candidate.isAxisBox ? candidate.axisBox.Cast(from, to, fraction, output)
+                                             : CastOtherShape(candidate, output);
         if (!hit) return;
         if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && head.serial > serial))) {
             return;
@@ -1177,6 +1174,12 @@ struct StaticClosestHit {
         serial = head.serial;
         normal = output.normal;
         fraction = output.fraction;
+    }
+
+    // Slopes and loops, out of line: the loop over the candidates stays small.
+    QUILLORUN_OUT_OF_LINE bool CastOtherShape(const StaticPiece& candidate, b2RayCastOutput& output) const {
+        if (candidate.isEdge) return candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0);
+        return CastPolygon(candidate.polygon, from, to, fraction, output);
     }
 
     // The tree's callback. The tree is never told to shorten the ray: its shortened ray,

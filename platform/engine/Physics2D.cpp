@@ -9,18 +9,22 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/engine/AxisBoxRay.h"
 #include "platform/engine/BoxGrid.h"
 #include "platform/engine/BoxOverlap.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RayDirection.h"
 
 // Marks the rare branches of a ray cast (rebuilding an index, walking the solids Box2D holds),
 // so that the common path stays small enough to be inlined.
 #if defined(__GNUC__) || defined(__clang__)
 #define QUILLORUN_RARELY [[gnu::cold, gnu::noinline]]
+#define QUILLORUN_OUT_OF_LINE [[gnu::noinline]]
 #else
 #define QUILLORUN_RARELY
+#define QUILLORUN_OUT_OF_LINE
 #endif
 
 namespace engine {
@@ -162,20 +166,13 @@ b2AABB ShrunkForTree(const b2AABB& exact) {
 // by side, so that a ray reads one small array until a piece is worth casting against.
 struct PieceHead {
     b2AABB box;  // exact (with Box2D's skin around polygons)
-    // Its collider's object and layer (a layer change re-indexes the collider).
+    // Its collider's object, and its layer as a mask of one bit (a layer change re-indexes
+    // the collider).
     const GameObject* owner = nullptr;
-    int layer = 0;
+    std::uint32_t layerBit = 0;
     // Order of indexing: of two pieces a ray meets at the same distance, the earlier wins,
     // however the pieces were found.
     std::uint32_t serial = 0;
-};
-
-// One edge of a piece that is a box along the axes, as the polygon cast reads it: the axis
-// its normal lies on (0 for x), the normal's sign there and the edge's coordinate on it.
-struct AxisEdge {
-    int axis = 0;
-    float sign = 1.0f;
-    float offset = 0.0f;
 };
 
 struct StaticPiece {
@@ -184,9 +181,9 @@ struct StaticPiece {
     b2PolygonShape polygon;
     b2EdgeShape edge;
     bool isEdge = false;
-    // Most level pieces are boxes along the axes: their edges, in the polygon's order.
+    // Most level pieces are boxes along the axes, which a ray meets more cheaply.
     bool isAxisBox = false;
-    std::array<AxisEdge, 4> axisEdges{};
+    AxisBoxRay axisBox;
     int32 proxy = b2_nullNode;
     // All the pieces of its collider, when there are several: rays from inside pass them over.
     const std::vector<StaticPiece>* siblings = nullptr;
@@ -196,23 +193,6 @@ struct StaticPiece {
 namespace {
 
 struct StaticClosestHit;
-
-// Whether a polygon is a box whose normals are exactly the unit axes (as Box2D computes them
-// for most boxes), and its edges if so.
-bool DescribeAxisBox(const b2PolygonShape& polygon, std::array<AxisEdge, 4>& edges) {
-    if (polygon.m_count != 4) return false;
-    for (int32 i = 0; i < 4; ++i) {
-        const b2Vec2& normal = polygon.m_normals[i];
-        const bool alongX = normal.y == 0.0f && (normal.x == 1.0f || normal.x == -1.0f);
-        const bool alongY = normal.x == 0.0f && (normal.y == 1.0f || normal.y == -1.0f);
-        if (!alongX && !alongY) return false;
-        const auto index = static_cast<std::size_t>(i);
-        edges[index].axis = alongX ? 0 : 1;
-        edges[index].sign = alongX ? normal.x : normal.y;
-        edges[index].offset = alongX ? polygon.m_vertices[i].x : polygon.m_vertices[i].y;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -356,6 +336,7 @@ struct Physics2D::World final : b2ContactFilter {
     };
     std::vector<GridPiece> gridPieces;  // by the grid's box index
     std::uint32_t gridGeneration = 0;   // the staticGeneration it was built for
+    std::uint32_t gridLayers = 0;       // of every indexed piece: a ray on none of them skips the index
     // Layers of the colliders waiting in `moved` that are, or are about to be, solid: a ray
     // on none of them does not need the moved colliders brought up to date first.
     std::uint32_t movedSolidLayers = 0;
@@ -381,8 +362,12 @@ struct Physics2D::World final : b2ContactFilter {
     QUILLORUN_RARELY void RebuildStaticGrid() {
         gridGeneration = staticGeneration;
         gridPieces.clear();
+        gridLayers = 0;
         for (const auto& [collider, pieces] : staticPieces) {
-            for (const StaticPiece& piece : pieces) gridPieces.push_back({piece.head, &piece});
+            for (const StaticPiece& piece : pieces) {
+                gridPieces.push_back({piece.head, &piece});
+                gridLayers |= piece.head.layerBit;
+            }
         }
         // In indexing order, so that the grid's layout does not hang on the map's.
         std::sort(gridPieces.begin(), gridPieces.end(),
@@ -439,17 +424,20 @@ struct Physics2D::World final : b2ContactFilter {
             return b2TestOverlap(around, segment) && AnyNear(segment, caster);
         }
 
-        // Past a handful of boxes, a grid of them answers instead of walking them all.
+        // Past a handful of boxes, a grid of them answers instead of walking them all. It has
+        // columns only (every box and query at height 0): these boxes are few and spread over
+        // the whole level, a lift among them moves every step, and a row of map cells is cheap
+        // to build again where the level's whole area of cells is not.
         static constexpr std::size_t kMostWalked = 8;
         BoxGrid grid;
 
-        QUILLORUN_RARELY bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
+        bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
             const auto meets = [&](const NearBox& near) {
                 return near.owner != caster && b2TestOverlap(near.box, segment);
             };
             if (boxes.size() <= kMostWalked) return std::any_of(boxes.begin(), boxes.end(), meets);
             bool met = false;
-            grid.ForEachNear(grid.Cover(FromB2(segment.lowerBound), FromB2(segment.upperBound)),
+            grid.ForEachNear(grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f}),
                              [&](std::uint32_t index) { met = met || meets(boxes[index]); });
             return met;
         }
@@ -477,9 +465,7 @@ struct Physics2D::World final : b2ContactFilter {
             if (boxes.size() <= kMostWalked) return;
             std::vector<BoxGrid::Box> cells;
             cells.reserve(boxes.size());
-            for (const NearBox& near : boxes) {
-                cells.push_back({FromB2(near.box.lowerBound), FromB2(near.box.upperBound)});
-            }
+            for (const NearBox& near : boxes) cells.push_back({{near.box.lowerBound.x, 0.0f}, {near.box.upperBound.x, 0.0f}});
             grid.Build(cells);
         }
 
@@ -611,7 +597,7 @@ struct Physics2D::World final : b2ContactFilter {
             StaticPiece& piece = pieces.emplace_back();
             piece.collider = &collider;
             piece.polygon.Set(points.data(), static_cast<int32>(points.size()));
-            piece.isAxisBox = DescribeAxisBox(piece.polygon, piece.axisEdges);
+            piece.isAxisBox = AxisBoxRay::Describe(piece.polygon, piece.axisBox);
         }
         for (const auto& points : loops) {
             b2ChainShape chain;
@@ -628,7 +614,7 @@ struct Physics2D::World final : b2ContactFilter {
         const bool several = pieces.size() > 1 || (!pieces.empty() && pieces.front().isEdge);
         for (StaticPiece& piece : pieces) {
             piece.head.owner = &collider.gameObject();
-            piece.head.layer = collider.gameObject().layer();
+            piece.head.layerBit = LayerMask::Of(collider.gameObject().layer()).value;
             piece.head.serial = nextPieceSerial++;
             if (several) piece.siblings = &pieces;
             piece.shape().ComputeAABB(&piece.head.box, kIdentity, 0);
@@ -1244,36 +1230,6 @@ struct ClosestHit final : b2RayCastCallback {
     }
 };
 
-// CastPolygon below for such a box: the other axis's term of each product is zero, so leaving
-// it out changes no value (at most the sign of a zero).
-bool CastAxisBox(const b2PolygonShape& polygon, const std::array<AxisEdge, 4>& edges, b2Vec2 p1, b2Vec2 p2,
-                 float maxFraction, b2RayCastOutput& output) {
-    const b2Vec2 d = p2 - p1;
-    const float start[2] = {p1.x, p1.y};
-    const float delta[2] = {d.x, d.y};
-    float lower = 0.0f;
-    float upper = maxFraction;
-    int32 entered = -1;
-    for (int32 i = 0; i < 4; ++i) {
-        const AxisEdge& edge = edges[static_cast<std::size_t>(i)];
-        const float numerator = edge.sign * (edge.offset - start[edge.axis]);
-        const float denominator = edge.sign * delta[edge.axis];
-        if (denominator == 0.0f) {
-            if (numerator < 0.0f) return false;
-        } else if (denominator < 0.0f && numerator < lower * denominator) {
-            lower = numerator / denominator;
-            entered = i;
-        } else if (denominator > 0.0f && numerator < upper * denominator) {
-            upper = numerator / denominator;
-        }
-        if (upper < lower) return false;
-    }
-    if (entered < 0) return false;
-    output.fraction = lower;
-    output.normal = polygon.m_normals[entered];
-    return true;
-}
-
 // A ray against a convex piece in world coordinates, as Box2D's polygon cast does it with the
 // identity transform (which drops out): the segment is clipped by each edge's half-plane in
 // turn. Inline, without the virtual call and the transform, as most rays test a piece or two.
@@ -1323,16 +1279,10 @@ struct StaticClosestHit {
     void Consider(const PieceHead& head, const StaticPiece& candidate) {
         // The best so far comes again from each further cell it covers: nothing to learn.
         if (&candidate == piece) return;
-        if (head.owner == caster || !mask.Contains(head.layer) || !b2TestOverlap(head.box, segment)) return;
+        if (head.owner == caster || (head.layerBit & mask.value) == 0 || !b2TestOverlap(head.box, segment)) return;
         b2RayCastOutput output;
-        bool hit = false;
-        if (candidate.isAxisBox) {
-            hit = CastAxisBox(candidate.polygon, candidate.axisEdges, from, to, fraction, output);
-        } else if (candidate.isEdge) {
-            hit = candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0);
-        } else {
-            hit = CastPolygon(candidate.polygon, from, to, fraction, output);
-        }
+        const bool hit = candidate.isAxisBox ? candidate.axisBox.Cast(from, to, fraction, output)
+                                             : CastOtherShape(candidate, output);
         if (!hit) return;
         if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && head.serial > serial))) {
             return;
@@ -1342,6 +1292,12 @@ struct StaticClosestHit {
         serial = head.serial;
         normal = output.normal;
         fraction = output.fraction;
+    }
+
+    // Slopes and loops, out of line: the loop over the candidates stays small.
+    QUILLORUN_OUT_OF_LINE bool CastOtherShape(const StaticPiece& candidate, b2RayCastOutput& output) const {
+        if (candidate.isEdge) return candidate.edge.RayCast(&output, b2RayCastInput{from, to, fraction}, kIdentity, 0);
+        return CastPolygon(candidate.polygon, from, to, fraction, output);
     }
 
     // The tree's callback. The tree is never told to shorten the ray: its shortened ray,
@@ -1427,6 +1383,8 @@ Collider2D* Physics2D::World::FirstHolding(b2Vec2 point, LayerMask mask, const G
 void Physics2D::World::CastStatic(StaticClosestHit& ray) {
     if (staticProxyCount == 0) return;
     RefreshStaticGrid();
+    // Rays that look for the hero or items only: no static solid is on their layers.
+    if ((gridLayers & ray.mask.value) == 0) return;
     const BoxGrid::Cells cells = staticGrid.Cover(FromB2(ray.segment.lowerBound), FromB2(ray.segment.upperBound));
     if (cells.count() <= kMostGridCellsPerRay) {
         staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
@@ -1463,9 +1421,9 @@ bool Physics2D::World::CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask,
                                 const GameObject* caster) {
     // As Vector2::Normalized, which gives zero (no ray) for a direction this short.
-    const float length = direction.Magnitude();
-    if (!(distance > 0.0f) || !(length > 1e-5f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
-    const Vector2 unit = direction / length;
+    const RayDirection along = RayDirection::Of(direction);
+    if (!(distance > 0.0f) || !(along.length > 1e-5f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
+    const Vector2 unit = along.unit;
     distance = std::min(distance, 1.0e6f);
     World& world = *world_;
     // Moved colliders on no layer of the mask (or only triggers, for a ray that passes them

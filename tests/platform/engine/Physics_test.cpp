@@ -716,6 +716,70 @@ TEST_F(PhysicsTest, ManySolidsInBox2DAnswerRaysAsLaidOut) {
     }
 }
 
+// The grid of those boxes has columns only: blocks stacked in the same columns, and rays
+// along both axes at every height between them, still answer as laid out, with the caster's
+// own block passed over, also after a block moved.
+TEST_F(PhysicsTest, StackedSolidsInBox2DAnswerRaysAlongBothAxes) {
+    struct Block {
+        GameObject* object;
+        Vector2 centre;
+    };
+    std::vector<Block> blocks;
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i < 10; ++i) {
+            if (row == 1 && i % 4 == 3) continue;  // gaps in the middle row
+            const Vector2 centre{1.5f * static_cast<float>(i) + 0.4f * static_cast<float>(row), 2.0f * static_cast<float>(row)};
+            blocks.push_back({&Box("block" + std::to_string(row) + "-" + std::to_string(i), {centre.x, centre.y, 0},
+                                   {1, 1}, kGround),
+                              centre});
+        }
+    }
+    // The nearest block the ray enters within its length, never the caster's nor one it starts in.
+    const auto expected = [&](Vector2 from, Vector2 direction, float length, const GameObject* caster) -> std::string {
+        std::string name = "-";
+        float nearest = length;
+        for (const Block& block : blocks) {
+            if (block.object == caster) continue;
+            const Vector2 lower = block.centre - Vector2{0.5f, 0.5f};
+            const Vector2 upper = block.centre + Vector2{0.5f, 0.5f};
+            const bool alongX = direction.y == 0.0f;
+            const float across = alongX ? from.y : from.x;
+            if (across <= (alongX ? lower.y : lower.x) || across >= (alongX ? upper.y : upper.x)) continue;
+            const float start = alongX ? from.x : from.y;
+            const float sign = alongX ? direction.x : direction.y;
+            const float entry = sign > 0 ? (alongX ? lower.x : lower.y) - start : start - (alongX ? upper.x : upper.y);
+            if (entry < 0.0f || entry > nearest) continue;
+            nearest = entry;
+            name = block.object->name();
+        }
+        return name;
+    };
+    const Vector2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    int hits = 0;
+    int compared = 0;
+    for (const bool afterMove : {false, true}) {
+        if (afterMove) {
+            blocks[4].centre = {7.1f, 2.9f};  // up between the rows
+            blocks[4].object->transform().SetPosition({7.1f, 2.9f, 0});
+        }
+        int k = 0;
+        for (float x = -1.3f; x < 16.0f; x += 0.23f) {
+            for (float y = -1.1f; y < 5.5f; y += 0.29f) {
+                for (const Vector2 direction : directions) {
+                    const GameObject* caster = ++k % 5 == 0 ? blocks[static_cast<std::size_t>(k) % blocks.size()].object : nullptr;
+                    const std::string want = expected({x, y}, direction, 3.0f, caster);
+                    ASSERT_EQ(HitName({x, y}, direction, 3.0f, LayerMask::Of(kGround), caster), want)
+                        << "from " << x << "," << y << " towards " << direction << " after move " << afterMove;
+                    hits += want != "-" ? 1 : 0;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, compared / 10);
+    EXPECT_LT(hits, compared);
+}
+
 TEST_F(PhysicsTest, MovingAStaticColliderIsReportedOnceAndStillWorks) {
     engine::ScopedLogCapture log;
     GameObject& wall = Box("wall", {3, 0, 0}, {1, 4}, kGround);

@@ -50,6 +50,20 @@ void Collider2D::OnDestroy() {
     if (world_ != nullptr) world_->Forget(*this);
 }
 
+void Collider2D::NoteAddedComponents() {
+    const auto& components = gameObject().components_;
+    for (; componentsSeen_ < components.size(); ++componentsSeen_) {
+        const Component& added = *components[componentsSeen_];
+        // Colliders seal their trigger callbacks empty: they do not hear of their own contacts.
+        if (dynamic_cast<const Collider2D*>(&added) != nullptr) continue;
+        for (std::size_t hook = 0; hook < triggerListeners_.size(); ++hook) {
+            if ((added.triggerHooks_ & (1u << hook)) != 0) {
+                triggerListeners_[hook].push_back(static_cast<std::uint32_t>(componentsSeen_));
+            }
+        }
+    }
+}
+
 void BoxCollider2D::SetSize(Vector2 value) {
     size_ = value;
     ShapeChanged();

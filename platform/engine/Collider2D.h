@@ -2,6 +2,7 @@
 // physics simulation: colliders only answer queries and report overlaps.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -86,11 +87,15 @@ private:
     Vector2 candidatesLower_{};
     Vector2 candidatesUpper_{};
     std::uint32_t candidatesGeneration_ = 0;
-    // Which of its object's components (by index) are not colliders, for the trigger calls: a
-    // level's holder of outlines carries dozens of colliders and a thing or two that listens.
-    // Components are only ever added, so those seen so far stay as they were.
-    std::vector<std::uint32_t> triggerListeners_;
+    // For each trigger callback (enter, stay, exit: the bit order of TriggerHook), which of its
+    // object's components (by index) listen to it: those that are not colliders and whose class
+    // overrides it. A level's holder of outlines carries dozens of colliders and a thing or two
+    // that listens, and of a walking enemy's many components only a couple care about its
+    // stays with the ground. Components are only ever added, so those seen so far stay as they were.
+    std::array<std::vector<std::uint32_t>, 3> triggerListeners_;
     std::size_t componentsSeen_ = 0;
+    // Sorts the components added to its object since it last looked into the lists above.
+    void NoteAddedComponents();
 };
 
 class BoxCollider2D final : public Collider2D {

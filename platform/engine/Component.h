@@ -28,6 +28,14 @@ enum FrameHook : std::uint8_t {
     kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
 };
 
+// The trigger callbacks; a collider hands each only to the components whose class overrides it.
+enum TriggerHook : std::uint8_t {
+    kTriggerEnterHook = 1,
+    kTriggerStayHook = 2,
+    kTriggerExitHook = 4,
+    kAllTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook,
+};
+
 class Component {
 public:
     Component() = default;
@@ -67,6 +75,18 @@ public:
                                          (lateUpdate ? kLateUpdateHook : 0));
     }
 
+    // The same for the trigger callbacks: a touching pair is told of its stay every physics
+    // step, and most components of an enemy or a tile have nothing to do with it.
+    template <typename T>
+    static constexpr std::uint8_t TriggerHooksOf() {
+        using Inherited = void (Component::*)(Collider2D&);
+        constexpr bool enter = !requires { { &T::OnTriggerEnter2D } -> std::same_as<Inherited>; };
+        constexpr bool stay = !requires { { &T::OnTriggerStay2D } -> std::same_as<Inherited>; };
+        constexpr bool exit = !requires { { &T::OnTriggerExit2D } -> std::same_as<Inherited>; };
+        return static_cast<std::uint8_t>((enter ? kTriggerEnterHook : 0) | (stay ? kTriggerStayHook : 0) |
+                                         (exit ? kTriggerExitHook : 0));
+    }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -86,6 +106,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Physics2D;
+    friend class Collider2D;
 
     // Delivery of the hooks with the bookkeeping that makes each happen exactly once.
     void DeliverAwake();
@@ -94,6 +115,8 @@ private:
 
     // The class it was added as, for exact-type look-ups: a key per class, see KeyOf.
     const void* classKey_ = nullptr;
+    // The trigger callbacks its class overrides (TriggerHooksOf), set when it is added.
+    std::uint8_t triggerHooks_ = kAllTriggerHooks;
     template <typename T>
     static inline char classKeyOf_ = 0;  // not const, so that no two may be merged into one
     template <typename T>

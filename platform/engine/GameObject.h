@@ -59,6 +59,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         static_cast<Component&>(added).classKey_ = Component::KeyOf<T>();
+        static_cast<Component&>(added).triggerHooks_ = Component::TriggerHooksOf<T>();
         Attach(std::move(component), Component::FrameHooksOf<T>());
         return added;
     }

@@ -1474,16 +1474,15 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 point, LayerMask layerM
 }
 
 void Physics2D::DeliverTrigger(Collider2D& self, Collider2D& other, TriggerCall call) {
+    static_assert(kTriggerEnterHook == 1u << static_cast<unsigned>(TriggerCall::Enter) &&
+                  kTriggerStayHook == 1u << static_cast<unsigned>(TriggerCall::Stay) &&
+                  kTriggerExitHook == 1u << static_cast<unsigned>(TriggerCall::Exit));
     GameObject& object = self.gameObject();
-    std::vector<std::uint32_t>& listeners = self.triggerListeners_;
+    const std::vector<std::uint32_t>& listeners = self.triggerListeners_[static_cast<std::size_t>(call)];
     // Indexed, and re-checked each time: a callback may add components or switch the object off.
+    // Components that do not override this callback are left out: theirs would do nothing.
     for (std::size_t k = 0; object.activeInHierarchy(); ++k) {
-        for (; self.componentsSeen_ < object.components_.size(); ++self.componentsSeen_) {
-            const Component* added = object.components_[self.componentsSeen_].get();
-            if (dynamic_cast<const Collider2D*>(added) == nullptr) {
-                listeners.push_back(static_cast<std::uint32_t>(self.componentsSeen_));
-            }
-        }
+        if (self.componentsSeen_ < object.components_.size()) self.NoteAddedComponents();
         if (k >= listeners.size()) break;
         Component& component = *object.components_[listeners[k]];
         if (!component.isActiveAndEnabled()) continue;

@@ -203,6 +203,8 @@ TEST_F(MetaLoopScenario, AFreshInstallPlaysOneOneShopsAndClaimsTheNextDaysGift) 
 
     // The replay's frame 0 is the first frame of play, as the replay runner feeds it.
     GUIManager& gui = *GUIManager::instance;
+    // The next scene's manager may be given this one's memory: its object tells them apart.
+    const engine::ObjectHandle firstGui = gui.gameObject().handle();
     ReplayInput input(replay);
     int frame = 0;
     for (; frame < replay.frames && !gui.panelFreeCoin->activeInHierarchy(); ++frame) {
@@ -246,7 +248,8 @@ TEST_F(MetaLoopScenario, AFreshInstallPlaysOneOneShopsAndClaimsTheNextDaysGift) 
 
     // On to 1-2's world-start panel; Home goes back to the menu.
     ASSERT_TRUE(RunUntil([&] {
-        return Scene() == SceneNames::MainGame && GUIManager::instance != nullptr && GUIManager::instance != &gui &&
+        return Scene() == SceneNames::MainGame && GUIManager::instance != nullptr &&
+               GUIManager::instance->gameObject().handle() != firstGui &&
                GUIManager::instance->panelStartWorld->activeInHierarchy();
     })) << Scene();
     EXPECT_EQ(GameData::world, "1_2");

@@ -39,6 +39,12 @@ public:
     // colliders. A zero direction or a distance of 0 or less hits nothing.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask = LayerMask::All(),
                          const GameObject* caster = nullptr);
+    // Whether a ray cast now, with the same mask, caster and settings, could hit anything while
+    // its whole segment lies in the closed box spanned by the two corners. False is certain
+    // (every such ray misses; a body asks once before casting a fan of probes), true may not be.
+    // Asks for moved colliders to be brought up to date exactly when such a ray would.
+    bool MayHitInArea(Vector2 lower, Vector2 upper, LayerMask layerMask = LayerMask::All(),
+                      const GameObject* caster = nullptr);
     // Every enabled collider on a layer of the mask that contains the point.
     std::vector<Collider2D*> OverlapPoint(Vector2 point, LayerMask layerMask = LayerMask::All());
 

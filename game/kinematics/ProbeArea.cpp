@@ -16,29 +16,33 @@ constexpr float kLongestRay = 1.0e6f;
 constexpr float kSlack = 1e-4f;
 constexpr float kRelativeSlack = 5e-7f;
 
-bool IsFinite(engine::Vector2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
-
 }  // namespace
 
 std::optional<ProbeArea> ProbeArea::Of(engine::Vector2 position, const std::vector<engine::Vector2>& offsets,
                                        engine::Vector2 direction, float distance) {
     const engine::RayDirection along = engine::RayDirection::Of(direction);
     if (offsets.empty() || !(distance > 0.0f) || !(along.length > 1e-5f)) return std::nullopt;
-    const engine::Vector2 reach = along.unit * std::min(distance, kLongestRay);
-    ProbeArea area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    // The box of the offsets first. Rounding never swaps the order of two sums with the same
+    // addend, so the nearest and farthest origins and ends are those of the nearest and
+    // farthest offsets. An offset that is not a number drops out here, as its probe, cast
+    // from nowhere, hits nothing; a probe that reaches past the finite numbers leaves a box
+    // that is not finite, about which Physics2D answers yes without asking anything.
+    engine::Vector2 lowest = offsets.front();
+    engine::Vector2 highest = lowest;
     for (const engine::Vector2& offset : offsets) {
-        const engine::Vector2 origin = position + offset;
-        const engine::Vector2 end = origin + reach;
-        if (!IsFinite(origin) || !IsFinite(end)) return std::nullopt;
-        area.lower = {std::min({area.lower.x, origin.x, end.x}), std::min({area.lower.y, origin.y, end.y})};
-        area.upper = {std::max({area.upper.x, origin.x, end.x}), std::max({area.upper.y, origin.y, end.y})};
+        lowest = {std::min(lowest.x, offset.x), std::min(lowest.y, offset.y)};
+        highest = {std::max(highest.x, offset.x), std::max(highest.y, offset.y)};
     }
-    const float largest = std::max({std::fabs(area.lower.x), std::fabs(area.lower.y), std::fabs(area.upper.x),
-                                    std::fabs(area.upper.y)});
+    const engine::Vector2 reach = along.unit * std::min(distance, kLongestRay);
+    engine::Vector2 low = position + lowest;
+    engine::Vector2 high = position + highest;
+    const engine::Vector2 lowEnd = low + reach;
+    const engine::Vector2 highEnd = high + reach;
+    low = {std::min(low.x, lowEnd.x), std::min(low.y, lowEnd.y)};
+    high = {std::max(high.x, highEnd.x), std::max(high.y, highEnd.y)};
+    const float largest = std::max(std::max(std::fabs(low.x), std::fabs(low.y)), std::max(std::fabs(high.x), std::fabs(high.y)));
     const float slack = kSlack + kRelativeSlack * largest;
-    area.lower = {area.lower.x - slack, area.lower.y - slack};
-    area.upper = {area.upper.x + slack, area.upper.y + slack};
-    return area;
+    return ProbeArea{{low.x - slack, low.y - slack}, {high.x + slack, high.y + slack}};
 }
 
 bool ProbeArea::MayHit(engine::Physics2D& physics, engine::Vector2 position,

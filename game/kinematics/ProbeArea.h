@@ -23,8 +23,9 @@ struct ProbeArea {
 
     // The box around every probe's segment, laid out as Physics2D::Raycast lays a ray out and
     // widened by a hair against rounding. None when the probes are no rays at all (no offsets,
-    // no direction, no length, an origin that is not finite): cast as they are, they hit
-    // nothing and leave the physics untouched, which asking would not.
+    // no direction, no length): cast as they are, they hit nothing and leave the physics
+    // untouched, which asking would not. Probes reaching past the finite numbers give a box
+    // that is not finite, about which Physics2D::MayHitInArea says yes without a side effect.
     static std::optional<ProbeArea> Of(engine::Vector2 position, const std::vector<engine::Vector2>& offsets,
                                        engine::Vector2 direction, float distance);
 

@@ -63,7 +63,6 @@ TEST_F(ProbeAreaTest, HoldsEveryProbeAndNothingForNoRays) {
         {"no direction", {0, 0}, {0, 0}, 1.0f, false},
         {"no length", {0, 0}, {1, 0}, 0.0f, false},
         {"a length below zero", {0, 0}, {1, 0}, -0.5f, false},
-        {"an origin not finite", {NAN, 0}, {1, 0}, 1.0f, false},
     };
     for (const Case& c : cases) {
         const std::optional<ProbeArea> area = ProbeArea::Of(c.position, offsets, c.direction, c.distance);
@@ -83,6 +82,21 @@ TEST_F(ProbeAreaTest, HoldsEveryProbeAndNothingForNoRays) {
         EXPECT_LT(area->upper.x - area->lower.x, std::fabs(unit.x) * c.distance + 2 * hair) << c.name;
     }
     EXPECT_FALSE(ProbeArea::Of({0, 0}, {}, {1, 0}, 1.0f).has_value());
+    // Probes from nowhere or beyond: a box that is not finite, which may always hit.
+    for (const Vector2 position : {Vector2{NAN, 0}, Vector2{0, INFINITY}, Vector2{-INFINITY, NAN}}) {
+        const std::optional<ProbeArea> beyond = ProbeArea::Of(position, offsets, {1, 0}, 1e6f);
+        ASSERT_TRUE(beyond.has_value());
+        EXPECT_FALSE(std::isfinite(beyond->lower.x) && std::isfinite(beyond->lower.y) &&
+                     std::isfinite(beyond->upper.x) && std::isfinite(beyond->upper.y));
+        EXPECT_TRUE(engine.physics().MayHitInArea(beyond->lower, beyond->upper));
+    }
+    // A probe from nowhere hits nothing: the box holds the others.
+    const std::optional<ProbeArea> some = ProbeArea::Of({0, 0}, {{0, 0}, {NAN, 0}, {0, 1}}, {1, 0}, 1.0f);
+    ASSERT_TRUE(some.has_value());
+    EXPECT_NEAR(some->lower.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(some->lower.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(some->upper.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(some->upper.y, 1.0f, 1e-3f);
 }
 
 // A body's side probes walking up to a wall, a moving crate and the body's own box: the one

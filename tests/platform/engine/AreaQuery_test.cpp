@@ -45,6 +45,7 @@ struct AreaQueryTest : testing::Test {
     GameObject* hero = nullptr;
     GameObject* lift = nullptr;
     GameObject* coin = nullptr;
+    GameObject* wall = nullptr;
 
     GameObject& Box(const std::string& name, Vector3 position, Vector2 size, int layer, bool trigger, bool markStatic) {
         GameObject& object = engine.CreateObject(name);
@@ -67,7 +68,7 @@ struct AreaQueryTest : testing::Test {
 
     void BuildScene() {
         Box("floor", {0, -4, 0}, {14, 1}, kGround, false, true);
-        Box("wall", {6, 0, 0}, {1, 6}, kGround, false, true);
+        wall = &Box("wall", {6, 0, 0}, {1, 6}, kGround, false, true);
         Box("static crate", {-6, 1, 0}, {1, 1}, kItem, false, true);  // a static solid off the ground layer
         Polygon("slope", {-3, -3.5f, 0}, {{0, 0}, {3, 0}, {3, 2}}, kGround);
         Polygon("step", {0, 0, 0}, {{-1, 3}, {1, 3}, {1, 4}, {0, 4}, {0, 5}, {-1, 5}}, kGround);
@@ -178,8 +179,9 @@ TEST_F(AreaQueryTest, SaysNoOnlyWhenEveryRayInsideMisses) {
         for (const Area& area : areas) {
             for (const LayerMask mask : masks) {
                 for (const GameObject* caster : {static_cast<const GameObject*>(nullptr),
-                                                 static_cast<const GameObject*>(hero), 
-                                                 static_cast<const GameObject*>(lift)}) {
+                                                 static_cast<const GameObject*>(hero),
+                                                 static_cast<const GameObject*>(lift),
+                                                 static_cast<const GameObject*>(wall)}) {
                     const bool mayHit = engine.physics().MayHitInArea(area.lower, area.upper, mask, caster);
                     const std::string hit = AnyRayHits(area, mask, caster);
                     if (!mayHit) {
@@ -227,6 +229,7 @@ TEST_F(AreaQueryTest, TouchingCountsAndOnlyWhatARayWouldSee) {
         {"the coin passed over", {{-2, 1}, {-1, 1}}, item, false, nullptr, false},
         {"the coin seen", {{-2, 1}, {-1, 1}}, item, true, nullptr, true},
         {"the hero's own box", {{-0.4f, -0.5f}, {0.4f, 0.5f}}, LayerMask::Of(kPlayer), false, hero, false},
+        {"the static wall's own pieces", {{4.5f, 0}, {5.5f, 1}}, ground, false, wall, false},
         {"the hero's box, another asks", {{-0.4f, -0.5f}, {0.4f, 0.5f}}, LayerMask::Of(kPlayer), false, lift, true},
         {"on the slope's face", {{-1.6f, -2.5f}, {-1.4f, -2.5f}}, ground, false, nullptr, true},
         {"the bow tie's loop", {{3.7f, 4.7f}, {3.8f, 4.8f}}, ground, false, nullptr, true},

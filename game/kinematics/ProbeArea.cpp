@@ -10,11 +10,6 @@ namespace {
 
 // Raycast's own limit on a ray's length.
 constexpr float kLongestRay = 1.0e6f;
-// The box is widened by this much plus this share of its largest coordinate (a few units in
-// the last place): more than the rounding of laying a ray out in another way, far less than
-// the gaps the probes look for.
-constexpr float kSlack = 1e-4f;
-constexpr float kRelativeSlack = 5e-7f;
 
 }  // namespace
 
@@ -40,9 +35,7 @@ std::optional<ProbeArea> ProbeArea::Of(engine::Vector2 position, const std::vect
     const engine::Vector2 highEnd = high + reach;
     low = {std::min(low.x, lowEnd.x), std::min(low.y, lowEnd.y)};
     high = {std::max(high.x, highEnd.x), std::max(high.y, highEnd.y)};
-    const float largest = std::max(std::max(std::fabs(low.x), std::fabs(low.y)), std::max(std::fabs(high.x), std::fabs(high.y)));
-    const float slack = kSlack + kRelativeSlack * largest;
-    return ProbeArea{{low.x - slack, low.y - slack}, {high.x + slack, high.y + slack}};
+    return ProbeArea{low, high};
 }
 
 bool ProbeArea::MayHit(engine::Physics2D& physics, engine::Vector2 position,

@@ -1479,14 +1479,24 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
             level.fraction * distance, level.fraction};
 }
 
+// A ray is laid out from its unit direction, and Box2D is given a shortened copy of it: its
+// ends stray from the segment asked for by a few units in the last place, so the area is widened
+// by more than that (a share of its largest coordinate) and a little more near the origin.
+constexpr float kAreaRoundingShare = 0x1p-19f;
+constexpr float kAreaRoundingFloor = 1e-5f;
+
 bool Physics2D::MayHitInArea(Vector2 lower, Vector2 upper, LayerMask layerMask, const GameObject* caster) {
-    const Vector2 low{std::min(lower.x, upper.x), std::min(lower.y, upper.y)};
-    const Vector2 high{std::max(lower.x, upper.x), std::max(lower.y, upper.y)};
+    Vector2 low{std::min(lower.x, upper.x), std::min(lower.y, upper.y)};
+    Vector2 high{std::max(lower.x, upper.x), std::max(lower.y, upper.y)};
     // A ray from a point that is not finite hits nothing, but an area that is not finite
     // holds finite rays too, and the grid cannot be asked about it.
     if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) || !std::isfinite(high.y)) {
         return true;
     }
+    const float largest = std::max(std::max(std::fabs(low.x), std::fabs(low.y)), std::max(std::fabs(high.x), std::fabs(high.y)));
+    const float margin = kAreaRoundingFloor + kAreaRoundingShare * largest;
+    low = {low.x - margin, low.y - margin};
+    high = {high.x + margin, high.y + margin};
     World& world = *world_;
     // As Raycast: its side effects are the same whether the rays are cast or not.
     const std::uint32_t waiting = queriesHitTriggers ? world.movedLayers : world.movedSolidLayers;

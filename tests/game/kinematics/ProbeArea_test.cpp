@@ -76,10 +76,10 @@ TEST_F(ProbeAreaTest, HoldsEveryProbeAndNothingForNoRays) {
                 EXPECT_TRUE(point.y >= area->lower.y && point.y <= area->upper.y) << c.name;
             }
         }
-        // Widened by a hair only, a few units in the last place far from the origin.
-        const float hair = 1e-3f + 2e-6f * std::fmax(std::fabs(c.position.x), std::fabs(c.position.y));
-        EXPECT_LT(area->upper.y - area->lower.y, 0.8f + std::fabs(unit.y) * c.distance + 2 * hair) << c.name;
-        EXPECT_LT(area->upper.x - area->lower.x, std::fabs(unit.x) * c.distance + 2 * hair) << c.name;
+        // And nothing more.
+        const float hair = 1e-6f * std::fmax(1.0f, std::fmax(std::fabs(c.position.x), std::fabs(c.position.y)));
+        EXPECT_NEAR(area->upper.y - area->lower.y, 0.8f + std::fabs(unit.y) * c.distance, hair) << c.name;
+        EXPECT_NEAR(area->upper.x - area->lower.x, std::fabs(unit.x) * c.distance, hair) << c.name;
     }
     EXPECT_FALSE(ProbeArea::Of({0, 0}, {}, {1, 0}, 1.0f).has_value());
     // Probes from nowhere or beyond: a box that is not finite, which may always hit.
@@ -93,10 +93,8 @@ TEST_F(ProbeAreaTest, HoldsEveryProbeAndNothingForNoRays) {
     // A probe from nowhere hits nothing: the box holds the others.
     const std::optional<ProbeArea> some = ProbeArea::Of({0, 0}, {{0, 0}, {NAN, 0}, {0, 1}}, {1, 0}, 1.0f);
     ASSERT_TRUE(some.has_value());
-    EXPECT_NEAR(some->lower.x, 0.0f, 1e-3f);
-    EXPECT_NEAR(some->lower.y, 0.0f, 1e-3f);
-    EXPECT_NEAR(some->upper.x, 1.0f, 1e-3f);
-    EXPECT_NEAR(some->upper.y, 1.0f, 1e-3f);
+    EXPECT_EQ(some->lower, (Vector2{0, 0}));
+    EXPECT_EQ(some->upper, (Vector2{1, 1}));
 }
 
 // A body's side probes walking up to a wall, a moving crate and the body's own box: the one

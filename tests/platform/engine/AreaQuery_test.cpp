@@ -83,38 +83,38 @@ struct AreaQueryTest : testing::Test {
         }
     }
 
-    engine::RaycastHit2D Cast(Vector2 from, Vector2 to, LayerMask mask, const GameObject* caster, bool axis) {
+    engine::RaycastHit2D Cast(Vector2 from, Vector2 to, LayerMask mask, const GameObject* caster) {
         const Vector2 along = to - from;
-        const float length = along.Magnitude();
-        // A diagonal is cut a hair short, so that its end, laid out again from the unit
-        // direction, does not round out of the area.
-        return engine.physics().Raycast(from, along, axis ? length : length * 0.99999f, mask, caster);
+        return engine.physics().Raycast(from, along, along.Magnitude(), mask, caster);
     }
 
     // The first hit of any ray inside the area, by name; "-" when all miss.
-    std::string AnyRayHits(const Area& area, LayerMask mask, const GameObject* caster) {
+    std::string AnyRayHits(const Area& area, LayerMask mask, const GameObject* caster, std::mt19937& random) {
         const Vector2 a = area.lower;
         const Vector2 b = area.upper;
         const Vector2 mid = (a + b) * 0.5f;
         const Vector2 corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
         struct Segment {
             Vector2 from, to;
-            bool axis;
         };
         std::vector<Segment> segments;
         for (int i = 0; i < 4; ++i) {
             const Vector2 p = corners[i];
             const Vector2 q = corners[(i + 1) % 4];
-            segments.push_back({p, q, true});  // along each edge, both ways
-            segments.push_back({q, p, true});
-            segments.push_back({p, corners[(i + 2) % 4], false});  // corner to corner
+            segments.push_back({p, q});  // along each edge, both ways
+            segments.push_back({q, p});
+            segments.push_back({p, corners[(i + 2) % 4]});  // corner to corner
         }
-        segments.push_back({{a.x, mid.y}, {b.x, mid.y}, true});  // across the middle
-        segments.push_back({{b.x, mid.y}, {a.x, mid.y}, true});
-        segments.push_back({{mid.x, a.y}, {mid.x, b.y}, true});
-        segments.push_back({{mid.x, b.y}, {mid.x, a.y}, true});
+        segments.push_back({{a.x, mid.y}, {b.x, mid.y}});  // across the middle
+        segments.push_back({{b.x, mid.y}, {a.x, mid.y}});
+        segments.push_back({{mid.x, a.y}, {mid.x, b.y}});
+        segments.push_back({{mid.x, b.y}, {mid.x, a.y}});
+        // And a few between points anywhere inside.
+        std::uniform_real_distribution<float> share(0.0f, 1.0f);
+        const auto inside = [&] { return Vector2{a.x + share(random) * (b.x - a.x), a.y + share(random) * (b.y - a.y)}; };
+        for (int i = 0; i < 4; ++i) segments.push_back({inside(), inside()});
         for (const Segment& segment : segments) {
-            const auto hit = Cast(segment.from, segment.to, mask, caster, segment.axis);
+            const auto hit = Cast(segment.from, segment.to, mask, caster);
             if (hit) return hit.collider->gameObject().name();
         }
         return "-";
@@ -183,7 +183,7 @@ TEST_F(AreaQueryTest, SaysNoOnlyWhenEveryRayInsideMisses) {
                                                  static_cast<const GameObject*>(lift),
                                                  static_cast<const GameObject*>(wall)}) {
                     const bool mayHit = engine.physics().MayHitInArea(area.lower, area.upper, mask, caster);
-                    const std::string hit = AnyRayHits(area, mask, caster);
+                    const std::string hit = AnyRayHits(area, mask, caster, random);
                     if (!mayHit) {
                         ++saidNo;
                         ASSERT_EQ(hit, "-") << "area " << area.lower << " to " << area.upper << " mask " << mask.value

@@ -22,10 +22,10 @@ struct ProbeArea {
     engine::Vector2 upper;
 
     // The box around every probe's segment, laid out as Physics2D::Raycast lays a ray out
-    // (which leaves it room for its own rounding). None when the probes are no rays at all (no offsets,
-    // no direction, no length): cast as they are, they hit nothing and leave the physics
-    // untouched, which asking would not. Probes reaching past the finite numbers give a box
-    // that is not finite, about which Physics2D::MayHitInArea says yes without a side effect.
+    // (which leaves room for its own rounding). None when the probes are no rays at all (no
+    // offsets, no direction, no length): cast as they are, they hit nothing and leave the
+    // physics untouched, which asking would not. Probes reaching past the finite numbers give
+    // a box that is not finite, about which Physics2D::MayHitInArea says yes at once.
     static std::optional<ProbeArea> Of(engine::Vector2 position, const std::vector<engine::Vector2>& offsets,
                                        engine::Vector2 direction, float distance);
 

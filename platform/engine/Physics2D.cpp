@@ -1493,7 +1493,8 @@ bool Physics2D::MayHitInArea(Vector2 lower, Vector2 upper, LayerMask layerMask, 
     if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) || !std::isfinite(high.y)) {
         return true;
     }
-    const float largest = std::max(std::max(std::fabs(low.x), std::fabs(low.y)), std::max(std::fabs(high.x), std::fabs(high.y)));
+    const float largest =
+        std::max(std::max(std::fabs(low.x), std::fabs(low.y)), std::max(std::fabs(high.x), std::fabs(high.y)));
     const float margin = kAreaRoundingFloor + kAreaRoundingShare * largest;
     low = {low.x - margin, low.y - margin};
     high = {high.x + margin, high.y + margin};

@@ -42,7 +42,8 @@ public:
     // Whether a ray cast now, with the same mask, caster and settings, could hit anything while
     // its whole segment lies in the closed box spanned by the two corners. False is certain
     // (every such ray misses; a body asks once before casting a fan of probes), true may not be.
-    // Asks for moved colliders to be brought up to date exactly when such a ray would.
+    // Brings moved colliders up to date exactly when such a ray (with a length and a direction)
+    // would, so that asking before casting them changes nothing, whatever the answer.
     bool MayHitInArea(Vector2 lower, Vector2 upper, LayerMask layerMask = LayerMask::All(),
                       const GameObject* caster = nullptr);
     // Every enabled collider on a layer of the mask that contains the point.

@@ -1,8 +1,7 @@
 #include "game/kinematics/ProbeArea.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,9 +1,8 @@
 // Physics2D::MayHitInArea against brute force: whenever it says no ray inside an area can hit,
 // every ray laid inside it (along its edges, through its corners, across it, along both axes
 // and diagonally) misses.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,7 +110,9 @@ struct AreaQueryTest : testing::Test {
         segments.push_back({{mid.x, b.y}, {mid.x, a.y}});
         // And a few between points anywhere inside.
         std::uniform_real_distribution<float> share(0.0f, 1.0f);
-        const auto inside = [&] { return Vector2{a.x + share(random) * (b.x - a.x), a.y + share(random) * (b.y - a.y)}; };
+        const auto inside = [&] {
+            return Vector2{a.x + share(random) * (b.x - a.x), a.y + share(random) * (b.y - a.y)};
+        };
         for (int i = 0; i < 4; ++i) segments.push_back({inside(), inside()});
         for (const Segment& segment : segments) {
             const auto hit = Cast(segment.from, segment.to, mask, caster);
@@ -125,11 +126,11 @@ struct AreaQueryTest : testing::Test {
     static std::vector<Area> EdgeAreas() {
         std::vector<Area> areas;
         const Area shapes[] = {
-            {{5.5f, -3}, {6.5f, 3}},       // wall
-            {{1, -1.25f}, {3, -0.75f}},    // lift
+            {{5.5f, -3}, {6.5f, 3}},             // wall
+            {{1, -1.25f}, {3, -0.75f}},          // lift
             {{-2.25f, 0.75f}, {-1.75f, 1.25f}},  // coin
-            {{-0.5f, -1}, {0.5f, 1}},      // hero
-            {{3, 4}, {4.5f, 5.5f}},        // bow tie
+            {{-0.5f, -1}, {0.5f, 1}},            // hero
+            {{3, 4}, {4.5f, 5.5f}},              // bow tie
         };
         for (const Area& shape : shapes) {
             for (const float gap : {0.0f, 0.005f, 0.02f}) {
@@ -178,10 +179,9 @@ TEST_F(AreaQueryTest, SaysNoOnlyWhenEveryRayInsideMisses) {
         }
         for (const Area& area : areas) {
             for (const LayerMask mask : masks) {
-                for (const GameObject* caster : {static_cast<const GameObject*>(nullptr),
-                                                 static_cast<const GameObject*>(hero),
-                                                 static_cast<const GameObject*>(lift),
-                                                 static_cast<const GameObject*>(wall)}) {
+                for (const GameObject* caster :
+                     {static_cast<const GameObject*>(nullptr), static_cast<const GameObject*>(hero),
+                      static_cast<const GameObject*>(lift), static_cast<const GameObject*>(wall)}) {
                     const bool mayHit = engine.physics().MayHitInArea(area.lower, area.upper, mask, caster);
                     const std::string hit = AnyRayHits(area, mask, caster, random);
                     if (!mayHit) {

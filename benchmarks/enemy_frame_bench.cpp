@@ -64,33 +64,44 @@ struct EnemyScene : bench::PlayScene {
     std::vector<engine::GameObject*> enemies;
 };
 
+// The level's clock runs out after 300 s of play (18,000 frames), which ends the attempt and
+// takes the enemies away: a fast run would time a different, emptier scene. The scene is
+// built afresh, off the clock, well before that.
+constexpr int kFramesPerScene = 6000;
+// How often the enemies are counted, off the clock.
+constexpr int kFramesPerCount = 600;
+
 void BM_PlayFrameHeroAnd50Enemies(benchmark::State& state) {
     engine::Log::SetDebugEnabled(false);
-    EnemyScene scene;
     std::string error;
-    if (!scene.Build(error)) {
+    auto scene = std::make_unique<EnemyScene>();
+    if (!scene->Build(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
     int frames = 0;
-    int fewestAwake = scene.Awake();
+    int fewestAwake = scene->Awake();
     for (auto _ : state) {
-        scene.engine.RunFrame();
-        // Stay within the level's 300 s: rebuild before the clock runs out, outside the timing.
-        if (frames % 600 == 0) {
+        if (++frames % kFramesPerCount == 0) {
             state.PauseTiming();
-            fewestAwake = std::min(fewestAwake, scene.Awake());
+            fewestAwake = std::min(fewestAwake, scene->Awake());
+            if (frames == kFramesPerScene) {
+                scene.reset();  // releases the saved data before the next scene takes it
+                scene = std::make_unique<EnemyScene>();
+                if (!scene->Build(error)) {
+                    state.SkipWithError(error.c_str());
+                    break;
+                }
+                frames = 0;
+            }
             state.ResumeTiming();
         }
-        if (++frames == 60 * 240) {
-            state.PauseTiming();
-            state.SkipWithError("ran long enough to reach the level's time limit; use fewer iterations");
-            break;
-            state.ResumeTiming();
-        }
+        scene->engine.RunFrame();
     }
+    fewestAwake = std::min(fewestAwake, scene->Awake());
     state.counters["fewestAwake"] = fewestAwake;
 }
+
 // FRAMES=n times exactly n frames, as in the frame benchmark: for counting a frame's
 // instructions under callgrind.
 const bool kRegistered = [] {

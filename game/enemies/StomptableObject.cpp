@@ -5,6 +5,7 @@
 #include "game/enemies/ColliderBounds.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/kinematics/BaseObjectController.h"
+#include "game/kinematics/ProbeArea.h"
 #include "game/player/CharacterController.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -62,12 +63,23 @@ void StomptableObject::InitRays() {
 void StomptableObject::Update() {
     if (!isInitPhysics) return;
     const engine::Vector2 position = transform().position().xy();
+    // The hero is seldom just above: one look around the probes spares casting them all.
+    if (!AnyProbeMayHit(position)) {
+        raycastHit2D = {};  // what the last probe to miss leaves
+        return;
+    }
     for (const engine::Vector2& offset : raycastPos) {
         raycastHit2D = Cast(position + offset);
         if (!raycastHit2D || !IsStomp(raycastHit2D)) continue;
         OnPlayerStomp(raycastHit2D);
         return;
     }
+}
+
+bool StomptableObject::AnyProbeMayHit(engine::Vector2 position) const {
+    engine::Physics2D& physics = engine().physics();
+    const SeeTriggers seeTriggers(physics);  // as the probes themselves are cast
+    return ProbeArea::MayHit(physics, position, raycastPos, vectorUp, rayLength, layerPlayer, &gameObject());
 }
 
 engine::RaycastHit2D StomptableObject::Cast(engine::Vector2 origin) const {

@@ -56,6 +56,8 @@ private:
     // Casts one ray against the hero's layer; the hero's body is a trigger (it only meets
     // things by contact), so for this cast the rays see triggers.
     engine::RaycastHit2D Cast(engine::Vector2 origin) const;
+    // False when no probe from here can meet anything on layerPlayer.
+    bool AnyProbeMayHit(engine::Vector2 position) const;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "game/kinematics/ObjectMoveOnPath.h"
+#include "game/kinematics/ProbeArea.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -219,6 +220,12 @@ void BaseObjectController::CheckHorizontal() {
     if (!isCheckColidingHorizontal) return;
     const Vector2 position = transform().position().xy();
     const float distance = horizontalLength.x + std::fabs(deltaPosition.x);
+    // Mostly open air beside the body: one look around the probes spares casting them all.
+    if (!ProbeArea::MayHit(engine().physics(), position, horizontalRayPos, vectorRight, distance, layerNotPass,
+                           &gameObject())) {
+        raycastHit2DHorizontal = {};  // what the last probe to miss leaves
+        return;
+    }
     for (const Vector2& offset : horizontalRayPos) {
         raycastHit2DHorizontal = Probe(position + offset, vectorRight, distance);
         if (!raycastHit2DHorizontal) continue;

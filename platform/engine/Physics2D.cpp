@@ -637,6 +637,7 @@ struct Physics2D::World final : b2ContactFilter {
     QUILLORUN_RARELY Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster,
                                               bool includeTriggers);
     void CastStatic(StaticClosestHit& ray);
+    bool StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster);
     QUILLORUN_RARELY void CastStaticTree(StaticClosestHit& ray);
     QUILLORUN_RARELY bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
                                     RaycastHit2D& hit);
@@ -1396,6 +1397,24 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
     CastStaticTree(ray);
 }
 
+// Whether a ray inside the area may find a static piece: one on the mask, not the caster's,
+// with a box meeting the area (a hit point lies in its piece's box). An area over more cells
+// than one ray asks the grid for says yes: its rays might walk the tree, which is brought up
+// to date only by a ray that does.
+bool Physics2D::World::StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster) {
+    if (staticProxyCount == 0) return false;
+    RefreshStaticGrid();
+    if ((gridLayers & mask.value) == 0) return false;
+    const BoxGrid::Cells cells = staticGrid.Cover(FromB2(area.lowerBound), FromB2(area.upperBound));
+    if (cells.count() > kMostGridCellsPerRay) return true;
+    bool met = false;
+    staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
+        const PieceHead& head = gridPieces[index].head;
+        met = met || (head.owner != caster && (head.layerBit & mask.value) != 0 && b2TestOverlap(head.box, area));
+    });
+    return met;
+}
+
 void Physics2D::World::CastStaticTree(StaticClosestHit& ray) {
     RefreshStaticTree();
     ray.tree = &staticTree;
@@ -1458,6 +1477,37 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     if (level.piece == nullptr) return {};
     return {level.piece->collider, FromB2(from + level.fraction * (to - from)), FromB2(level.normal),
             level.fraction * distance, level.fraction};
+}
+
+// A ray is laid out from its unit direction, and Box2D is given a shortened copy of it: its
+// ends stray from the segment asked for by a few units in the last place, so the area is widened
+// by more than that (a share of its largest coordinate) and a little more near the origin.
+constexpr float kAreaRoundingShare = 0x1p-19f;
+constexpr float kAreaRoundingFloor = 1e-5f;
+
+bool Physics2D::MayHitInArea(Vector2 lower, Vector2 upper, LayerMask layerMask, const GameObject* caster) {
+    Vector2 low{std::min(lower.x, upper.x), std::min(lower.y, upper.y)};
+    Vector2 high{std::max(lower.x, upper.x), std::max(lower.y, upper.y)};
+    // A ray from a point that is not finite hits nothing, but an area that is not finite
+    // holds finite rays too, and the grid cannot be asked about it.
+    if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) || !std::isfinite(high.y)) {
+        return true;
+    }
+    const float largest =
+        std::max(std::max(std::fabs(low.x), std::fabs(low.y)), std::max(std::fabs(high.x), std::fabs(high.y)));
+    const float margin = kAreaRoundingFloor + kAreaRoundingShare * largest;
+    low = {low.x - margin, low.y - margin};
+    high = {high.x + margin, high.y + margin};
+    World& world = *world_;
+    // As Raycast: its side effects are the same whether the rays are cast or not.
+    const std::uint32_t waiting = queriesHitTriggers ? world.movedLayers : world.movedSolidLayers;
+    if (queriesStartInColliders || (waiting & layerMask.value) != 0) SyncMoved();
+    // A collider holding a ray's origin holds it in its box too, so the boxes answer for the
+    // rays that start inside; those rays ask the static tree, brought up to date here as well.
+    if (queriesStartInColliders) world.RefreshStaticTree();
+    const b2AABB area{ToB2(low), ToB2(high)};
+    return world.StaticMayHit(area, layerMask, caster) ||
+           world.Box2DMayHit(area, caster, layerMask, queriesHitTriggers);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 point, LayerMask layerMask) {

@@ -39,6 +39,13 @@ public:
     // colliders. A zero direction or a distance of 0 or less hits nothing.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask = LayerMask::All(),
                          const GameObject* caster = nullptr);
+    // Whether a ray cast now, with the same mask, caster and settings, could hit anything while
+    // its whole segment lies in the closed box spanned by the two corners. False is certain
+    // (every such ray misses; a body asks once before casting a fan of probes), true may not be.
+    // Brings moved colliders up to date exactly when such a ray (with a length and a direction)
+    // would, so that asking before casting them changes nothing, whatever the answer.
+    bool MayHitInArea(Vector2 lower, Vector2 upper, LayerMask layerMask = LayerMask::All(),
+                      const GameObject* caster = nullptr);
     // Every enabled collider on a layer of the mask that contains the point.
     std::vector<Collider2D*> OverlapPoint(Vector2 point, LayerMask layerMask = LayerMask::All());
 

@@ -443,6 +443,35 @@ TEST_F(BaseObjectControllerTest, StopsShortOfAWallAndTellsEachFrame) {
     EXPECT_GT(body.transform().position().x + 0.5f, 3.0f - 0.01f - 0.06f);  // within one frame's walk and the skin
 }
 
+// Side probes that all miss (most often found without casting them) leave what casting them
+// would: no hit kept from the wall before, no wall, the walk untouched.
+TEST_F(BaseObjectControllerTest, SideProbesInOpenAirLeaveNoHitAndTheWalkAlone) {
+    Solid("ground", {0, -0.5f, 0}, {40, 1});
+    Solid("wall", {3.5f, 2, 0}, {1, 4});  // left face at x = 3
+    auto& body = Body({0, kStandingY, 0});
+    body.SetMoveDirection(1);
+    for (int frame = 0; frame < 100 && !body.isColidingHorizontal; ++frame) {
+        engine.RunFrame();
+        if (body.isColidingHorizontal) break;
+        ASSERT_FALSE(body.raycastHit2DHorizontal) << "frame " << frame;
+        ASSERT_EQ(body.vectorSpeed.x, 3.0f) << "frame " << frame;
+    }
+    ASSERT_TRUE(body.isColidingHorizontal);
+    ASSERT_TRUE(body.raycastHit2DHorizontal);
+    const int wallsSeen = walls;
+    body.SetMoveDirection(-1);
+    for (int frame = 0; frame < 5; ++frame) {
+        const float x = body.transform().position().x;
+        engine.RunFrame();
+        EXPECT_FALSE(body.isColidingHorizontal) << "frame " << frame;
+        EXPECT_EQ(body.raycastHit2DHorizontal.collider, nullptr) << "frame " << frame;
+        EXPECT_EQ(body.raycastHit2DHorizontal.distance, 0.0f) << "frame " << frame;
+        EXPECT_EQ(body.vectorSpeed.x, -3.0f) << "frame " << frame;
+        EXPECT_NEAR(body.transform().position().x, x - 3.0f * 0.02f, 1e-5f) << "frame " << frame;
+    }
+    EXPECT_EQ(walls, wallsSeen);
+}
+
 TEST_F(BaseObjectControllerTest, ACeilingStopsTheRise) {
     Solid("ground", {0, -0.5f, 0}, {40, 1});
     Solid("ceiling", {0, 3.5f, 0}, {40, 1});  // underside at y = 3

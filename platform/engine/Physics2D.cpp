@@ -1184,9 +1184,16 @@ void Physics2D::Step() {
             DeliverTrigger(*event.b, *event.a, TriggerCall::Exit);
         }
     }
+    // Most stays are things resting on tiles, and no component of a tile hears of them: a side
+    // without listeners is passed over before anything else is looked at. Asked afresh for
+    // each side, as the call to the other may have added a listener.
     for (const auto& [a, b] : stays) {
-        if (IsLive(*a) && IsLive(*b)) DeliverTrigger(*a, *b, TriggerCall::Stay);
-        if (IsLive(*a) && IsLive(*b)) DeliverTrigger(*b, *a, TriggerCall::Stay);
+        if (HasTriggerListeners(*a, TriggerCall::Stay) && IsLive(*a) && IsLive(*b)) {
+            DeliverTrigger(*a, *b, TriggerCall::Stay);
+        }
+        if (HasTriggerListeners(*b, TriggerCall::Stay) && IsLive(*a) && IsLive(*b)) {
+            DeliverTrigger(*b, *a, TriggerCall::Stay);
+        }
     }
     events.clear();
     world.eventsSpare = std::move(events);
@@ -1521,6 +1528,11 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vector2 point, LayerMask layerM
     StaticPointQuery statics{&world_->staticTree, query.point, layerMask, nullptr, &query.found};
     world_->staticTree.Query(&statics, box);
     return query.found;
+}
+
+bool Physics2D::HasTriggerListeners(Collider2D& self, TriggerCall call) {
+    if (self.componentsSeen_ < self.gameObject().components_.size()) self.NoteAddedComponents();
+    return !self.triggerListeners_[static_cast<std::size_t>(call)].empty();
 }
 
 void Physics2D::DeliverTrigger(Collider2D& self, Collider2D& other, TriggerCall call) {

@@ -83,6 +83,8 @@ private:
 
     enum class TriggerCall { Enter, Stay, Exit };
     static void DeliverTrigger(Collider2D& self, Collider2D& other, TriggerCall call);
+    // Whether any component of the collider's object overrides that callback.
+    static bool HasTriggerListeners(Collider2D& self, TriggerCall call);
 
     std::unique_ptr<World> world_;
     std::array<std::uint32_t, Layers::kCount> collisionMatrix_{};

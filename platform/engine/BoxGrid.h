@@ -66,6 +66,24 @@ public:
         }
     }
 
+    // Whether test(index) holds for a box that may meet a query box covering these cells,
+    // asked of the same boxes in the same order as ForEachNear, stopping at the first yes.
+    template <typename Test>
+    bool AnyNear(const Cells& cells, Test&& test) const {
+        for (const std::uint32_t index : large_) {
+            if (test(index)) return true;
+        }
+        for (int y = cells.y0; y <= cells.y1; ++y) {
+            const std::uint32_t* row =
+                cellStart_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_);
+            const std::uint32_t end = row[cells.x1 + 1];
+            for (std::uint32_t k = row[cells.x0]; k < end; ++k) {
+                if (test(entries_[k])) return true;
+            }
+        }
+        return false;
+    }
+
 private:
     // The cell holding a coordinate, clamped to the grid: boxes and queries beyond the edge
     // land in the edge cells, which keeps every overlapping pair in a shared cell (the mapping

@@ -22,7 +22,9 @@
 #if defined(__GNUC__) || defined(__clang__)
 #define QUILLORUN_RARELY [[gnu::cold, gnu::noinline]]
 #define QUILLORUN_OUT_OF_LINE [[gnu::noinline]]
+#define QUILLORUN_INLINE [[gnu::always_inline]] inline
 #else
+#define QUILLORUN_INLINE inline
 #define QUILLORUN_RARELY
 #define QUILLORUN_OUT_OF_LINE
 #endif
@@ -436,10 +438,8 @@ struct Physics2D::World final : b2ContactFilter {
                 return near.owner != caster && b2TestOverlap(near.box, segment);
             };
             if (boxes.size() <= kMostWalked) return std::any_of(boxes.begin(), boxes.end(), meets);
-            bool met = false;
-            grid.ForEachNear(grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f}),
-                             [&](std::uint32_t index) { met = met || meets(boxes[index]); });
-            return met;
+            return grid.AnyNear(grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f}),
+                                [&](std::uint32_t index) { return meets(boxes[index]); });
         }
 
         // Polygons have one child; only loops need the shape asked.
@@ -1284,7 +1284,9 @@ struct StaticClosestHit {
     StaticClosestHit(LayerMask layerMask, const GameObject* rayCaster, b2Vec2 origin, b2Vec2 end)
         : mask(layerMask), caster(rayCaster), from(origin), to(end), segment{b2Min(origin, end), b2Max(origin, end)} {}
 
-    void Consider(const PieceHead& head, const StaticPiece& candidate) {
+    // Inlined into the grid walk of every ray, whatever else changes around it: a call per
+    // candidate costs more than the test that rejects most of them.
+    QUILLORUN_INLINE void Consider(const PieceHead& head, const StaticPiece& candidate) {
         // The best so far comes again from each further cell it covers: nothing to learn.
         if (&candidate == piece) return;
         if (head.owner == caster || (head.layerBit & mask.value) == 0 || !b2TestOverlap(head.box, segment)) return;
@@ -1414,12 +1416,10 @@ bool Physics2D::World::StaticMayHit(const b2AABB& area, LayerMask mask, const Ga
     if ((gridLayers & mask.value) == 0) return false;
     const BoxGrid::Cells cells = staticGrid.Cover(FromB2(area.lowerBound), FromB2(area.upperBound));
     if (cells.count() > kMostGridCellsPerRay) return true;
-    bool met = false;
-    staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
+    return staticGrid.AnyNear(cells, [&](std::uint32_t index) {
         const PieceHead& head = gridPieces[index].head;
-        met = met || (head.owner != caster && (head.layerBit & mask.value) != 0 && b2TestOverlap(head.box, area));
+        return head.owner != caster && (head.layerBit & mask.value) != 0 && b2TestOverlap(head.box, area);
     });
-    return met;
 }
 
 void Physics2D::World::CastStaticTree(StaticClosestHit& ray) {

@@ -10,6 +10,14 @@
 
 #include "platform/engine/Vector.h"
 
+// Cover is a few float steps asked once per ray or area question: a call costs as much as
+// its work, and the caller often knows one range is a single cell.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUILLORUN_GRID_INLINE [[gnu::always_inline]] inline
+#else
+#define QUILLORUN_GRID_INLINE inline
+#endif
+
 namespace engine {
 
 class BoxGrid final {
@@ -43,7 +51,7 @@ public:
             return static_cast<std::size_t>(x1 - x0 + 1) * static_cast<std::size_t>(y1 - y0 + 1);
         }
     };
-    Cells Cover(Vector2 lower, Vector2 upper) const {
+    QUILLORUN_GRID_INLINE Cells Cover(Vector2 lower, Vector2 upper) const {
         if (columns_ == 0) return {};
         // Most queries are rays along an axis: one of the two ranges is a single cell.
         const int x0 = Column(lower.x);

@@ -40,6 +40,7 @@ public:
     void Clear();
 
     std::size_t boxCount() const { return boxCount_; }
+    int columns() const { return columns_; }
     float cellSize() const { return cellSize_; }
 
     // The cells a query box covers, as a block of columns and rows.

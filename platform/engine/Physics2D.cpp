@@ -438,8 +438,47 @@ struct Physics2D::World final : b2ContactFilter {
                 return near.owner != caster && b2TestOverlap(near.box, segment);
             };
             if (boxes.size() <= kMostWalked) return std::any_of(boxes.begin(), boxes.end(), meets);
-            return grid.AnyNear(grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f}),
-                                [&](std::uint32_t index) { return meets(boxes[index]); });
+            const BoxGrid::Cells cells = grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f});
+            if (!AnySpanMeets(cells, segment)) return false;
+            return grid.AnyNear(cells, [&](std::uint32_t index) { return meets(boxes[index]); });
+        }
+
+        // The heights each column's boxes reach, for a grid without rows: a body's probes
+        // mostly ask below the bricks and boxes of their columns, which one test then answers.
+        // Boxes the grid lists apart (wider than it places) reach into every column.
+        struct Span {
+            float lower;
+            float upper;
+        };
+        std::vector<Span> spans;  // by column; empty when some box is not finite
+        bool AnySpanMeets(const BoxGrid::Cells& cells, const b2AABB& segment) const {
+            if (spans.empty()) return true;
+            for (int column = cells.x0; column <= cells.x1; ++column) {
+                const Span& span = spans[static_cast<std::size_t>(column)];
+                // As b2TestOverlap's heights: a box a segment misses lies inside its span.
+                if (!(segment.lowerBound.y - span.upper > 0.0f) && !(span.lower - segment.upperBound.y > 0.0f)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        void MeasureSpans() {
+            spans.assign(static_cast<std::size_t>(std::max(grid.columns(), 0)), Span{INFINITY, -INFINITY});
+            for (const NearBox& near : boxes) {
+                const b2AABB& box = near.box;
+                if (!std::isfinite(box.lowerBound.x) || !std::isfinite(box.lowerBound.y) ||
+                    !std::isfinite(box.upperBound.x) || !std::isfinite(box.upperBound.y)) {
+                    spans.clear();
+                    return;
+                }
+                BoxGrid::Cells cover = grid.Cover({box.lowerBound.x, 0.0f}, {box.upperBound.x, 0.0f});
+                if (cover.count() > BoxGrid::kMostCellsPerBox) cover = {0, grid.columns() - 1, 0, 0};
+                for (int column = cover.x0; column <= cover.x1; ++column) {
+                    Span& span = spans[static_cast<std::size_t>(column)];
+                    span.lower = std::min(span.lower, box.lowerBound.y);
+                    span.upper = std::max(span.upper, box.upperBound.y);
+                }
+            }
         }
 
         // Polygons have one child; only loops need the shape asked.
@@ -467,6 +506,7 @@ struct Physics2D::World final : b2ContactFilter {
             cells.reserve(boxes.size());
             for (const NearBox& near : boxes) cells.push_back({{near.box.lowerBound.x, 0.0f}, {near.box.upperBound.x, 0.0f}});
             grid.Build(cells);
+            MeasureSpans();
         }
 
         QUILLORUN_RARELY void Sort() {

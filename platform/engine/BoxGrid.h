@@ -10,8 +10,9 @@
 
 #include "platform/engine/Vector.h"
 
-// Cover is a few float steps asked once per ray or area question: a call costs as much as
-// its work, and the caller often knows one range is a single cell.
+// The queries are a few steps asked once per ray or area question, around a visit of a few
+// instructions: a call costs as much as their work, and the caller often knows one range is a
+// single cell.
 #if defined(__GNUC__) || defined(__clang__)
 #define QUILLORUN_GRID_INLINE [[gnu::always_inline]] inline
 #else
@@ -64,7 +65,7 @@ public:
     // that do, and some that do not. An index may come more than once (a box over several of
     // the cells).
     template <typename Visit>
-    void ForEachNear(const Cells& cells, Visit&& visit) const {
+    QUILLORUN_GRID_INLINE void ForEachNear(const Cells& cells, Visit&& visit) const {
         for (const std::uint32_t index : large_) visit(index);
         // The cells of a row lie one after the other, and so do their entries.
         for (int y = cells.y0; y <= cells.y1; ++y) {
@@ -78,7 +79,7 @@ public:
     // Whether test(index) holds for a box that may meet a query box covering these cells,
     // asked of the same boxes in the same order as ForEachNear, stopping at the first yes.
     template <typename Test>
-    bool AnyNear(const Cells& cells, Test&& test) const {
+    QUILLORUN_GRID_INLINE bool AnyNear(const Cells& cells, Test&& test) const {
         for (const std::uint32_t index : large_) {
             if (test(index)) return true;
         }

@@ -1437,10 +1437,18 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
     if ((gridLayers & ray.mask.value) == 0) return;
     const BoxGrid::Cells cells = staticGrid.Cover(FromB2(ray.segment.lowerBound), FromB2(ray.segment.upperBound));
     if (cells.count() <= kMostGridCellsPerRay) {
-        staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
-            const GridPiece& entry = gridPieces[index];
-            ray.Consider(entry.head, *entry.piece);
-        });
+        // The grid's visit, as a type of its own rather than a lambda so that it can be made to
+        // inline: the compiler's choice flips with unrelated edits, and a call per candidate
+        // costs more than the test that rejects most of them.
+        struct ConsiderGridPiece {
+            const std::vector<GridPiece>& pieces;
+            StaticClosestHit& ray;
+            QUILLORUN_INLINE void operator()(std::uint32_t index) const {
+                const GridPiece& entry = pieces[index];
+                ray.Consider(entry.head, *entry.piece);
+            }
+        };
+        staticGrid.ForEachNear(cells, ConsiderGridPiece{gridPieces, ray});
         return;
     }
     CastStaticTree(ray);

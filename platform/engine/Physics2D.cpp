@@ -433,14 +433,32 @@ struct Physics2D::World final : b2ContactFilter {
         static constexpr std::size_t kMostWalked = 8;
         BoxGrid grid;
 
-        bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
-            const auto meets = [&](const NearBox& near) {
+        // The test of one box, always inlined into the walks below (a call per box costs more
+        // than the test).
+        struct Meets {
+            const b2AABB& segment;
+            const GameObject* caster;
+            QUILLORUN_INLINE bool operator()(const NearBox& near) const {
                 return near.owner != caster && b2TestOverlap(near.box, segment);
-            };
-            if (boxes.size() <= kMostWalked) return std::any_of(boxes.begin(), boxes.end(), meets);
+            }
+        };
+        struct MeetsIndexed {
+            const std::vector<NearBox>& boxes;
+            Meets meets;
+            QUILLORUN_INLINE bool operator()(std::uint32_t index) const { return meets(boxes[index]); }
+        };
+
+        bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
+            const Meets meets{segment, caster};
+            if (boxes.size() <= kMostWalked) {
+                for (const NearBox& near : boxes) {
+                    if (meets(near)) return true;
+                }
+                return false;
+            }
             const BoxGrid::Cells cells = grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f});
             if (!AnySpanMeets(cells, segment)) return false;
-            return grid.AnyNear(cells, [&](std::uint32_t index) { return meets(boxes[index]); });
+            return grid.AnyNear(cells, MeetsIndexed{boxes, meets});
         }
 
         // The heights each column's boxes reach, for a grid without rows: a body's probes

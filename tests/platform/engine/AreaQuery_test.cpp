@@ -82,8 +82,9 @@ struct AreaQueryTest : testing::Test {
         }
         // And a staircase of them, each column reaching its own heights.
         for (int i = 0; i < 6; ++i) {
-            Box("stair" + std::to_string(i), {1.5f + 0.45f * static_cast<float>(i), -2.5f + 1.6f * static_cast<float>(i), 0},
-                {0.3f, 0.3f}, kPlayer, false, false);
+            Box("stair" + std::to_string(i),
+                {1.5f + 0.45f * static_cast<float>(i), -2.5f + 1.6f * static_cast<float>(i), 0}, {0.3f, 0.3f}, kPlayer,
+                false, false);
         }
     }
 

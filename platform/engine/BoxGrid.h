@@ -10,6 +10,15 @@
 
 #include "platform/engine/Vector.h"
 
+// The queries are a few steps asked once per ray or area question, around a visit of a few
+// instructions: a call costs as much as their work, and the caller often knows one range is a
+// single cell.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUILLORUN_GRID_INLINE [[gnu::always_inline]] inline
+#else
+#define QUILLORUN_GRID_INLINE inline
+#endif
+
 namespace engine {
 
 class BoxGrid final {
@@ -32,6 +41,7 @@ public:
     void Clear();
 
     std::size_t boxCount() const { return boxCount_; }
+    int columns() const { return columns_; }
     float cellSize() const { return cellSize_; }
 
     // The cells a query box covers, as a block of columns and rows.
@@ -43,7 +53,7 @@ public:
             return static_cast<std::size_t>(x1 - x0 + 1) * static_cast<std::size_t>(y1 - y0 + 1);
         }
     };
-    Cells Cover(Vector2 lower, Vector2 upper) const {
+    QUILLORUN_GRID_INLINE Cells Cover(Vector2 lower, Vector2 upper) const {
         if (columns_ == 0) return {};
         // Most queries are rays along an axis: one of the two ranges is a single cell.
         const int x0 = Column(lower.x);
@@ -55,7 +65,7 @@ public:
     // that do, and some that do not. An index may come more than once (a box over several of
     // the cells).
     template <typename Visit>
-    void ForEachNear(const Cells& cells, Visit&& visit) const {
+    QUILLORUN_GRID_INLINE void ForEachNear(const Cells& cells, Visit&& visit) const {
         for (const std::uint32_t index : large_) visit(index);
         // The cells of a row lie one after the other, and so do their entries.
         for (int y = cells.y0; y <= cells.y1; ++y) {
@@ -64,6 +74,24 @@ public:
             const std::uint32_t end = row[cells.x1 + 1];
             for (std::uint32_t k = row[cells.x0]; k < end; ++k) visit(entries_[k]);
         }
+    }
+
+    // Whether test(index) holds for a box that may meet a query box covering these cells,
+    // asked of the same boxes in the same order as ForEachNear, stopping at the first yes.
+    template <typename Test>
+    QUILLORUN_GRID_INLINE bool AnyNear(const Cells& cells, Test&& test) const {
+        for (const std::uint32_t index : large_) {
+            if (test(index)) return true;
+        }
+        for (int y = cells.y0; y <= cells.y1; ++y) {
+            const std::uint32_t* row =
+                cellStart_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_);
+            const std::uint32_t end = row[cells.x1 + 1];
+            for (std::uint32_t k = row[cells.x0]; k < end; ++k) {
+                if (test(entries_[k])) return true;
+            }
+        }
+        return false;
     }
 
 private:

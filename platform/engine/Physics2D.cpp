@@ -22,7 +22,9 @@
 #if defined(__GNUC__) || defined(__clang__)
 #define QUILLORUN_RARELY [[gnu::cold, gnu::noinline]]
 #define QUILLORUN_OUT_OF_LINE [[gnu::noinline]]
+#define QUILLORUN_INLINE [[gnu::always_inline]] inline
 #else
+#define QUILLORUN_INLINE inline
 #define QUILLORUN_RARELY
 #define QUILLORUN_OUT_OF_LINE
 #endif
@@ -431,15 +433,70 @@ struct Physics2D::World final : b2ContactFilter {
         static constexpr std::size_t kMostWalked = 8;
         BoxGrid grid;
 
-        bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
-            const auto meets = [&](const NearBox& near) {
+        // The test of one box, always inlined into the walks below (a call per box costs more
+        // than the test).
+        struct Meets {
+            const b2AABB& segment;
+            const GameObject* caster;
+            QUILLORUN_INLINE bool operator()(const NearBox& near) const {
                 return near.owner != caster && b2TestOverlap(near.box, segment);
-            };
-            if (boxes.size() <= kMostWalked) return std::any_of(boxes.begin(), boxes.end(), meets);
-            bool met = false;
-            grid.ForEachNear(grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f}),
-                             [&](std::uint32_t index) { met = met || meets(boxes[index]); });
-            return met;
+            }
+        };
+        struct MeetsIndexed {
+            const std::vector<NearBox>& boxes;
+            Meets meets;
+            QUILLORUN_INLINE bool operator()(std::uint32_t index) const { return meets(boxes[index]); }
+        };
+
+        bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
+            const Meets meets{segment, caster};
+            if (boxes.size() <= kMostWalked) {
+                for (const NearBox& near : boxes) {
+                    if (meets(near)) return true;
+                }
+                return false;
+            }
+            const BoxGrid::Cells cells = grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f});
+            if (!AnySpanMeets(cells, segment)) return false;
+            return grid.AnyNear(cells, MeetsIndexed{boxes, meets});
+        }
+
+        // The heights each column's boxes reach, for a grid without rows: a body's probes
+        // mostly ask below the bricks and boxes of their columns, which one test then answers.
+        // Boxes the grid lists apart (wider than it places) reach into every column.
+        struct Span {
+            float lower;
+            float upper;
+        };
+        std::vector<Span> spans;  // by column; empty when some box is not finite
+        bool AnySpanMeets(const BoxGrid::Cells& cells, const b2AABB& segment) const {
+            if (spans.empty()) return true;
+            for (int column = cells.x0; column <= cells.x1; ++column) {
+                const Span& span = spans[static_cast<std::size_t>(column)];
+                // As b2TestOverlap's heights: a box a segment misses lies inside its span.
+                if (!(segment.lowerBound.y - span.upper > 0.0f) && !(span.lower - segment.upperBound.y > 0.0f)) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        void MeasureSpans() {
+            spans.assign(static_cast<std::size_t>(std::max(grid.columns(), 0)), Span{INFINITY, -INFINITY});
+            for (const NearBox& near : boxes) {
+                const b2AABB& box = near.box;
+                if (!std::isfinite(box.lowerBound.x) || !std::isfinite(box.lowerBound.y) ||
+                    !std::isfinite(box.upperBound.x) || !std::isfinite(box.upperBound.y)) {
+                    spans.clear();
+                    return;
+                }
+                BoxGrid::Cells cover = grid.Cover({box.lowerBound.x, 0.0f}, {box.upperBound.x, 0.0f});
+                if (cover.count() > BoxGrid::kMostCellsPerBox) cover = {0, grid.columns() - 1, 0, 0};
+                for (int column = cover.x0; column <= cover.x1; ++column) {
+                    Span& span = spans[static_cast<std::size_t>(column)];
+                    span.lower = std::min(span.lower, box.lowerBound.y);
+                    span.upper = std::max(span.upper, box.upperBound.y);
+                }
+            }
         }
 
         // Polygons have one child; only loops need the shape asked.
@@ -467,6 +524,7 @@ struct Physics2D::World final : b2ContactFilter {
             cells.reserve(boxes.size());
             for (const NearBox& near : boxes) cells.push_back({{near.box.lowerBound.x, 0.0f}, {near.box.upperBound.x, 0.0f}});
             grid.Build(cells);
+            MeasureSpans();
         }
 
         QUILLORUN_RARELY void Sort() {
@@ -1284,7 +1342,9 @@ struct StaticClosestHit {
     StaticClosestHit(LayerMask layerMask, const GameObject* rayCaster, b2Vec2 origin, b2Vec2 end)
         : mask(layerMask), caster(rayCaster), from(origin), to(end), segment{b2Min(origin, end), b2Max(origin, end)} {}
 
-    void Consider(const PieceHead& head, const StaticPiece& candidate) {
+    // Inlined into the grid walk of every ray, whatever else changes around it: a call per
+    // candidate costs more than the test that rejects most of them.
+    QUILLORUN_INLINE void Consider(const PieceHead& head, const StaticPiece& candidate) {
         // The best so far comes again from each further cell it covers: nothing to learn.
         if (&candidate == piece) return;
         if (head.owner == caster || (head.layerBit & mask.value) == 0 || !b2TestOverlap(head.box, segment)) return;
@@ -1395,10 +1455,18 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
     if ((gridLayers & ray.mask.value) == 0) return;
     const BoxGrid::Cells cells = staticGrid.Cover(FromB2(ray.segment.lowerBound), FromB2(ray.segment.upperBound));
     if (cells.count() <= kMostGridCellsPerRay) {
-        staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
-            const GridPiece& entry = gridPieces[index];
-            ray.Consider(entry.head, *entry.piece);
-        });
+        // The grid's visit, as a type of its own rather than a lambda so that it can be made to
+        // inline: the compiler's choice flips with unrelated edits, and a call per candidate
+        // costs more than the test that rejects most of them.
+        struct ConsiderGridPiece {
+            const std::vector<GridPiece>& pieces;
+            StaticClosestHit& ray;
+            QUILLORUN_INLINE void operator()(std::uint32_t index) const {
+                const GridPiece& entry = pieces[index];
+                ray.Consider(entry.head, *entry.piece);
+            }
+        };
+        staticGrid.ForEachNear(cells, ConsiderGridPiece{gridPieces, ray});
         return;
     }
     CastStaticTree(ray);
@@ -1414,12 +1482,10 @@ bool Physics2D::World::StaticMayHit(const b2AABB& area, LayerMask mask, const Ga
     if ((gridLayers & mask.value) == 0) return false;
     const BoxGrid::Cells cells = staticGrid.Cover(FromB2(area.lowerBound), FromB2(area.upperBound));
     if (cells.count() > kMostGridCellsPerRay) return true;
-    bool met = false;
-    staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
+    return staticGrid.AnyNear(cells, [&](std::uint32_t index) {
         const PieceHead& head = gridPieces[index].head;
-        met = met || (head.owner != caster && (head.layerBit & mask.value) != 0 && b2TestOverlap(head.box, area));
+        return head.owner != caster && (head.layerBit & mask.value) != 0 && b2TestOverlap(head.box, area);
     });
-    return met;
 }
 
 void Physics2D::World::CastStaticTree(StaticClosestHit& ray) {

@@ -80,6 +80,12 @@ struct AreaQueryTest : testing::Test {
             Box("block" + std::to_string(i), {-7.0f + 1.3f * static_cast<float>(i), 7, 0}, {0.6f, 0.6f}, kPlayer, false,
                 false);
         }
+        // And a staircase of them, each column reaching its own heights.
+        for (int i = 0; i < 6; ++i) {
+            Box("stair" + std::to_string(i),
+                {1.5f + 0.45f * static_cast<float>(i), -2.5f + 1.6f * static_cast<float>(i), 0}, {0.3f, 0.3f}, kPlayer,
+                false, false);
+        }
     }
 
     engine::RaycastHit2D Cast(Vector2 from, Vector2 to, LayerMask mask, const GameObject* caster) {

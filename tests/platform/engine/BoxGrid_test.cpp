@@ -63,8 +63,16 @@ TEST(BoxGrid, EveryBoxThatMeetsAQueryIsVisited) {
     queries.push_back({{-1000, 0}, {1000, 0}});
 
     int met = 0;
+    int anyMet = 0;
     for (const BoxGrid::Box& query : queries) {
         const std::set<std::uint32_t> seen = Near(grid, query);
+        // AnyNear stops at the first box that passes, and agrees with asking every box.
+        bool someBoxMeets = false;
+        for (const BoxGrid::Box& box : boxes) someBoxMeets = someBoxMeets || Overlap(box, query);
+        const auto meets = [&](std::uint32_t index) { return Overlap(boxes[index], query); };
+        ASSERT_EQ(grid.AnyNear(grid.Cover(query.lower, query.upper), meets), someBoxMeets)
+            << "query from " << query.lower << " to " << query.upper;
+        anyMet += someBoxMeets ? 1 : 0;
         for (std::uint32_t i = 0; i < boxes.size(); ++i) {
             if (!Overlap(boxes[i], query)) continue;
             ++met;
@@ -73,6 +81,8 @@ TEST(BoxGrid, EveryBoxThatMeetsAQueryIsVisited) {
         }
     }
     EXPECT_GT(met, 500);  // the queries did meet boxes
+    EXPECT_GT(anyMet, 100);
+    EXPECT_LT(anyMet, static_cast<int>(queries.size()));  // and some met none
 }
 
 TEST(BoxGrid, ShortQueriesLookAtFewCells) {

@@ -15,6 +15,7 @@
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PairIndex.h"
 #include "platform/engine/RayDirection.h"
 
 // Marks the rare branches of a ray cast (rebuilding an index, walking the solids Box2D holds),
@@ -88,21 +89,22 @@ struct TouchingPair {
 class PairTable final {
 public:
     TouchingPair* Find(std::uint64_t key) {
-        const auto found = index_.find(key);
-        return found != index_.end() ? &pairs_[found->second] : nullptr;
+        const std::size_t* slot = index_.Find(key);
+        return slot != nullptr ? &pairs_[*slot] : nullptr;
     }
     void Insert(const TouchingPair& pair) {
-        index_.emplace(pair.key, pairs_.size());
+        if (index_.Find(pair.key) != nullptr) return;  // as a map's emplace: the first stays
+        index_.Set(pair.key, pairs_.size());
         pairs_.push_back(pair);
     }
     void Erase(std::uint64_t key) {
-        const auto found = index_.find(key);
-        if (found == index_.end()) return;
-        const std::size_t slot = found->second;
-        index_.erase(found);
+        const std::size_t* found = index_.Find(key);
+        if (found == nullptr) return;
+        const std::size_t slot = *found;
+        index_.Erase(key);
         if (slot + 1 != pairs_.size()) {
             pairs_[slot] = pairs_.back();
-            index_[pairs_[slot].key] = slot;
+            index_.Set(pairs_[slot].key, slot);
         }
         pairs_.pop_back();
     }
@@ -123,7 +125,7 @@ public:
     std::size_t size() const { return pairs_.size(); }
 
 private:
-    std::unordered_map<std::uint64_t, std::size_t> index_;
+    PairIndex index_;
     std::vector<TouchingPair> pairs_;
 };
 

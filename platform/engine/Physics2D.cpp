@@ -56,6 +56,12 @@ int32 ProxyOf(const b2Fixture& fixture, int32 child) {
     return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(child))->proxyId;
 }
 
+// How many children a fixture's shape has, asked for every moved or rechecked body each step:
+// only a loop has more than one, and its type says so without a virtual call.
+int32 ChildCountOf(const b2Fixture& fixture) {
+    return fixture.GetType() == b2Shape::e_chain ? fixture.GetShape()->GetChildCount() : 1;
+}
+
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
@@ -247,7 +253,7 @@ struct Physics2D::World final : b2ContactFilter {
         if (!(std::fabs(displacement.x) < kMostLead && std::fabs(displacement.y) < kMostLead)) return;
         b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(box2d.GetContactManager()).m_broadPhase;
         for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
                 // Where its box goes, near enough: the tree keeps a margin around it anyway.
                 b2AABB box = fixture->GetAABB(child);
                 box.lowerBound += displacement;
@@ -683,7 +689,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         const b2Vec2 margin(kTouchMargin, kTouchMargin);
         b2AABB reach = body->GetFixtureList()->GetAABB(0);
         for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
                 reach.Combine(fixture->GetAABB(child));
             }
         }
@@ -709,7 +715,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
             const b2Shape& shape = *fixture->GetShape();
             const b2PolygonShape* axisBox = AxisBoxOf(*fixture);
-            for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+            for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
                 b2AABB box = fixture->GetAABB(child);
                 box.lowerBound -= margin;
                 box.upperBound += margin;

@@ -15,6 +15,7 @@
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PairIndex.h"
 #include "platform/engine/RayDirection.h"
 
 // Marks the rare branches of a ray cast (rebuilding an index, walking the solids Box2D holds),
@@ -57,6 +58,12 @@ int32 ProxyOf(const b2Fixture& fixture, int32 child) {
     return reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(child))->proxyId;
 }
 
+// How many children a fixture's shape has, asked for every moved or rechecked body each step:
+// only a loop has more than one, and its type says so without a virtual call.
+int32 ChildCountOf(const b2Fixture& fixture) {
+    return fixture.GetType() == b2Shape::e_chain ? fixture.GetShape()->GetChildCount() : 1;
+}
+
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
@@ -90,21 +97,22 @@ struct TouchingPair {
 class PairTable final {
 public:
     TouchingPair* Find(std::uint64_t key) {
-        const auto found = index_.find(key);
-        return found != index_.end() ? &pairs_[found->second] : nullptr;
+        const std::size_t* slot = index_.Find(key);
+        return slot != nullptr ? &pairs_[*slot] : nullptr;
     }
     void Insert(const TouchingPair& pair) {
-        index_.emplace(pair.key, pairs_.size());
+        if (index_.Find(pair.key) != nullptr) return;  // as a map's emplace: the first stays
+        index_.Set(pair.key, pairs_.size());
         pairs_.push_back(pair);
     }
     void Erase(std::uint64_t key) {
-        const auto found = index_.find(key);
-        if (found == index_.end()) return;
-        const std::size_t slot = found->second;
-        index_.erase(found);
+        const std::size_t* found = index_.Find(key);
+        if (found == nullptr) return;
+        const std::size_t slot = *found;
+        index_.Erase(key);
         if (slot + 1 != pairs_.size()) {
             pairs_[slot] = pairs_.back();
-            index_[pairs_[slot].key] = slot;
+            index_.Set(pairs_[slot].key, slot);
         }
         pairs_.pop_back();
     }
@@ -125,7 +133,7 @@ public:
     std::size_t size() const { return pairs_.size(); }
 
 private:
-    std::unordered_map<std::uint64_t, std::size_t> index_;
+    PairIndex index_;
     std::vector<TouchingPair> pairs_;
 };
 
@@ -247,7 +255,7 @@ struct Physics2D::World final : b2ContactFilter {
         if (!(std::fabs(displacement.x) < kMostLead && std::fabs(displacement.y) < kMostLead)) return;
         b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(box2d.GetContactManager()).m_broadPhase;
         for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
                 // Where its box goes, near enough: the tree keeps a margin around it anyway.
                 b2AABB box = fixture->GetAABB(child);
                 box.lowerBound += displacement;
@@ -739,7 +747,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         const b2Vec2 margin(kTouchMargin, kTouchMargin);
         b2AABB reach = body->GetFixtureList()->GetAABB(0);
         for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
                 reach.Combine(fixture->GetAABB(child));
             }
         }
@@ -765,7 +773,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         for (b2Fixture* fixture = body->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
             const b2Shape& shape = *fixture->GetShape();
             const b2PolygonShape* axisBox = AxisBoxOf(*fixture);
-            for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+            for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
                 b2AABB box = fixture->GetAABB(child);
                 box.lowerBound -= margin;
                 box.upperBound += margin;

@@ -4,6 +4,10 @@
 // their bodies on it at the ground spots below.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,5 +68,46 @@ public:
     game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
     engine::Engine engine{std::make_unique<engine::VirtualClock>(1.0 / 60.0)};
 };
+
+// The level's clock runs out after 300 s of play (18,000 frames), which ends the attempt and
+// takes the bodies away: a fast run would time a different, emptier scene. The scene is built
+// afresh, off the clock, well before that.
+constexpr std::int64_t kFramesPerScene = 6000;
+// How often the bodies still in play are counted, off the clock.
+constexpr std::int64_t kFramesPerCount = 600;
+
+// Times one frame of a Scene (a PlayScene with Build(error)) per iteration of `state`.
+// `inPlay(scene)` counts the bodies still in play; the fewest seen, counted off the clock, go
+// into `fewestInPlay`. Gives the scene last timed, or nothing after an error told to `state`.
+template <typename Scene, typename InPlay>
+std::unique_ptr<Scene> TimeFrames(benchmark::State& state, InPlay inPlay, int& fewestInPlay) {
+    std::string error;
+    auto scene = std::make_unique<Scene>();
+    if (!scene->Build(error)) {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    std::int64_t frames = 0;
+    fewestInPlay = inPlay(*scene);
+    for (auto _ : state) {
+        if (++frames % kFramesPerCount == 0) {
+            state.PauseTiming();
+            fewestInPlay = std::min(fewestInPlay, inPlay(*scene));
+            if (frames == kFramesPerScene) {
+                scene.reset();  // releases the saved data before the next scene takes it
+                scene = std::make_unique<Scene>();
+                if (!scene->Build(error)) {
+                    state.SkipWithError(error.c_str());
+                    return nullptr;
+                }
+                frames = 0;
+            }
+            state.ResumeTiming();
+        }
+        scene->engine.RunFrame();
+    }
+    fewestInPlay = std::min(fewestInPlay, inPlay(*scene));
+    return scene;
+}
 
 }  // namespace bench

@@ -64,41 +64,12 @@ struct EnemyScene : bench::PlayScene {
     std::vector<engine::GameObject*> enemies;
 };
 
-// The level's clock runs out after 300 s of play (18,000 frames), which ends the attempt and
-// takes the enemies away: a fast run would time a different, emptier scene. The scene is
-// built afresh, off the clock, well before that.
-constexpr int kFramesPerScene = 6000;
-// How often the enemies are counted, off the clock.
-constexpr int kFramesPerCount = 600;
-
 void BM_PlayFrameHeroAnd50Enemies(benchmark::State& state) {
     engine::Log::SetDebugEnabled(false);
-    std::string error;
-    auto scene = std::make_unique<EnemyScene>();
-    if (!scene->Build(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    int frames = 0;
-    int fewestAwake = scene->Awake();
-    for (auto _ : state) {
-        if (++frames % kFramesPerCount == 0) {
-            state.PauseTiming();
-            fewestAwake = std::min(fewestAwake, scene->Awake());
-            if (frames == kFramesPerScene) {
-                scene.reset();  // releases the saved data before the next scene takes it
-                scene = std::make_unique<EnemyScene>();
-                if (!scene->Build(error)) {
-                    state.SkipWithError(error.c_str());
-                    break;
-                }
-                frames = 0;
-            }
-            state.ResumeTiming();
-        }
-        scene->engine.RunFrame();
-    }
-    fewestAwake = std::min(fewestAwake, scene->Awake());
+    int fewestAwake = 0;
+    const auto scene =
+        bench::TimeFrames<EnemyScene>(state, [](const EnemyScene& timed) { return timed.Awake(); }, fewestAwake);
+    if (!scene) return;
     state.counters["fewestAwake"] = fewestAwake;
 }
 

@@ -72,41 +72,12 @@ struct PlayScene : bench::PlayScene {
     std::vector<engine::ObjectHandle> walkers;
 };
 
-// The level's clock runs out after 300 s of play (18,000 frames), which ends the attempt and
-// takes the walkers away: a fast run would time a different, emptier scene. The scene is
-// built afresh, off the clock, well before that.
-constexpr std::int64_t kFramesPerScene = 6000;
-// How often the walkers are counted, off the clock.
-constexpr std::int64_t kFramesPerCount = 600;
-
 void BM_PlayFrameHeroAnd50Walkers(benchmark::State& state) {
     engine::Log::SetDebugEnabled(false);
-    std::string error;
-    auto scene = std::make_unique<PlayScene>();
-    if (!scene->Build(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    std::int64_t frames = 0;
-    int fewestWalking = scene->Walking();
-    for (auto _ : state) {
-        if (++frames % kFramesPerCount == 0) {
-            state.PauseTiming();
-            fewestWalking = std::min(fewestWalking, scene->Walking());
-            if (frames == kFramesPerScene) {
-                scene.reset();  // releases the saved data before the next scene takes it
-                scene = std::make_unique<PlayScene>();
-                if (!scene->Build(error)) {
-                    state.SkipWithError(error.c_str());
-                    break;
-                }
-                frames = 0;
-            }
-            state.ResumeTiming();
-        }
-        scene->engine.RunFrame();
-    }
-    fewestWalking = std::min(fewestWalking, scene->Walking());
+    int fewestWalking = 0;
+    const auto scene =
+        bench::TimeFrames<PlayScene>(state, [](const PlayScene& timed) { return timed.Walking(); }, fewestWalking);
+    if (!scene) return;
     // All of them: no walker went away while the frames were timed.
     state.counters["fewestWalking"] = fewestWalking;
     state.counters["components"] = static_cast<double>(scene->engine.ComponentCount());

@@ -102,7 +102,7 @@ void BuildPiercing(GameObject& root, const PiercingTuning& tuning) {
     Spinner(root, Picture(root, tuning.sprite), tuning.speedRotate);
 }
 
-void BuildEffect(GameObject& root, const EffectTuning& tuning) {
+void BuildEffect(GameObject& root, const BurstTuning& tuning) {
     auto& picture = root.AddComponent<engine::SpriteRenderer>(tuning.sprite);
     picture.sortingOrder = tuning::kEffectOrder;
     auto& effect = root.AddComponent<BulletEffect>();
@@ -147,7 +147,7 @@ void PlayerBulletTemplates::Register(engine::Engine& engine) {
         const std::string path = PathOf(weapon);
         if (!templates.Has(path)) templates.Register(path, builders[static_cast<std::size_t>(weapon)]);
     }
-    const std::pair<const char*, const EffectTuning*> effects[] = {
+    const std::pair<const char*, const BurstTuning*> effects[] = {
         {kEffectFire, &tuning::kFireBurst},
         {kEffectSmoke, &tuning::kSmokeBurst},
         {kEffectSpark, &tuning::kSparkBurst},

@@ -56,7 +56,7 @@ struct PiercingTuning {
 };
 
 // The burst left where a projectile ends.
-struct EffectTuning {
+struct BurstTuning {
     float duration;
     float startScale;   // times the drawing, at spawn
     float endScale;     // times the drawing, as it vanishes
@@ -139,16 +139,16 @@ inline constexpr StraightTuning kIceShard{
 };
 
 // The bursts: a fifth of a second or so, short enough not to hide what comes next.
-inline constexpr EffectTuning kFireBurst{
+inline constexpr BurstTuning kFireBurst{
     .duration = 0.2f, .startScale = 0.5f, .endScale = 1.3f, .spinDegrees = 40.0f, .sprite = "weapons/effect_fire"};
 // The heavy ball thuds into a slower, bigger cloud of dust.
-inline constexpr EffectTuning kSmokeBurst{
+inline constexpr BurstTuning kSmokeBurst{
     .duration = 0.3f, .startScale = 0.6f, .endScale = 1.5f, .spinDegrees = -30.0f, .sprite = "weapons/effect_smoke"};
 // A quick twinkle for the boomerang and the star.
-inline constexpr EffectTuning kSparkBurst{
+inline constexpr BurstTuning kSparkBurst{
     .duration = 0.18f, .startScale = 0.4f, .endScale = 1.2f, .spinDegrees = 90.0f, .sprite = "weapons/effect_spark"};
 // Ice splinters fly apart a little slower than fire.
-inline constexpr EffectTuning kIceBurst{
+inline constexpr BurstTuning kIceBurst{
     .duration = 0.25f, .startScale = 0.5f, .endScale = 1.25f, .spinDegrees = 25.0f, .sprite = "weapons/effect_ice"};
 
 // Drawing order: projectiles and bursts above the tiles, items and enemies.

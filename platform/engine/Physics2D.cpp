@@ -64,6 +64,31 @@ int32 ChildCountOf(const b2Fixture& fixture) {
     return fixture.GetType() == b2Shape::e_chain ? fixture.GetShape()->GetChildCount() : 1;
 }
 
+// A body's pose is written only by b2Body::SetTransform, which also works out the sine and
+// cosine of its angle and each of its boxes twice. A body that slid without turning keeps its
+// rotation, so PlaceBody writes its position and works out its boxes once. The two members are
+// reached the one way C++ leaves open from outside a class: by naming them in an explicit
+// instantiation, which is exempt from access checking.
+template <typename Tag, typename Tag::Type Member>
+struct ReachMember {
+    friend typename Tag::Type MemberOf(Tag) { return Member; }
+};
+struct BodyPoseMember {
+    using Type = b2Transform b2Body::*;
+    friend Type MemberOf(BodyPoseMember);
+};
+struct BodySweepMember {
+    using Type = b2Sweep b2Body::*;
+    friend Type MemberOf(BodySweepMember);
+};
+template struct ReachMember<BodyPoseMember, &b2Body::m_xf>;
+template struct ReachMember<BodySweepMember, &b2Body::m_sweep>;
+
+// The proxy record behind a fixture's child, see ProxyOf.
+b2FixtureProxy& ProxyRecordOf(b2Fixture& fixture, int32 child) {
+    return *reinterpret_cast<b2FixtureProxy*>(const_cast<b2AABB*>(&fixture.GetAABB(child)));
+}
+
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
 
@@ -266,6 +291,28 @@ struct Physics2D::World final : b2ContactFilter {
     }
     // Box2D shrinks a box that reaches more than four margins past its shape.
     static constexpr float kMostLead = 0.9f * b2_aabbExtension;
+
+    // What b2Body::SetTransform does for a body that keeps its angle: the rotation it holds is
+    // the one worked out from that angle, the centre of mass follows the position, and each box
+    // is worked out where the body now is and handed to the broad phase with no displacement
+    // (SetTransform's swept box from the same pose twice is that box).
+    void PlaceBody(b2Body& body, b2Vec2 position) {
+        b2Transform& pose = body.*MemberOf(BodyPoseMember{});
+        b2Sweep& sweep = body.*MemberOf(BodySweepMember{});
+        pose.p = position;
+        sweep.c = b2Mul(pose, sweep.localCenter);
+        sweep.c0 = sweep.c;
+        b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(box2d.GetContactManager()).m_broadPhase;
+        for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+            for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
+                b2FixtureProxy& proxy = ProxyRecordOf(*fixture, child);
+                b2AABB box;
+                fixture->GetShape()->ComputeAABB(&box, pose, proxy.childIndex);
+                proxy.aabb.Combine(box, box);
+                broadPhase.MoveProxy(proxy.proxyId, proxy.aabb, box.GetCenter() - box.GetCenter());
+            }
+        }
+    }
 
     void DestroyFixtures(b2Body& body) {
         while (b2Fixture* fixture = body.GetFixtureList()) {
@@ -1212,8 +1259,13 @@ void Physics2D::SyncMoved() {
             collider->builtScale_ = scale;
             collider->shapeDirty_ = false;
         }
-        if (!rebuild && body->GetAngle() == angle) world.LeadProxies(*body, {position.x, position.y});
-        body->SetTransform({position.x, position.y}, angle);
+        // The same angle to the bit: a zero of the other sign has a sine of the other sign.
+        if (!rebuild && std::bit_cast<std::uint32_t>(body->GetAngle()) == std::bit_cast<std::uint32_t>(angle)) {
+            world.LeadProxies(*body, {position.x, position.y});
+            world.PlaceBody(*body, {position.x, position.y});
+        } else {
+            body->SetTransform({position.x, position.y}, angle);
+        }
         world.Wake(*collider);
         world.Recount(*collider);
         world.PresentMoved(*collider);

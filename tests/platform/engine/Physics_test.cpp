@@ -693,6 +693,55 @@ TEST_F(PhysicsTest, RaysThatSeeTriggersSeeMovedTriggersAtOnce) {
     EXPECT_EQ(HitName({0, 0}, {1, 0}, 2.9f, item), "-");  // a trigger is not solid
 }
 
+// A collider that slides without turning is placed by a shortcut of the general move: at every
+// step of a path (creeping, standing, a zero of the other sign, a jump, a turn) rays and trigger
+// contacts find it exactly where a collider made there afresh is found.
+TEST_F(PhysicsTest, ASlidingColliderIsFoundWhereAFreshOneWouldBe) {
+    Engine fresh{std::make_unique<engine::VirtualClock>(0.02)};
+    auto place = [](Engine& local, const char* name, Vector3 at, bool trigger) -> GameObject& {
+        GameObject& object = local.CreateObject(name);
+        object.SetLayer(kPlayer);
+        object.transform().SetPosition(at);
+        auto& box = object.AddComponent<BoxCollider2D>();
+        box.SetSize({0.5f, 0.5f});
+        box.SetTrigger(trigger);
+        return object;
+    };
+    for (Engine* local : {&engine, &fresh}) place(*local, "coin", {1.0f, 0.0f, 0.0f}, true);
+    GameObject& walker = place(engine, "walker", {0.0f, 0.0f, 0.0f}, false);
+    GameObject* remade = &place(fresh, "walker", {0.0f, 0.0f, 0.0f}, false);
+    struct Pose {
+        Vector3 position;
+        float degrees;
+    };
+    const Pose path[] = {{{0.013f, 0.0f, 0.0f}, 0}, {{0.026f, 0.0f, 0.0f}, 0}, {{0.026f, 0.0f, 0.0f}, 0},
+                         {{-0.0f, -0.0f, 0.0f}, 0},  {{0.4f, 0.1f, 0.0f}, 0},   {{0.47f, 0.13f, 0.0f}, 0},
+                         {{0.5f, 0.2f, 0.0f}, 30},   {{0.51f, 0.2f, 0.0f}, 30}, {{3.0f, -2.0f, 0.0f}, 0},
+                         {{0.74f, 0.0f, 0.0f}, 0},   {{0.76f, 0.0f, 0.0f}, 0},  {{0.5f, 0.0f, 0.0f}, 0}};
+    const Vector2 origins[] = {{-2.0f, 0.0f}, {-2.0f, 0.24f}, {-2.0f, -0.26f}, {-2.0f, 0.2f}};
+    for (const Pose& pose : path) {
+        const auto turn = engine::Quaternion::Euler(0.0f, 0.0f, pose.degrees);
+        walker.transform().SetPosition(pose.position);
+        walker.transform().SetRotation(turn);
+        remade->Destroy();
+        fresh.RunFrame();  // the old one is gone
+        remade = &place(fresh, "walker", pose.position, false);
+        remade->transform().SetRotation(turn);
+        engine.RunFrame();
+        fresh.RunFrame();
+        EXPECT_EQ(engine.physics().TouchingPairCount(), fresh.physics().TouchingPairCount()) << pose.position;
+        for (const Vector2 origin : origins) {
+            const auto moved = engine.physics().Raycast(origin, {1.0f, 0.0f}, 6.0f, LayerMask::Of(kPlayer));
+            const auto made = fresh.physics().Raycast(origin, {1.0f, 0.0f}, 6.0f, LayerMask::Of(kPlayer));
+            ASSERT_EQ(static_cast<bool>(moved), static_cast<bool>(made)) << pose.position << " " << origin;
+            if (!moved) continue;
+            EXPECT_EQ(moved.collider->gameObject().name(), made.collider->gameObject().name());
+            EXPECT_EQ(moved.distance, made.distance) << pose.position << " " << origin;
+            EXPECT_EQ(moved.point, made.point) << pose.position << " " << origin;
+        }
+    }
+}
+
 // Past a few solids in Box2D on a ray's layers, they are looked up in a grid of their boxes
 // before Box2D is asked: a row of blocks with gaps answers every ray down as laid out, also
 // after one of them moved.

@@ -272,12 +272,14 @@ struct Physics2D::World final : b2ContactFilter {
     // Box2D fattens a moved box by a fixed margin and, told how far it moved, by four times
     // that ahead of it; SetTransform tells it nothing, so a body walking a few units a second
     // leaves its box every few steps and is put back into the tree (and looked up for new
-    // pairs). Moving the proxies first, by the step's displacement, leaves room ahead of the
-    // body; SetTransform then finds them inside their boxes and leaves them be. Only small
-    // moves without turning: a box far ahead of a teleported body would be shrunk at once.
+    // pairs). Moving the proxies first leaves room ahead of the body, as much as Box2D keeps
+    // (told of the longest lead, whatever the speed): placing the body then finds them inside
+    // their boxes and leaves them be. Only small moves without turning: a box far ahead of a
+    // teleported body would be shrunk at once.
     void LeadProxies(b2Body& body, b2Vec2 to) {
         const b2Vec2 displacement = to - body.GetPosition();
         if (!(std::fabs(displacement.x) < kMostLead && std::fabs(displacement.y) < kMostLead)) return;
+        const b2Vec2 lead(LeadAlong(displacement.x), LeadAlong(displacement.y));
         b2BroadPhase& broadPhase = const_cast<b2ContactManager&>(box2d.GetContactManager()).m_broadPhase;
         for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
             for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
@@ -285,12 +287,18 @@ struct Physics2D::World final : b2ContactFilter {
                 b2AABB box = fixture->GetAABB(child);
                 box.lowerBound += displacement;
                 box.upperBound += displacement;
-                broadPhase.MoveProxy(ProxyOf(*fixture, child), box, displacement);
+                broadPhase.MoveProxy(ProxyOf(*fixture, child), box, lead);
             }
         }
     }
     // Box2D shrinks a box that reaches more than four margins past its shape.
     static constexpr float kMostLead = 0.9f * b2_aabbExtension;
+    // Slower than this a body is taken to rest along that axis (a walker held on the ground
+    // settles by rounding hairs), and its box is not stretched there.
+    static constexpr float kLeastLeadingMove = 1e-3f;
+    static float LeadAlong(float move) {
+        return std::fabs(move) < kLeastLeadingMove ? move : std::copysign(kMostLead, move);
+    }
 
     // What b2Body::SetTransform does for a body that keeps its angle: the rotation it holds is
     // the one worked out from that angle, the centre of mass follows the position, and each box

@@ -17,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PairIndex.h"
 #include "platform/engine/RayDirection.h"
+#include "platform/engine/TreeMove.h"
 
 // Marks the rare branches of a ray cast (rebuilding an index, walking the solids Box2D holds),
 // so that the common path stays small enough to be inlined.
@@ -287,7 +288,7 @@ struct Physics2D::World final : b2ContactFilter {
                 b2AABB box = fixture->GetAABB(child);
                 box.lowerBound += displacement;
                 box.upperBound += displacement;
-                broadPhase.MoveProxy(ProxyOf(*fixture, child), box, lead);
+                MoveProxy(broadPhase, ProxyOf(*fixture, child), box, lead);
             }
         }
     }
@@ -317,7 +318,7 @@ struct Physics2D::World final : b2ContactFilter {
                 b2AABB box;
                 fixture->GetShape()->ComputeAABB(&box, pose, proxy.childIndex);
                 proxy.aabb.Combine(box, box);
-                broadPhase.MoveProxy(proxy.proxyId, proxy.aabb, box.GetCenter() - box.GetCenter());
+                MoveProxy(broadPhase, proxy.proxyId, proxy.aabb, box.GetCenter() - box.GetCenter());
             }
         }
     }

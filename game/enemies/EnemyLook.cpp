@@ -34,7 +34,7 @@ void EnemyLook::Update() {
     if (IsDead()) {
         ShowDead();
     } else {
-        ShowAlive(engine().time().deltaTime());
+        ShowAlive(gameObject().engine().time().deltaTime());
     }
 }
 

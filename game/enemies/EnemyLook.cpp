@@ -34,7 +34,7 @@ void EnemyLook::Update() {
     if (IsDead()) {
         ShowDead();
     } else {
-        ShowAlive(engine().time().deltaTime());
+        ShowAlive(gameObject().engine().time().deltaTime());
     }
 }
 
@@ -50,7 +50,7 @@ void EnemyLook::ShowDead() {
 }
 
 void EnemyLook::ShowAlive(float deltaTime) {
-    spriteRenderer->SetEnabled(true);
+    if (!spriteRenderer->enabled()) spriteRenderer->SetEnabled(true);
     spriteRenderer->flipY = false;
     const float speedX = animator != nullptr ? std::fabs(animator->GetFloat(kSpeedX)) : 0.0f;
     const float speedY = animator != nullptr ? std::fabs(animator->GetFloat(kSpeedY)) : 0.0f;
@@ -64,9 +64,18 @@ void EnemyLook::ShowAlive(float deltaTime) {
         return;
     }
     const float cycle = static_cast<float>(frames.size()) / framesPerSecond;
-    frameTime_ = std::fmod(frameTime_ + deltaTime, cycle);
+    frameTime_ = WrapCycle(frameTime_ + deltaTime, cycle);
     const auto index = static_cast<std::size_t>(frameTime_ * framesPerSecond);
     Show(frames[index < frames.size() ? index : frames.size() - 1]);
+}
+
+float EnemyLook::WrapCycle(float time, float cycle) {
+    // Every frame of every walking enemy. Within [0, cycle) the remainder is the time itself;
+    // within [cycle, 2 cycle) it is time - cycle, which is exact there (the two are within a
+    // factor of two), as the library's remainder is. Negative, not finite or further: ask it.
+    if (time >= 0.0f && time < cycle) return time;
+    if (time >= cycle && time - cycle < cycle) return time - cycle;
+    return std::fmod(time, cycle);
 }
 
 void EnemyLook::Show(const std::string& sprite) {

@@ -34,6 +34,11 @@ public:
     bool flipOnDie = false;                            // dead: drawn upside down
     bool hideOnDie = false;                            // dead: not drawn at all
 
+    // The time into a cycle of this length, std::fmod(time, cycle) to the bit: a step that
+    // stays within the cycle or passes its end once is worked out here, anything else by the
+    // library.
+    static float WrapCycle(float time, float cycle);
+
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -62,7 +62,8 @@ void StomptableObject::InitRays() {
 
 void StomptableObject::Update() {
     if (!isInitPhysics) return;
-    const engine::Vector2 position = transform().position().xy();
+    // The object's own accessors: no call, and this runs for every enemy every frame.
+    const engine::Vector2 position = gameObject().transform().position().xy();
     // The hero is seldom just above: one look around the probes spares casting them all.
     if (!AnyProbeMayHit(position)) {
         raycastHit2D = {};  // what the last probe to miss leaves
@@ -77,7 +78,7 @@ void StomptableObject::Update() {
 }
 
 bool StomptableObject::AnyProbeMayHit(engine::Vector2 position) const {
-    engine::Physics2D& physics = engine().physics();
+    engine::Physics2D& physics = gameObject().engine().physics();
     const SeeTriggers seeTriggers(physics);  // as the probes themselves are cast
     return ProbeArea::MayHit(physics, position, raycastPos, vectorUp, rayLength, layerPlayer, &gameObject());
 }

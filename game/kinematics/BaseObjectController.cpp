@@ -57,6 +57,9 @@ int RayCount(int requested, const char* field, const engine::GameObject& object)
 
 }  // namespace
 
+inline engine::Transform& BaseObjectController::body() const { return gameObject().transform(); }
+inline engine::Physics2D& BaseObjectController::physics() const { return gameObject().engine().physics(); }
+
 void BaseObjectController::Awake() {
     if (boxCollider2D == nullptr) boxCollider2D = gameObject().GetComponent<engine::BoxCollider2D>();
     if (!isInitPhysics) InitPhysics();
@@ -181,7 +184,7 @@ void BaseObjectController::SpawnJumpEffect() {
 }
 
 void BaseObjectController::Update() {
-    const float deltaTime = engine().time().deltaTime();
+    const float deltaTime = gameObject().engine().time().deltaTime();
 
     if (!isColidingBottom && movingPlatform == nullptr) vectorSpeed.y += gravity * gravityScale * deltaTime;
     if (movingPlatform != nullptr && vectorSpeed.y <= 0.0f) vectorSpeed.y = 0.0f;
@@ -194,7 +197,7 @@ void BaseObjectController::Update() {
         if (isCheckColidingAbove || isCheckColidingBottom) CheckVertical();
     }
 
-    if (deltaPosition.SqrMagnitude() >= kMinimumSqrMove) transform().Translate(deltaPosition);
+    if (deltaPosition.SqrMagnitude() >= kMinimumSqrMove) body().Translate(deltaPosition);
 
     if (animator != nullptr) {
         animator->SetBool(kIsGround, isColidingBottom);
@@ -204,13 +207,13 @@ void BaseObjectController::Update() {
 }
 
 RaycastHit2D BaseObjectController::Probe(Vector2 origin, Vector2 rayDirection, float distance) const {
-    return engine().physics().Raycast(origin, rayDirection, distance, layerNotPass, &gameObject());
+    return physics().Raycast(origin, rayDirection, distance, layerNotPass, &gameObject());
 }
 
 void BaseObjectController::CheckAvoidFalling() {
     // Mirrored with the direction: the leading bottom corner's column, from the centre line.
     const float facing = static_cast<float>(direction);
-    const Vector2 origin = transform().position().xy() + avoidFallingPos * facing;
+    const Vector2 origin = body().position().xy() + avoidFallingPos * facing;
     raycastFalling = Probe(origin, vectorDown, avoidFallingLength.y);
     if (!raycastFalling) SetMoveDirection(-direction);
 }
@@ -218,10 +221,10 @@ void BaseObjectController::CheckAvoidFalling() {
 void BaseObjectController::CheckHorizontal() {
     isColidingHorizontal = false;
     if (!isCheckColidingHorizontal) return;
-    const Vector2 position = transform().position().xy();
+    const Vector2 position = body().position().xy();
     const float distance = horizontalLength.x + std::fabs(deltaPosition.x);
     // Mostly open air beside the body: one look around the probes spares casting them all.
-    if (!ProbeArea::MayHit(engine().physics(), position, horizontalRayPos, vectorRight, distance, layerNotPass,
+    if (!ProbeArea::MayHit(physics(), position, horizontalRayPos, vectorRight, distance, layerNotPass,
                            &gameObject())) {
         raycastHit2DHorizontal = {};  // what the last probe to miss leaves
         return;
@@ -243,7 +246,7 @@ void BaseObjectController::CheckVertical() {
     isColidingAbove = false;
     const bool rising = vectorUp.y > 0.0f;
     if (rising ? isCheckColidingAbove : isCheckColidingBottom) {
-        const Vector2 position = transform().position().xy();
+        const Vector2 position = body().position().xy();
         const float distance = verticalLength.y + std::fabs(deltaPosition.y);
         for (const Vector2& offset : verticalRayPos) {
             raycastHit2DVertical = Probe(position + offset, vectorUp, distance);
@@ -280,15 +283,15 @@ void BaseObjectController::FixPosition(const RaycastHit2D& hit) {
     if (!onCurrentPlatform) {
         if (hitObject.CompareTag(kMovingPlatformTag)) {
             movingPlatform = hitObject.GetComponent<ObjectMoveOnPath>();
-            if (movingPlatform == nullptr && transform().parent() != &hitObject.transform()) {
+            if (movingPlatform == nullptr && body().parent() != &hitObject.transform()) {
                 engine::Log::Error("'", hitObject.name(), "' is tagged ", kMovingPlatformTag,
                                    " but has no ObjectMoveOnPath; '", gameObject().name(), "' stands on it as ground");
             }
-            transform().SetParent(&hitObject.transform(), true);
+            body().SetParent(&hitObject.transform(), true);
             verticalLength.y = boxSize.y * 0.5f + 0.01f + kPlatformSkin;
         } else {
             movingPlatform = nullptr;
-            if (transform().parent() != nullptr) transform().SetParent(nullptr, true);
+            if (body().parent() != nullptr) body().SetParent(nullptr, true);
             verticalLength.y = boxSize.y * 0.5f + 0.01f;
             // A body that walked off a platform still carries the platform's longer skin;
             // stopping by it would leave the body hovering a tenth above this ground, where
@@ -296,12 +299,12 @@ void BaseObjectController::FixPosition(const RaycastHit2D& hit) {
             deltaPosition.y = vectorUp.y * (hit.distance - verticalLength.y);
         }
     } else {
-        localPosition = transform().position();
+        localPosition = body().position();
         const float rayY = verticalRayPos.front().y;
         const float boxBottom = localPosition.y + rayY - 0.5f * boxSize.y;
         if (std::fabs(boxBottom - hit.point.y) > kPlatformSnapTolerance) {
             localPosition.y = hit.point.y - rayY + 0.5f * boxSize.y;
-            transform().SetPosition(localPosition);
+            body().SetPosition(localPosition);
         }
         movingPlatformLastPos = movingPlatform->transform().position();
         deltaPosition.y = 0.0f;

@@ -18,6 +18,7 @@
 namespace engine {
 class Animator;
 class BoxCollider2D;
+class Transform;
 }
 
 namespace game {
@@ -111,6 +112,10 @@ private:
     void LeaveGround();
     void SpawnJumpEffect();
     engine::RaycastHit2D Probe(engine::Vector2 origin, engine::Vector2 rayDirection, float distance) const;
+    // This object's transform and the physics, reached without a call: the probes and the
+    // move ask for them several times a frame.
+    engine::Transform& body() const;
+    engine::Physics2D& physics() const;
 };
 
 }  // namespace game

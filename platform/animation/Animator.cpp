@@ -126,6 +126,8 @@ void Animator::OnDisable() {
 }
 
 void Animator::LateUpdate() {
+    // Most enemies' animators only keep parameters for their looks: nothing to step.
+    if (!controller_) return;
     const Time& time = engine().time();
     Advance(useUnscaledTime ? time.unscaledDeltaTime() : time.deltaTime());
 }

@@ -41,13 +41,17 @@ public:
         return value != nullptr ? *value : fallback;
     }
 
-    // An empty handle names no parameter and is ignored.
+    // An empty handle names no parameter and is ignored. Set every frame for parameters that
+    // are nearly always there already: the rare first set is kept out of line, so the search
+    // itself is small enough to be inlined at the caller.
     void Set(AnimatorParameter parameter, T value) {
-        if (T* slot = Find(parameter)) {
-            *slot = value;
-        } else if (parameter.valid()) {
-            Add(parameter, std::string(parameter.name()), value);
+        for (Entry& entry : entries_) {
+            if (entry.id == parameter.id()) {
+                entry.value = value;
+                return;
+            }
         }
+        if (parameter.valid()) AddNamed(parameter, value);
     }
     void Set(std::string_view name, T value) {
         if (T* slot = Find(name)) {
@@ -63,6 +67,9 @@ private:
         T value;
     };
 
+    [[gnu::noinline]] void AddNamed(AnimatorParameter parameter, T value) {
+        Add(parameter, std::string(parameter.name()), value);
+    }
     void Add(AnimatorParameter parameter, std::string name, T value) {
         entries_.push_back({parameter.id(), value});
         names_.push_back(std::move(name));

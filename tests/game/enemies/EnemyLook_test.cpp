@@ -4,6 +4,11 @@
 #include "game/enemies/EnemyLook.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +101,43 @@ TEST_F(EnemyLookTest, PlantsAndWingsCycleWhileStillAndFrozenTimeHoldsTheFrame) {
     EXPECT_EQ(Shown(5), (std::vector<std::string>{"walk1", "walk1", "walk1", "walk2", "walk2"}));
     engine.time().SetTimeScale(0.0f);
     EXPECT_EQ(Shown(8), std::vector<std::string>(8, "walk2"));
+}
+
+// The look's own remainder must give the library's bits for every time it can meet, as the
+// frame shown (and a replay) depends on it.
+TEST(EnemyLookWrapCycle, MatchesTheLibraryRemainderToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        float time;
+        float cycle;
+    };
+    std::vector<Case> cases = {
+        {0.0f, 0.5f},   {-0.0f, 0.5f}, {0.25f, 0.5f}, {0.5f, 0.5f}, {0.75f, 0.5f}, {1.0f, 0.5f},
+        {1.25f, 0.5f},  {-0.25f, 0.5f}, {-0.75f, 0.5f}, {std::nextafter(1.0f, 0.0f), 0.5f},
+        {std::nextafter(0.5f, 0.0f), 0.5f}, {std::nextafter(0.5f, 1.0f), 0.5f}, {tiny, 0.5f}, {0.3f, tiny},
+        {inf, 0.5f},    {-inf, 0.5f},  {nan, 0.5f},   {0.3f, inf},   {0.3f, nan},   {0.3f, 0.0f},
+        {0.3f, -0.5f},  {0.7f, -0.5f}, {-0.7f, -0.5f}, {3.0e38f, 2.0e38f}, {0.1f + 0.3f, 0.4f},
+    };
+    // A walk cycle at 60 frames a second, as the game runs it, and one at an uneven rate.
+    for (const float cycle : {0.5f, 2.0f / 3.0f}) {
+        float time = 0.0f;
+        for (int frame = 0; frame < 200; ++frame) {
+            cases.push_back({time + 1.0f / 60.0f, cycle});
+            time = std::fmod(time + 1.0f / 60.0f, cycle);
+        }
+    }
+    for (const Case& c : cases) {
+        const float expected = std::fmod(c.time, c.cycle);
+        const float wrapped = EnemyLook::WrapCycle(c.time, c.cycle);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(wrapped)) << c.time << " mod " << c.cycle;
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(wrapped), std::bit_cast<std::uint32_t>(expected))
+                << c.time << " mod " << c.cycle << ": " << wrapped << " instead of " << expected;
+        }
+    }
 }
 
 }  // namespace

@@ -87,6 +87,15 @@ private:
     Vector2 candidatesLower_{};
     Vector2 candidatesUpper_{};
     std::uint32_t candidatesGeneration_ = 0;
+    // How far a trigger may slide from where its pairs with static solids were last worked out
+    // before any of them could change: its body's position then, and the least and most
+    // displacement from there, good while the index is as it was (a walker on a long floor
+    // keeps its one pair for many steps). Cleared by anything but a slide.
+    bool settled_ = false;
+    std::uint32_t settledGeneration_ = 0;
+    Vector2 settledAt_{};
+    Vector2 settledLeast_{};
+    Vector2 settledMost_{};
     // For each trigger callback (enter, stay, exit: the bit order of TriggerHook), which of its
     // object's components (by index) listen to it: those that are not colliders and whose class
     // overrides it. A level's holder of outlines carries dozens of colliders and a thing or two

@@ -753,6 +753,12 @@ struct Physics2D::World final : b2ContactFilter {
     // Brings one Box2D collider's pairs with static solids up to date: what Box2D's contact
     // update does for sensors, over the static index.
     void Recheck(Collider2D& collider);
+    // Whether a trigger is still inside the room Settle left it, so that checking it again
+    // would find what it found last time.
+    bool StillSettled(const Collider2D& collider) const;
+    // Works out that room after a check, where every pair with a candidate is certain to stay
+    // as it is over a box of displacements (boxes along the axes, clear of the unsure band).
+    void Settle(Collider2D& collider, const b2AABB& reach);
     void RecheckQueued();
 
     // The parts of a ray cast.
@@ -791,6 +797,8 @@ struct StaticCandidates {
 void Physics2D::World::Recheck(Collider2D& collider) {
     // Nothing to find and nothing to end: scenes without static solids pay nothing here.
     if (staticProxyCount == 0 && collider.staticTouches_.empty()) return;
+    if (StillSettled(collider)) return;
+    collider.settled_ = false;
     // Pieces touched, by static partner; few, so a flat list.
     std::vector<std::pair<Collider2D*, int>> counts = std::move(countsSpare);
     counts.clear();
@@ -852,6 +860,7 @@ void Physics2D::World::Recheck(Collider2D& collider) {
                 }
             }
         }
+        Settle(collider, reach);
     }
     // Pairs that stopped touching end; orphaned ones are left to EndOrphans.
     for (Collider2D* partner : collider.staticTouches_) {
@@ -878,6 +887,161 @@ void Physics2D::World::Recheck(Collider2D& collider) {
         }
     }
     countsSpare = std::move(counts);
+}
+
+namespace {
+
+// A share of the largest coordinate, well above what rounding moves a box or a gap by.
+float SettleSlack(float largest) { return 1e-6f + 1e-6f * largest; }
+
+float LargestOf(const CoreBox& box) {
+    return std::max(std::max(std::fabs(box.lower.x), std::fabs(box.upper.x)),
+                    std::max(std::fabs(box.lower.y), std::fabs(box.upper.y)));
+}
+
+// The displacements of a box, from where it is, that keep a property of it.
+struct Room {
+    b2Vec2 least{-INFINITY, -INFINITY};
+    b2Vec2 most{INFINITY, INFINITY};
+    bool open = true;  // false: some pair could not be bounded, so there is no room at all
+
+    void AtLeastX(float value, float slack) { least.x = std::max(least.x, value + slack); }
+    void AtLeastY(float value, float slack) { least.y = std::max(least.y, value + slack); }
+    void AtMostX(float value, float slack) { most.x = std::min(most.x, value - slack); }
+    void AtMostY(float value, float slack) { most.y = std::min(most.y, value - slack); }
+};
+
+// Keeps two boxes' skinned bounds apart along the axis where they are now apart (d1 and d2
+// as b2TestOverlap computes them: a positive one parts them).
+void KeepApart(const b2AABB& piece, const b2AABB& box, float slack, Room& room) {
+    const b2Vec2 d1 = box.lowerBound - piece.upperBound;
+    const b2Vec2 d2 = piece.lowerBound - box.upperBound;
+    const float widest = std::max(std::max(d1.x, d1.y), std::max(d2.x, d2.y));
+    if (d1.x == widest) {
+        room.AtLeastX(-d1.x, slack);
+    } else if (d1.y == widest) {
+        room.AtLeastY(-d1.y, slack);
+    } else if (d2.x == widest) {
+        room.AtMostX(d2.x, slack);
+    } else {
+        room.AtMostY(d2.y, slack);
+    }
+}
+
+// Keeps a trigger's core box where AxisBoxesOverlap(piece, trigger) stays certain of its
+// verdict: overlapping cores stay level along the axis they share and within the inner reach
+// along the other; parted ones stay beyond the outer reach along an axis where they are.
+void KeepVerdict(const CoreBox& piece, float radiusPiece, const CoreBox& trigger, float radiusTrigger, float slack,
+                 Room& room) {
+    const CoreBox& a = piece;
+    const CoreBox& b = trigger;
+    const BoxVerdict verdict = AxisBoxesOverlap(a, radiusPiece, b, radiusTrigger);
+    if (verdict == BoxVerdict::Unsure) {
+        room.open = false;
+        return;
+    }
+    const float gapX = std::max(std::max(b.lower.x - a.upper.x, a.lower.x - b.upper.x), 0.0f);
+    const float gapY = std::max(std::max(b.lower.y - a.upper.y, a.lower.y - b.upper.y), 0.0f);
+    const float reach = radiusPiece + radiusTrigger;
+    const float band = std::min(1e-4f + 4e-6f * LargestOf(a), 0.5f * reach);
+    if (verdict == BoxVerdict::Overlap) {
+        const float inner = reach - band;
+        if (gapX == 0.0f) {
+            room.AtLeastX(a.lower.x - b.upper.x, slack);
+            room.AtMostX(a.upper.x - b.lower.x, slack);
+            room.AtLeastY(a.lower.y - inner - b.upper.y, slack);
+            room.AtMostY(a.upper.y + inner - b.lower.y, slack);
+        } else if (gapY == 0.0f) {
+            room.AtLeastY(a.lower.y - b.upper.y, slack);
+            room.AtMostY(a.upper.y - b.lower.y, slack);
+            room.AtLeastX(a.lower.x - inner - b.upper.x, slack);
+            room.AtMostX(a.upper.x + inner - b.lower.x, slack);
+        } else {
+            room.open = false;  // a corner within reach
+        }
+        return;
+    }
+    const float outer = reach + band;
+    if (gapY > outer) {
+        b.lower.y >= a.upper.y ? room.AtLeastY(a.upper.y + outer - b.lower.y, slack)
+                               : room.AtMostY(a.lower.y - outer - b.upper.y, slack);
+    } else if (gapX > outer) {
+        b.lower.x >= a.upper.x ? room.AtLeastX(a.upper.x + outer - b.lower.x, slack)
+                               : room.AtMostX(a.lower.x - outer - b.upper.x, slack);
+    } else {
+        room.open = false;  // parted across a corner only
+    }
+}
+
+}  // namespace
+
+bool Physics2D::World::StillSettled(const Collider2D& collider) const {
+    if (!collider.settled_ || collider.settledGeneration_ != staticGeneration) return false;
+    // Still a trigger with fixtures, as when it settled (what would change that clears it too).
+    const b2Body* body = collider.body_;
+    if (body == nullptr || !body->IsEnabled() || collider.indexed_ || !collider.isTrigger() ||
+        body->GetFixtureList() == nullptr) {
+        return false;
+    }
+    const b2Vec2 at = body->GetPosition();
+    const float dx = at.x - collider.settledAt_.x;
+    const float dy = at.y - collider.settledAt_.y;
+    return collider.settledLeast_.x <= dx && dx <= collider.settledMost_.x && collider.settledLeast_.y <= dy &&
+           dy <= collider.settledMost_.y;
+}
+
+void Physics2D::World::Settle(Collider2D& collider, const b2AABB& reach) {
+    const b2Body& body = *collider.body_;
+    const b2Transform& xf = body.GetTransform();
+    const GameObject& self = collider.gameObject();
+    const int layer = self.layer();
+    const b2Vec2 margin(kTouchMargin, kTouchMargin);
+    Room room;
+    // The candidates stay those of the box they were gathered for.
+    const float reachSlack = SettleSlack(std::max(std::max(std::fabs(collider.candidatesLower_.x),
+                                                           std::fabs(collider.candidatesLower_.y)),
+                                                  std::max(std::fabs(collider.candidatesUpper_.x),
+                                                           std::fabs(collider.candidatesUpper_.y))));
+    room.AtLeastX(collider.candidatesLower_.x - reach.lowerBound.x, reachSlack);
+    room.AtLeastY(collider.candidatesLower_.y - reach.lowerBound.y, reachSlack);
+    room.AtMostX(collider.candidatesUpper_.x - reach.upperBound.x, reachSlack);
+    room.AtMostY(collider.candidatesUpper_.y - reach.upperBound.y, reachSlack);
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr && room.open;
+         fixture = fixture->GetNext()) {
+        const b2PolygonShape* axisBox = AxisBoxOf(const_cast<b2Fixture&>(*fixture));
+        CoreBox trigger;
+        if (axisBox == nullptr || !PlacedCoreBox(*axisBox, xf, trigger)) {
+            room.open = false;
+            break;
+        }
+        b2AABB box = fixture->GetAABB(0);
+        box.lowerBound -= margin;
+        box.upperBound += margin;
+        for (const StaticPiece* piece : collider.staticCandidates_) {
+            const GameObject& owner = piece->collider->gameObject();
+            if (&owner == &self || !physics.LayersCollide(layer, owner.layer())) continue;
+            const float slack = SettleSlack(std::max(LargestOf(CoreBox{piece->head.box.lowerBound, piece->head.box.upperBound}),
+                                                     LargestOf(CoreBox{box.lowerBound, box.upperBound})));
+            if (!b2TestOverlap(piece->head.box, box)) {
+                KeepApart(piece->head.box, box, slack, room);
+                continue;
+            }
+            CoreBox core;
+            if (!piece->isAxisBox || !PlacedCoreBox(piece->polygon, kIdentity, core)) {
+                room.open = false;
+                break;
+            }
+            KeepVerdict(core, piece->polygon.m_radius, trigger, axisBox->m_radius, slack, room);
+        }
+    }
+    if (!room.open || !(room.least.x <= 0.0f && 0.0f <= room.most.x && room.least.y <= 0.0f && 0.0f <= room.most.y)) {
+        return;
+    }
+    collider.settled_ = true;
+    collider.settledGeneration_ = staticGeneration;
+    collider.settledAt_ = FromB2(body.GetPosition());
+    collider.settledLeast_ = FromB2(room.least);
+    collider.settledMost_ = FromB2(room.most);
 }
 
 void Physics2D::World::CollideSensors() {
@@ -923,7 +1087,9 @@ void Physics2D::World::RecheckQueued() {
     if (recheckAll) {
         recheckAll = false;
         for (b2Body* body = box2d.GetBodyList(); body != nullptr; body = body->GetNext()) {
-            QueueRecheck(*reinterpret_cast<Collider2D*>(body->GetUserData().pointer));
+            auto& collider = *reinterpret_cast<Collider2D*>(body->GetUserData().pointer);
+            collider.settled_ = false;  // the layers it meets changed
+            QueueRecheck(collider);
         }
     }
     if (!staticAdded.empty()) {
@@ -1083,6 +1249,7 @@ void Physics2D::Enable(Collider2D& collider) {
         collider.shapeDirty_ = true;
         ++world.colliderCount;
     } else {
+        collider.settled_ = false;
         collider.body_->SetEnabled(true);
         world.Wake(collider);  // its contacts are found afresh
         // Its pairs with static solids ended when it was switched off; found again after the
@@ -1097,6 +1264,7 @@ void Physics2D::Disable(Collider2D& collider) {
     if (collider.body_ == nullptr) return;
     World& world = *world_;
     // Its pairs with static solids end now, like Box2D's own just below.
+    collider.settled_ = false;
     world.EndStaticPairs(collider);
     if (collider.indexed_) {
         world.Unindex(collider);  // has no pairs left, so orphans none
@@ -1274,6 +1442,7 @@ void Physics2D::SyncMoved() {
             world.PlaceBody(*body, {position.x, position.y});
         } else {
             body->SetTransform({position.x, position.y}, angle);
+            collider->settled_ = false;  // turned or rebuilt: the room it had says nothing
         }
         world.Wake(*collider);
         world.Recount(*collider);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -739,6 +740,70 @@ TEST_F(PhysicsTest, ASlidingColliderIsFoundWhereAFreshOneWouldBe) {
             EXPECT_EQ(moved.distance, made.distance) << pose.position << " " << origin;
             EXPECT_EQ(moved.point, made.point) << pose.position << " " << origin;
         }
+    }
+}
+
+// A trigger that slides about among static solids skips checking pairs that cannot have
+// changed since it last looked. On a long walk of small slides, rests exactly a skin above the
+// floor, steps over seams and edges and jumps, its contacts are those of the same walk among
+// the same solids held in Box2D, which are worked out afresh at every step.
+TEST_F(PhysicsTest, ATriggerSlidingAmongStaticSolidsMeetsWhatItWouldAmongOthers) {
+    struct World {
+        Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
+        EventList events;
+        GameObject* trigger = nullptr;
+    };
+    struct Solid {
+        const char* name;
+        Vector3 at;
+        Vector2 size;
+    };
+    const Solid solids[] = {{"floor", {0.0f, -0.5f, 0.0f}, {6.0f, 1.0f}},   {"step", {4.0f, -0.25f, 0.0f}, {2.0f, 1.5f}},
+                            {"block", {1.0f, 1.5f, 0.0f}, {0.56f, 0.56f}}, {"post", {-2.0f, 0.5f, 0.0f}, {0.2f, 1.0f}},
+                            {"far", {40.0f, 0.0f, 0.0f}, {1.0f, 1.0f}}};
+    World indexed;
+    World held;
+    for (World* world : {&indexed, &held}) {
+        for (const Solid& solid : solids) {
+            GameObject& object = world->engine.CreateObject(solid.name);
+            object.SetLayer(kGround);
+            object.transform().SetPosition(solid.at);
+            auto& box = object.AddComponent<BoxCollider2D>();
+            box.SetSize(solid.size);
+            box.SetStatic(world == &indexed);
+        }
+        GameObject& trigger = world->engine.CreateObject("walker");
+        trigger.SetLayer(kPlayer);
+        // Resting on the floor as a walker does: its box a skin above the floor's.
+        trigger.transform().SetPosition({-1.0f, 0.26f, 0.0f});
+        auto& box = trigger.AddComponent<BoxCollider2D>();
+        box.SetSize({0.5f, 0.5f});
+        box.SetTrigger(true);
+        trigger.AddComponent<EventLog>(world->events, "walker").logUpdates = false;
+        world->trigger = &trigger;
+    }
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> cell(-4, 4);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    Vector3 at{-1.0f, 0.26f, 0.0f};
+    for (int step = 0; step < 5000; ++step) {
+        switch (kind(random)) {
+            case 0: at = {static_cast<float>(cell(random)), 0.26f, 0.0f}; break;  // set down on the floor
+            case 1: at.y += 0.006f * unit(random); break;                         // a few hairs up or down
+            case 2: at = {at.x, 0.76f + 0.02f * unit(random), 0.0f}; break;       // about the step's top
+            case 3: at.x += 2.0f * unit(random); break;                           // a jump along
+            default: at.x += 0.03f * unit(random); break;                         // walking
+        }
+        at.x = std::clamp(at.x, -4.0f, 6.0f);
+        at.y = std::clamp(at.y, -0.5f, 2.0f);
+        for (World* world : {&indexed, &held}) {
+            world->events.clear();
+            world->trigger->transform().SetPosition(at);
+            world->engine.RunFrame();
+            std::sort(world->events.begin(), world->events.end());
+        }
+        ASSERT_EQ(indexed.events, held.events) << "step " << step << " at " << at;
     }
 }
 

@@ -61,6 +61,14 @@ public:
         return {x0, upper.x == lower.x ? x0 : Column(upper.x), y0, upper.y == lower.y ? y0 : Row(upper.y)};
     }
 
+    // Cover of a query at height 0 in a grid of one row (every box it was built from lies at
+    // height 0, so the row is always the first): the same cells without working the row out.
+    QUILLORUN_GRID_INLINE Cells CoverColumns(float lower, float upper) const {
+        if (columns_ == 0) return {};
+        const int x0 = Column(lower);
+        return {x0, upper == lower ? x0 : Column(upper), 0, 0};
+    }
+
     // Calls visit(index) for every box that may meet a query box covering these cells: all
     // that do, and some that do not. An index may come more than once (a box over several of
     // the cells).

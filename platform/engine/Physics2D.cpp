@@ -426,12 +426,18 @@ struct Physics2D::World final : b2ContactFilter {
             if ((LayerMask::Of(layer).value & boxLayers) != 0) boxesCurrent = false;
         }
 
-        bool MayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
+        // Asked by every ray and area question, and nearly always answered by the first tests:
+        // inlined into them, with the walk of the boxes left out of line.
+        QUILLORUN_INLINE bool MayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
             if (!sorted) Sort();
             const std::uint32_t asked = layers & mask.value;
             if (asked == 0) return false;
             if (!boxesCurrent || asked != boxLayers) RebuildBoxes(asked);
-            return b2TestOverlap(around, segment) && AnyNear(segment, caster);
+            if (!b2TestOverlap(around, segment)) return false;
+            if (boxes.size() <= kMostWalked) return AnyWalked(segment, caster);
+            // Most questions end at the heights of the one column they lie in.
+            const BoxGrid::Cells cells = grid.CoverColumns(segment.lowerBound.x, segment.upperBound.x);
+            return AnySpanMeets(cells, segment) && AnyInGrid(cells, segment, caster);
         }
 
         // Past a handful of boxes, a grid of them answers instead of walking them all. It has
@@ -456,17 +462,16 @@ struct Physics2D::World final : b2ContactFilter {
             QUILLORUN_INLINE bool operator()(std::uint32_t index) const { return meets(boxes[index]); }
         };
 
-        bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
+        QUILLORUN_OUT_OF_LINE bool AnyWalked(const b2AABB& segment, const GameObject* caster) const {
             const Meets meets{segment, caster};
-            if (boxes.size() <= kMostWalked) {
-                for (const NearBox& near : boxes) {
-                    if (meets(near)) return true;
-                }
-                return false;
+            for (const NearBox& near : boxes) {
+                if (meets(near)) return true;
             }
-            const BoxGrid::Cells cells = grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f});
-            if (!AnySpanMeets(cells, segment)) return false;
-            return grid.AnyNear(cells, MeetsIndexed{boxes, meets});
+            return false;
+        }
+        QUILLORUN_OUT_OF_LINE bool AnyInGrid(const BoxGrid::Cells& cells, const b2AABB& segment,
+                                             const GameObject* caster) const {
+            return grid.AnyNear(cells, MeetsIndexed{boxes, Meets{segment, caster}});
         }
 
         // The heights each column's boxes reach, for a grid without rows: a body's probes
@@ -477,7 +482,7 @@ struct Physics2D::World final : b2ContactFilter {
             float upper;
         };
         std::vector<Span> spans;  // by column; empty when some box is not finite
-        bool AnySpanMeets(const BoxGrid::Cells& cells, const b2AABB& segment) const {
+        QUILLORUN_INLINE bool AnySpanMeets(const BoxGrid::Cells& cells, const b2AABB& segment) const {
             if (spans.empty()) return true;
             for (int column = cells.x0; column <= cells.x1; ++column) {
                 const Span& span = spans[static_cast<std::size_t>(column)];

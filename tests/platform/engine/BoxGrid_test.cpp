@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 #include <vector>
 
 using engine::BoxGrid;
@@ -132,6 +133,31 @@ TEST(BoxGrid, OddContentIsKeptOrBoundedNotLost) {
     wide.Build({{{0, 0}, {1, 1}}, {{1e6f, 1e6f}, {1e6f + 1, 1e6f + 1}}});
     EXPECT_GT(wide.cellSize(), BoxGrid::kDefaultCellSize);
     EXPECT_LE(wide.Cover({0, 0}, {1e6f + 1, 1e6f + 1}).count(), BoxGrid::kMostCells);
+}
+
+// A grid built from boxes at height 0 has one row: CoverColumns gives what Cover gives for the
+// same query at height 0, wherever it lies (beyond the edges, reversed, not finite).
+TEST(BoxGrid, CoverColumnsOfOneRowIsCoverAtHeightZero) {
+    const std::vector<std::vector<BoxGrid::Box>> grids = {
+        {},
+        {{{0, 0}, {1, 0}}, {{3.3f, 0}, {9.1f, 0}}, {{-2, 0}, {-1.5f, 0}}},
+        {{{0, 0}, {500, 0}}, {{1e6f, 0}, {1e6f + 1, 0}}},  // wider than a box may be, and far apart
+        {{{0, 0}, {1, 0}}, {{-INFINITY, 0}, {NAN, 0}}},
+    };
+    const std::pair<float, float> queries[] = {{0.5f, 0.5f}, {0.2f, 4.0f}, {4.0f, 0.2f}, {-50, -40},
+                                               {2e6f, 3e6f}, {-INFINITY, INFINITY}, {NAN, 1.0f}, {1.0f, NAN}};
+    for (const auto& boxes : grids) {
+        BoxGrid grid;
+        grid.Build(boxes);
+        for (const auto& [lower, upper] : queries) {
+            const BoxGrid::Cells expected = grid.Cover({lower, 0}, {upper, 0});
+            const BoxGrid::Cells got = grid.CoverColumns(lower, upper);
+            EXPECT_EQ(got.x0, expected.x0) << boxes.size() << " boxes, " << lower << " to " << upper;
+            EXPECT_EQ(got.x1, expected.x1) << boxes.size() << " boxes, " << lower << " to " << upper;
+            EXPECT_EQ(got.y0, expected.y0) << boxes.size() << " boxes, " << lower << " to " << upper;
+            EXPECT_EQ(got.y1, expected.y1) << boxes.size() << " boxes, " << lower << " to " << upper;
+        }
+    }
 }
 
 }  // namespace

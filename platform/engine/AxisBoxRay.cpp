@@ -5,15 +5,23 @@ namespace engine {
 bool AxisBoxRay::Describe(const b2PolygonShape& polygon, AxisBoxRay& box) {
     if (polygon.m_count != 4) return false;
     AxisBoxRay described;
+    std::size_t xCount = 0;
+    std::size_t yCount = 0;
     for (int32 i = 0; i < 4; ++i) {
         const b2Vec2& normal = polygon.m_normals[i];
         const bool alongX = normal.y == 0.0f && (normal.x == 1.0f || normal.x == -1.0f);
         const bool alongY = normal.x == 0.0f && (normal.y == 1.0f || normal.y == -1.0f);
         if (!alongX && !alongY) return false;
-        const auto index = static_cast<std::size_t>(i);
-        described.edges_[index] = {alongX ? normal.x : normal.y,
-                                   alongX ? polygon.m_vertices[i].x : polygon.m_vertices[i].y, alongY};
-        described.normals_[index] = normal;
+        // A box has two edges facing along each axis; the casts along an axis count on it.
+        if ((alongX ? xCount : yCount) == 2) return false;
+        const Edge edge{alongX ? normal.x : normal.y, alongX ? polygon.m_vertices[i].x : polygon.m_vertices[i].y,
+                        alongY, normal};
+        described.edges_[static_cast<std::size_t>(i)] = edge;
+        if (alongX) {
+            described.xEdges_[xCount++] = edge;
+        } else {
+            described.yEdges_[yCount++] = edge;
+        }
     }
     box = described;
     return true;

@@ -601,8 +601,9 @@ struct Physics2D::World final : b2ContactFilter {
         allInBox2D.Moved(layer);
         if (collider.countedSolid_) solidsInBox2D.Moved(layer);
     }
-    // Whether Box2D may hold what a ray looks for near its segment.
-    bool Box2DMayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask, bool hitTriggers) {
+    // Whether Box2D may hold what a ray looks for near its segment. Inlined into every ray and
+    // area question: the call and what it has to keep around it cost more than the usual answer.
+    QUILLORUN_INLINE bool Box2DMayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask, bool hitTriggers) {
         return (hitTriggers ? allInBox2D : solidsInBox2D).MayHit(segment, caster, mask);
     }
 

@@ -709,7 +709,8 @@ struct Physics2D::World final : b2ContactFilter {
     QUILLORUN_RARELY Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster,
                                               bool includeTriggers);
     void CastStatic(StaticClosestHit& ray);
-    bool StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster);
+    QUILLORUN_INLINE bool StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster);
+    QUILLORUN_OUT_OF_LINE bool StaticMayHitInGrid(const b2AABB& area, LayerMask mask, const GameObject* caster) const;
     QUILLORUN_RARELY void CastStaticTree(StaticClosestHit& ray);
     QUILLORUN_RARELY bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
                                     RaycastHit2D& hit);
@@ -1490,10 +1491,16 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
 // with a box meeting the area (a hit point lies in its piece's box). An area over more cells
 // than one ray asks the grid for says yes: its rays might walk the tree, which is brought up
 // to date only by a ray that does.
+// Inlined into MayHitInArea: about half the questions (those looking for the hero) end at the
+// layers, before the grid is looked at.
 bool Physics2D::World::StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster) {
     if (staticProxyCount == 0) return false;
     RefreshStaticGrid();
     if ((gridLayers & mask.value) == 0) return false;
+    return StaticMayHitInGrid(area, mask, caster);
+}
+
+bool Physics2D::World::StaticMayHitInGrid(const b2AABB& area, LayerMask mask, const GameObject* caster) const {
     const BoxGrid::Cells cells = staticGrid.Cover(FromB2(area.lowerBound), FromB2(area.upperBound));
     if (cells.count() > kMostGridCellsPerRay) return true;
     return staticGrid.AnyNear(cells, [&](std::uint32_t index) {

@@ -1569,8 +1569,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         }
     }
     if (level.piece == nullptr) return {};
-    return {level.piece->collider, FromB2(from + level.fraction * (to - from)), FromB2(level.normal),
-            level.fraction * distance, level.fraction};
+    // With a static hit the ray was shortened to end at it.
+    return {level.piece->collider, FromB2(end), FromB2(level.normal), level.fraction * distance, level.fraction};
 }
 
 // A ray is laid out from its unit direction, and Box2D is given a shortened copy of it: its

@@ -84,9 +84,14 @@ public:
     // Cover of a query at height 0 in a grid of one row (every box it was built from lies at
     // height 0, so the row is always the first): the same cells without working the row out.
     QUILLORUN_GRID_INLINE Cells CoverColumns(float lower, float upper) const {
+#if QUILLORUN_GRID_LANES
+        // Cover's one pass costs less than the two columns on their own.
+        return Cover({lower, 0.0f}, {upper, 0.0f});
+#else
         if (columns_ == 0) return {};
         const int x0 = Column(lower);
         return {x0, upper == lower ? x0 : Column(upper), 0, 0};
+#endif
     }
 
     // Calls visit(index) for every box that may meet a query box covering these cells: all

@@ -23,6 +23,14 @@ bool AxisBoxRay::Describe(const b2PolygonShape& polygon, AxisBoxRay& box) {
             described.yEdges_[yCount++] = edge;
         }
     }
+    // And those two face opposite ways: one bounds the box below, the other above.
+    const auto span = [](const Pair& edges, Span& bounds) {
+        if (edges[0].sign == edges[1].sign) return false;
+        const bool firstIsLower = edges[0].sign < 0.0f;
+        bounds = {firstIsLower ? edges[0].offset : edges[1].offset, firstIsLower ? edges[1].offset : edges[0].offset};
+        return true;
+    };
+    if (!span(described.xEdges_, described.xSpan_) || !span(described.yEdges_, described.ySpan_)) return false;
     box = described;
     return true;
 }

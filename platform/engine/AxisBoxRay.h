@@ -29,8 +29,8 @@ public:
     QUILLORUN_AXIS_BOX_INLINE bool Cast(b2Vec2 p1, b2Vec2 p2, float maxFraction, b2RayCastOutput& output) const {
         const b2Vec2 d = p2 - p1;
         // Nearly every ray runs along an axis (a body's probes).
-        if (d.x == 0.0f) return CastAlong(p1.y, d.y, p1.x, yEdges_, xEdges_, maxFraction, output);
-        if (d.y == 0.0f) return CastAlong(p1.x, d.x, p1.y, xEdges_, yEdges_, maxFraction, output);
+        if (d.x == 0.0f) return CastAlong(p1.y, d.y, p1.x, yEdges_, xSpan_, maxFraction, output);
+        if (d.y == 0.0f) return CastAlong(p1.x, d.x, p1.y, xEdges_, ySpan_, maxFraction, output);
         Clip clip{maxFraction};
         for (const Edge& edge : edges_) {
             if (!clip.By(edge, edge.alongY ? p1.y : p1.x, edge.alongY ? d.y : d.x)) return false;
@@ -48,6 +48,11 @@ private:
         b2Vec2 normal{0.0f, 0.0f};
     };
     using Pair = std::array<Edge, 2>;
+    // The box's extent on one axis: the offsets of its two edges there.
+    struct Span {
+        float lower = 0.0f;
+        float upper = 0.0f;
+    };
 
     // The segment as the edges have clipped it so far.
     struct Clip {
@@ -79,14 +84,14 @@ private:
     };
 
     // A segment along one axis. The two edges beside it face across it: their denominators
-    // are zero, and they only tell whether it runs outside them. Of the two it crosses, one
-    // may let it in and the other out, each tested against the untouched start or end of the
-    // segment whatever the order, so the polygon's order gives nothing to keep.
-    QUILLORUN_AXIS_BOX_INLINE static bool CastAlong(float start, float delta, float across, const Pair& crossed, const Pair& beside,
-                          float maxFraction, b2RayCastOutput& output) {
-        for (const Edge& edge : beside) {
-            if (edge.sign * (edge.offset - across) < 0.0f) return false;
-        }
+    // are zero, and they only tell whether it runs outside them (whether the edge's signed
+    // distance, sign * (offset - across), is below zero, which is the offset lying on the wrong
+    // side of the segment's line). Of the two it crosses, one may let it in and the other out,
+    // each tested against the untouched start or end of the segment whatever the order, so the
+    // polygon's order gives nothing to keep.
+    QUILLORUN_AXIS_BOX_INLINE static bool CastAlong(float start, float delta, float across, const Pair& crossed,
+                                                    const Span& beside, float maxFraction, b2RayCastOutput& output) {
+        if (beside.upper < across || beside.lower > across) return false;
         Clip clip{maxFraction};
         for (const Edge& edge : crossed) {
             if (!clip.By(edge, start, delta)) return false;
@@ -97,6 +102,8 @@ private:
     std::array<Edge, 4> edges_{};  // in the polygon's order
     Pair xEdges_{};                // the two whose normals lie on the x axis, in that order
     Pair yEdges_{};
+    Span xSpan_{};
+    Span ySpan_{};
 };
 
 }  // namespace engine

@@ -1490,9 +1490,8 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
 // Whether a ray inside the area may find a static piece: one on the mask, not the caster's,
 // with a box meeting the area (a hit point lies in its piece's box). An area over more cells
 // than one ray asks the grid for says yes: its rays might walk the tree, which is brought up
-// to date only by a ray that does.
-// Inlined into MayHitInArea: about half the questions (those looking for the hero) end at the
-// layers, before the grid is looked at.
+// to date only by a ray that does. Inlined into MayHitInArea: about half the questions (those
+// looking for the hero) end at the layers, before the grid is looked at.
 bool Physics2D::World::StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster) {
     if (staticProxyCount == 0) return false;
     RefreshStaticGrid();

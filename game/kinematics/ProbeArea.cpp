@@ -24,9 +24,9 @@ std::optional<ProbeArea> ProbeArea::Of(engine::Vector2 position, const std::vect
     // that is not finite, about which Physics2D answers yes without asking anything.
     engine::Vector2 lowest = offsets.front();
     engine::Vector2 highest = lowest;
-    for (const engine::Vector2& offset : offsets) {
-        lowest = {std::min(lowest.x, offset.x), std::min(lowest.y, offset.y)};
-        highest = {std::max(highest.x, offset.x), std::max(highest.y, offset.y)};
+    for (auto offset = offsets.begin() + 1; offset != offsets.end(); ++offset) {
+        lowest = {std::min(lowest.x, offset->x), std::min(lowest.y, offset->y)};
+        highest = {std::max(highest.x, offset->x), std::max(highest.y, offset->y)};
     }
     const engine::Vector2 reach = along.unit * std::min(distance, kLongestRay);
     engine::Vector2 low = position + lowest;

@@ -19,6 +19,13 @@
 #define QUILLORUN_GRID_INLINE inline
 #endif
 
+// GCC and Clang work on four floats at once (SSE, NEON) through their vector types.
+#if defined(__GNUC__) || defined(__clang__)
+#define QUILLORUN_GRID_LANES 1
+#else
+#define QUILLORUN_GRID_LANES 0
+#endif
+
 namespace engine {
 
 class BoxGrid final {
@@ -54,11 +61,37 @@ public:
         }
     };
     QUILLORUN_GRID_INLINE Cells Cover(Vector2 lower, Vector2 upper) const {
+#if QUILLORUN_GRID_LANES
         if (columns_ == 0) return {};
-        // Most queries are rays along an axis: one of the two ranges is a single cell.
-        const int x0 = Column(lower.x);
-        const int y0 = Row(lower.y);
-        return {x0, upper.x == lower.x ? x0 : Column(upper.x), y0, upper.y == lower.y ? y0 : Row(upper.y)};
+        // The four coordinates side by side, each through the steps of Column and Row: one
+        // pass instead of four, asked by every ray and area question.
+        const Lanes scaled = (Lanes{lower.x, upper.x, lower.y, upper.y} - originLanes_) * inverseLanes_;
+        const Lanes zero{};
+        const Lanes low = scaled > zero ? scaled : zero;            // std::max(0, scaled): NaN to 0
+        const Lanes clamped = lastLanes_ < low ? lastLanes_ : low;  // std::min(low, last)
+        const IntLanes cells = __builtin_convertvector(clamped, IntLanes);
+        return {cells[0], cells[1], cells[2], cells[3]};
+#else
+        return CoverEach(lower, upper);
+#endif
+    }
+    // The same, one coordinate at a time.
+    Cells CoverEach(Vector2 lower, Vector2 upper) const {
+        if (columns_ == 0) return {};
+        return {Column(lower.x), Column(upper.x), Row(lower.y), Row(upper.y)};
+    }
+
+    // Cover of a query at height 0 in a grid of one row (every box it was built from lies at
+    // height 0, so the row is always the first): the same cells without working the row out.
+    QUILLORUN_GRID_INLINE Cells CoverColumns(float lower, float upper) const {
+#if QUILLORUN_GRID_LANES
+        // Cover's one pass costs less than the two columns on their own.
+        return Cover({lower, 0.0f}, {upper, 0.0f});
+#else
+        if (columns_ == 0) return {};
+        const int x0 = Column(lower);
+        return {x0, upper == lower ? x0 : Column(upper), 0, 0};
+#endif
     }
 
     // Calls visit(index) for every box that may meet a query box covering these cells: all
@@ -105,6 +138,14 @@ private:
         return static_cast<int>(std::min(std::max(0.0f, scaled), last));
     }
 
+#if QUILLORUN_GRID_LANES
+    // What Column and Row work with, laid out as Cover's lanes: x, x, y, y.
+    using Lanes = float __attribute__((vector_size(16)));
+    using IntLanes = std::int32_t __attribute__((vector_size(16)));
+    Lanes originLanes_{};
+    Lanes inverseLanes_{};
+    Lanes lastLanes_{};
+#endif
     Vector2 origin_{};
     float cellSize_ = kDefaultCellSize;
     float inverseCell_ = 1.0f / kDefaultCellSize;

@@ -482,12 +482,18 @@ struct Physics2D::World final : b2ContactFilter {
             if ((LayerMask::Of(layer).value & boxLayers) != 0) boxesCurrent = false;
         }
 
-        bool MayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
+        // Asked by every ray and area question, and nearly always answered by the first tests:
+        // inlined into them, with the walk of the boxes left out of line.
+        QUILLORUN_INLINE bool MayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask) {
             if (!sorted) Sort();
             const std::uint32_t asked = layers & mask.value;
             if (asked == 0) return false;
             if (!boxesCurrent || asked != boxLayers) RebuildBoxes(asked);
-            return b2TestOverlap(around, segment) && AnyNear(segment, caster);
+            if (!b2TestOverlap(around, segment)) return false;
+            if (boxes.size() <= kMostWalked) return AnyWalked(segment, caster);
+            // Most questions end at the heights of the one column they lie in.
+            const BoxGrid::Cells cells = grid.CoverColumns(segment.lowerBound.x, segment.upperBound.x);
+            return AnySpanMeets(cells, segment) && AnyInGrid(cells, segment, caster);
         }
 
         // Past a handful of boxes, a grid of them answers instead of walking them all. It has
@@ -512,17 +518,16 @@ struct Physics2D::World final : b2ContactFilter {
             QUILLORUN_INLINE bool operator()(std::uint32_t index) const { return meets(boxes[index]); }
         };
 
-        bool AnyNear(const b2AABB& segment, const GameObject* caster) const {
+        QUILLORUN_OUT_OF_LINE bool AnyWalked(const b2AABB& segment, const GameObject* caster) const {
             const Meets meets{segment, caster};
-            if (boxes.size() <= kMostWalked) {
-                for (const NearBox& near : boxes) {
-                    if (meets(near)) return true;
-                }
-                return false;
+            for (const NearBox& near : boxes) {
+                if (meets(near)) return true;
             }
-            const BoxGrid::Cells cells = grid.Cover({segment.lowerBound.x, 0.0f}, {segment.upperBound.x, 0.0f});
-            if (!AnySpanMeets(cells, segment)) return false;
-            return grid.AnyNear(cells, MeetsIndexed{boxes, meets});
+            return false;
+        }
+        QUILLORUN_OUT_OF_LINE bool AnyInGrid(const BoxGrid::Cells& cells, const b2AABB& segment,
+                                             const GameObject* caster) const {
+            return grid.AnyNear(cells, MeetsIndexed{boxes, Meets{segment, caster}});
         }
 
         // The heights each column's boxes reach, for a grid without rows: a body's probes
@@ -533,7 +538,7 @@ struct Physics2D::World final : b2ContactFilter {
             float upper;
         };
         std::vector<Span> spans;  // by column; empty when some box is not finite
-        bool AnySpanMeets(const BoxGrid::Cells& cells, const b2AABB& segment) const {
+        QUILLORUN_INLINE bool AnySpanMeets(const BoxGrid::Cells& cells, const b2AABB& segment) const {
             if (spans.empty()) return true;
             for (int column = cells.x0; column <= cells.x1; ++column) {
                 const Span& span = spans[static_cast<std::size_t>(column)];
@@ -652,8 +657,9 @@ struct Physics2D::World final : b2ContactFilter {
         allInBox2D.Moved(layer);
         if (collider.countedSolid_) solidsInBox2D.Moved(layer);
     }
-    // Whether Box2D may hold what a ray looks for near its segment.
-    bool Box2DMayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask, bool hitTriggers) {
+    // Whether Box2D may hold what a ray looks for near its segment. Inlined into every ray and
+    // area question: the call and what it has to keep around it cost more than the usual answer.
+    QUILLORUN_INLINE bool Box2DMayHit(const b2AABB& segment, const GameObject* caster, LayerMask mask, bool hitTriggers) {
         return (hitTriggers ? allInBox2D : solidsInBox2D).MayHit(segment, caster, mask);
     }
 
@@ -765,7 +771,8 @@ struct Physics2D::World final : b2ContactFilter {
     QUILLORUN_RARELY Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster,
                                               bool includeTriggers);
     void CastStatic(StaticClosestHit& ray);
-    bool StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster);
+    QUILLORUN_INLINE bool StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster);
+    QUILLORUN_OUT_OF_LINE bool StaticMayHitInGrid(const b2AABB& area, LayerMask mask, const GameObject* caster) const;
     QUILLORUN_RARELY void CastStaticTree(StaticClosestHit& ray);
     QUILLORUN_RARELY bool CastBox2D(b2Vec2 from, b2Vec2 end, LayerMask mask, const GameObject* caster, bool hitTriggers,
                                     RaycastHit2D& hit);
@@ -1713,11 +1720,16 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
 // Whether a ray inside the area may find a static piece: one on the mask, not the caster's,
 // with a box meeting the area (a hit point lies in its piece's box). An area over more cells
 // than one ray asks the grid for says yes: its rays might walk the tree, which is brought up
-// to date only by a ray that does.
+// to date only by a ray that does. Inlined into MayHitInArea: about half the questions (those
+// looking for the hero) end at the layers, before the grid is looked at.
 bool Physics2D::World::StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster) {
     if (staticProxyCount == 0) return false;
     RefreshStaticGrid();
     if ((gridLayers & mask.value) == 0) return false;
+    return StaticMayHitInGrid(area, mask, caster);
+}
+
+bool Physics2D::World::StaticMayHitInGrid(const b2AABB& area, LayerMask mask, const GameObject* caster) const {
     const BoxGrid::Cells cells = staticGrid.Cover(FromB2(area.lowerBound), FromB2(area.upperBound));
     if (cells.count() > kMostGridCellsPerRay) return true;
     return staticGrid.AnyNear(cells, [&](std::uint32_t index) {
@@ -1786,8 +1798,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         }
     }
     if (level.piece == nullptr) return {};
-    return {level.piece->collider, FromB2(from + level.fraction * (to - from)), FromB2(level.normal),
-            level.fraction * distance, level.fraction};
+    // With a static hit the ray was shortened to end at it.
+    return {level.piece->collider, FromB2(end), FromB2(level.normal), level.fraction * distance, level.fraction};
 }
 
 // A ray is laid out from its unit direction, and Box2D is given a shortened copy of it: its

@@ -28,9 +28,9 @@ struct Segment {
     float maxFraction = 1.0f;
 };
 
-// Rays of every kind against a box: along each axis through, onto and beside each edge and
-// corner, from inside, from outside going away, diagonal, of no length, cut short before the
-// box and ending on it.
+// Rays of every kind against a box (those along an axis take a way of their own): along each
+// axis through, onto and beside each edge and corner, from inside, from outside going away,
+// diagonal, of no length, cut short before the box and ending on it.
 std::vector<Segment> RaysAround(const b2PolygonShape& polygon) {
     b2AABB box;
     polygon.ComputeAABB(&box, Identity(), 0);
@@ -40,7 +40,10 @@ std::vector<Segment> RaysAround(const b2PolygonShape& polygon) {
     const float ys[] = {box.lowerBound.y - 0.3f, box.lowerBound.y, box.lowerBound.y + 0.01f,
                         0.5f * (box.lowerBound.y + box.upperBound.y), box.upperBound.y - 0.01f, box.upperBound.y,
                         box.upperBound.y + 0.3f};
-    const b2Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.3f}, {-0.2f, -0.9f}, {0, 0}};
+    // Along the axes (with zeros of both signs), a hair off them, diagonal and of no length.
+    const b2Vec2 directions[] = {{1, 0},     {-1, 0},         {0, 1},         {0, -1},        {-0.0f, 1},
+                                 {1, -0.0f}, {1e-7f, -1},     {-1, 1e-7f},    {0.7f, 0.3f},   {-0.2f, -0.9f},
+                                 {0, 0}};
     const float lengths[] = {0.05f, 0.3f, 0.31f, 1.0f, 5.0f};
     std::vector<Segment> rays;
     for (const float x : xs) {

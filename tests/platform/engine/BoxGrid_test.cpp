@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 #include <vector>
 
 using engine::BoxGrid;
@@ -132,6 +133,66 @@ TEST(BoxGrid, OddContentIsKeptOrBoundedNotLost) {
     wide.Build({{{0, 0}, {1, 1}}, {{1e6f, 1e6f}, {1e6f + 1, 1e6f + 1}}});
     EXPECT_GT(wide.cellSize(), BoxGrid::kDefaultCellSize);
     EXPECT_LE(wide.Cover({0, 0}, {1e6f + 1, 1e6f + 1}).count(), BoxGrid::kMostCells);
+}
+
+// A grid built from boxes at height 0 has one row: CoverColumns gives what Cover gives for the
+// same query at height 0, wherever it lies (beyond the edges, reversed, not finite).
+TEST(BoxGrid, CoverColumnsOfOneRowIsCoverAtHeightZero) {
+    const std::vector<std::vector<BoxGrid::Box>> grids = {
+        {},
+        {{{0, 0}, {1, 0}}, {{3.3f, 0}, {9.1f, 0}}, {{-2, 0}, {-1.5f, 0}}},
+        {{{0, 0}, {500, 0}}, {{1e6f, 0}, {1e6f + 1, 0}}},  // wider than a box may be, and far apart
+        {{{0, 0}, {1, 0}}, {{-INFINITY, 0}, {NAN, 0}}},
+    };
+    const std::pair<float, float> queries[] = {{0.5f, 0.5f}, {0.2f, 4.0f}, {4.0f, 0.2f}, {-50, -40},
+                                               {2e6f, 3e6f}, {-INFINITY, INFINITY}, {NAN, 1.0f}, {1.0f, NAN}};
+    for (const auto& boxes : grids) {
+        BoxGrid grid;
+        grid.Build(boxes);
+        for (const auto& [lower, upper] : queries) {
+            const BoxGrid::Cells expected = grid.Cover({lower, 0}, {upper, 0});
+            const BoxGrid::Cells got = grid.CoverColumns(lower, upper);
+            EXPECT_EQ(got.x0, expected.x0) << boxes.size() << " boxes, " << lower << " to " << upper;
+            EXPECT_EQ(got.x1, expected.x1) << boxes.size() << " boxes, " << lower << " to " << upper;
+            EXPECT_EQ(got.y0, expected.y0) << boxes.size() << " boxes, " << lower << " to " << upper;
+            EXPECT_EQ(got.y1, expected.y1) << boxes.size() << " boxes, " << lower << " to " << upper;
+        }
+    }
+}
+
+// Cover works the four coordinates out side by side; CoverEach one at a time, as Column and
+// Row do. They agree on every query: inside, on cell edges, beyond the grid, reversed, of
+// zeros of both signs and not finite.
+TEST(BoxGrid, CoverAgreesWithCoverEach) {
+    const std::vector<std::vector<BoxGrid::Box>> grids = {
+        {},
+        {{{0, 0}, {1, 1}}, {{3.3f, -2}, {9.1f, 0.56f}}, {{-2, 5}, {-1.5f, 7}}},
+        {{{0, 0}, {1, 1}}, {{1e6f, 1e6f}, {1e6f + 1, 1e6f + 1}}},  // cells grown past the default
+        {{{0, 0}, {1, 1}}, {{-INFINITY, 0}, {NAN, 1}}},
+    };
+    const float cell = BoxGrid::kDefaultCellSize;
+    const BoxGrid::Box queries[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.2f}},   {{0.2f, 0.3f}, {4.0f, 6.5f}},        {{cell, 2 * cell}, {3 * cell, 4 * cell}},
+        {{4.0f, 1.0f}, {0.2f, -1.0f}},  {{-50, -40}, {-45, -41}},            {{2e6f, 3e6f}, {4e6f, 5e6f}},
+        {{-0.0f, -0.0f}, {0.0f, 0.0f}}, {{-INFINITY, -INFINITY}, {INFINITY, INFINITY}},
+        {{NAN, 1.0f}, {1.0f, NAN}},     {{9.1f, 0.56f}, {9.1f + cell, 0.56f + cell}},
+    };
+    for (const auto& boxes : grids) {
+        BoxGrid grid;
+        grid.Build(boxes);
+        for (const BoxGrid::Box& query : queries) {
+            const BoxGrid::Cells expected = grid.CoverEach(query.lower, query.upper);
+            const BoxGrid::Cells got = grid.Cover(query.lower, query.upper);
+            const auto where = [&] {
+                return ::testing::Message() << boxes.size() << " boxes, " << query.lower.x << "," << query.lower.y
+                                            << " to " << query.upper.x << "," << query.upper.y;
+            };
+            EXPECT_EQ(got.x0, expected.x0) << where();
+            EXPECT_EQ(got.x1, expected.x1) << where();
+            EXPECT_EQ(got.y0, expected.y0) << where();
+            EXPECT_EQ(got.y1, expected.y1) << where();
+        }
+    }
 }
 
 }  // namespace

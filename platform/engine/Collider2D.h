@@ -87,6 +87,13 @@ private:
     Vector2 candidatesLower_{};
     Vector2 candidatesUpper_{};
     std::uint32_t candidatesGeneration_ = 0;
+    // The core of its one box along the axes where its body is, worked out once per contact
+    // update for all the pairs it is in (`coreStamp_` names the update; `coreAxis_` false: the
+    // body is turned, and the box is not along the axes in the world).
+    std::uint64_t coreStamp_ = 0;
+    bool coreAxis_ = false;
+    Vector2 coreLower_{};
+    Vector2 coreUpper_{};
     // How far a trigger may slide from where its pairs with static solids were last worked out
     // before any of them could change: its body's position then, and the least and most
     // displacement from there, good while the index is as it was (a walker on a long floor

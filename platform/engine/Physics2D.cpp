@@ -251,6 +251,26 @@ struct Physics2D::World final : b2ContactFilter {
     // What b2World::Step does with a step of no time (find new pairs, then update every pair
     // with a body awake), with the sensor test worked out directly for boxes along the axes.
     void CollideSensors();
+    std::uint64_t collideStamp = 0;  // counts the contact updates
+    // The core box of a fixture's box along the axes where its body is now, as PlacedCoreBox
+    // gives it; false when the body is turned. A body of one fixture keeps it for the rest of
+    // the update: a walker among others is in several pairs.
+    bool CoreOf(b2Fixture& fixture, const b2PolygonShape& box, CoreBox& core) const {
+        const b2Body& body = *fixture.GetBody();
+        if (fixture.GetNext() != nullptr || body.GetFixtureList() != &fixture) {
+            return PlacedCoreBox(box, body.GetTransform(), core);
+        }
+        Collider2D& collider = *ColliderOf(&fixture);
+        if (collider.coreStamp_ != collideStamp) {
+            collider.coreStamp_ = collideStamp;
+            CoreBox placed{};
+            collider.coreAxis_ = PlacedCoreBox(box, body.GetTransform(), placed);
+            collider.coreLower_ = FromB2(placed.lower);
+            collider.coreUpper_ = FromB2(placed.upper);
+        }
+        core = {ToB2(collider.coreLower_), ToB2(collider.coreUpper_)};
+        return collider.coreAxis_;
+    }
     // Ends a contact that touched and lets Box2D destroy it.
     void DropContact(b2ContactManager& manager, b2Contact& contact) {
         if (ContactTouches(contact)) {
@@ -1057,6 +1077,7 @@ void Physics2D::World::CollideSensors() {
     auto& manager = const_cast<b2ContactManager&>(box2d.GetContactManager());
     manager.FindNewContacts();
     const bool refilter = std::exchange(refilterAll, false);
+    ++collideStamp;  // bodies stand still until it is over: their core boxes are kept
     for (b2Contact* contact = box2d.GetContactList(); contact != nullptr;) {
         b2Contact* next = contact->GetNext();
         b2Fixture* fixtureA = contact->GetFixtureA();
@@ -1075,9 +1096,18 @@ void Physics2D::World::CollideSensors() {
                 // Every pair is a sensor's: the filter refuses the others.
                 const b2PolygonShape* boxA = AxisBoxOf(*fixtureA);
                 const b2PolygonShape* boxB = AxisBoxOf(*fixtureB);
+                CoreBox coreA;
+                CoreBox coreB;
+                // BoxesOverlap, with the core boxes kept for the update.
+                BoxVerdict verdict = BoxVerdict::Unsure;
+                if (boxA != nullptr && boxB != nullptr && CoreOf(*fixtureA, *boxA, coreA) &&
+                    CoreOf(*fixtureB, *boxB, coreB)) {
+                    verdict = AxisBoxesOverlap(coreA, boxA->m_radius, coreB, boxB->m_radius);
+                }
                 const bool overlap =
-                    boxA != nullptr && boxB != nullptr
-                        ? BoxesOverlap(*boxA, bodyA->GetTransform(), *boxB, bodyB->GetTransform())
+                    verdict != BoxVerdict::Unsure ? verdict == BoxVerdict::Overlap
+                    : boxA != nullptr && boxB != nullptr
+                        ? b2TestOverlap(boxA, 0, boxB, 0, bodyA->GetTransform(), bodyB->GetTransform())
                         : ShapesOverlap(*fixtureA->GetShape(), childA, bodyA->GetTransform(), *fixtureB->GetShape(),
                                         childB, bodyB->GetTransform());
                 if (overlap != ContactTouches(*contact)) {

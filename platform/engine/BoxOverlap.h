@@ -85,6 +85,20 @@ inline bool BoxesOverlap(const b2PolygonShape& a, const b2Transform& xfA, const 
     return b2TestOverlap(&a, 0, &b, 0, xfA, xfB);
 }
 
+// b2PolygonShape::ComputeAABB, inline, with the same sums: a moved body's boxes are worked out
+// at every step, and the virtual call into Box2D costs as much as the sums.
+inline b2AABB PolygonBounds(const b2PolygonShape& polygon, const b2Transform& xf) {
+    b2Vec2 lower = b2Mul(xf, polygon.m_vertices[0]);
+    b2Vec2 upper = lower;
+    for (int32 i = 1; i < polygon.m_count; ++i) {
+        const b2Vec2 v = b2Mul(xf, polygon.m_vertices[i]);
+        lower = b2Min(lower, v);
+        upper = b2Max(upper, v);
+    }
+    const b2Vec2 r(polygon.m_radius, polygon.m_radius);
+    return {lower - r, upper + r};
+}
+
 // b2TestOverlap's answer for two children of shapes, the boxes along the axes worked out directly.
 bool ShapesOverlap(const b2Shape& a, int32 childA, const b2Transform& xfA, const b2Shape& b, int32 childB,
                    const b2Transform& xfB);

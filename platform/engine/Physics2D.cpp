@@ -336,7 +336,11 @@ struct Physics2D::World final : b2ContactFilter {
             for (int32 child = 0; child < ChildCountOf(*fixture); ++child) {
                 b2FixtureProxy& proxy = ProxyRecordOf(*fixture, child);
                 b2AABB box;
-                fixture->GetShape()->ComputeAABB(&box, pose, proxy.childIndex);
+                if (fixture->GetType() == b2Shape::e_polygon) {
+                    box = PolygonBounds(*static_cast<const b2PolygonShape*>(fixture->GetShape()), pose);
+                } else {
+                    fixture->GetShape()->ComputeAABB(&box, pose, proxy.childIndex);
+                }
                 proxy.aabb.Combine(box, box);
                 MoveProxy(broadPhase, proxy.proxyId, proxy.aabb, box.GetCenter() - box.GetCenter());
             }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,3 +140,30 @@ TEST(BoxOverlapTest, OnlyUnturnedAxisBoxesTakeTheDirectTest) {
 }
 
 }  // namespace
+
+// Moved bodies' boxes are worked out inline: to the bit what Box2D works out, for boxes and
+// other polygons, turned or not, near the origin and far from it.
+TEST(BoxOverlapTest, PolygonBoundsAreBox2DsOwn) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    for (int i = 0; i < 5000; ++i) {
+        b2PolygonShape polygon;
+        if (i % 2 == 0) {
+            polygon.SetAsBox(0.1f + std::fabs(unit(random)), 0.1f + std::fabs(unit(random)));
+        } else {
+            b2Vec2 points[6];
+            for (b2Vec2& point : points) point.Set(unit(random), unit(random));
+            polygon.Set(points, 6);
+        }
+        const float reach = i % 3 == 0 ? 1.0f : 300.0f;
+        const float angle = i % 4 == 0 ? 0.0f : 3.2f * unit(random);
+        const b2Transform xf(b2Vec2(reach * unit(random), reach * unit(random)), b2Rot(angle));
+        b2AABB expected;
+        polygon.ComputeAABB(&expected, xf, 0);
+        const b2AABB bounds = engine::PolygonBounds(polygon, xf);
+        ASSERT_EQ(bounds.lowerBound.x, expected.lowerBound.x) << i;
+        ASSERT_EQ(bounds.lowerBound.y, expected.lowerBound.y) << i;
+        ASSERT_EQ(bounds.upperBound.x, expected.upperBound.x) << i;
+        ASSERT_EQ(bounds.upperBound.y, expected.upperBound.y) << i;
+    }
+}

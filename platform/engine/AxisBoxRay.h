@@ -38,6 +38,11 @@ public:
         return clip.Report(output);
     }
 
+    // The x extent a ray along the y axis must start within to meet the box (CastAlong's
+    // test across it, bounds included).
+    float lowestX() const { return xSpan_.lower; }
+    float highestX() const { return xSpan_.upper; }
+
 private:
     // One edge: the axis its normal lies on, the normal's sign there, the edge's coordinate on
     // that axis, and the normal itself.

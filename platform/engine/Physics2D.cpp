@@ -795,6 +795,36 @@ struct Physics2D::World final : b2ContactFilter {
     QUILLORUN_RARELY Collider2D* FirstHolding(b2Vec2 point, LayerMask mask, const GameObject* caster,
                                               bool includeTriggers);
     void CastStatic(StaticClosestHit& ray);
+    // CastStatic for a ray along the y axis, answered from what the caster's same ray (the same
+    // mask, start and end heights) found before when it starts where that answer still holds.
+    void CastStaticUpright(StaticClosestHit& ray, const GameObject& caster);
+
+    // A body's probes are the same rays frame after frame, shifted sideways as it walks: what
+    // the static index answered is kept with the x range of starts over which no other piece
+    // comes into the ray's column and the piece it met (if any) still lies under all of it.
+    struct UprightRay {
+        std::uint32_t generation = 0;  // of the static index; 0: empty
+        std::uint32_t mask = 0;
+        std::uint32_t fromY = 0;  // the bits of the start and end heights
+        std::uint32_t toY = 0;
+        float lowestX = 0.0f;  // starts from here to there, both included, give the same answer
+        float highestX = 0.0f;
+        const StaticPiece* piece = nullptr;
+        std::uint32_t serial = 0;
+        b2Vec2 normal{0.0f, 0.0f};
+        float fraction = 1.0f;
+    };
+    struct UprightRays {
+        std::array<UprightRay, 4> rays{};  // a body casts two or three such probes
+        std::uint32_t next = 0;            // the one to replace
+    };
+    std::vector<UprightRays> uprightRays;
+    PairIndex uprightRaysOf;  // by the caster's handle
+    // Past this many casters kept, all are dropped (pooled and destroyed objects leave theirs).
+    static constexpr std::size_t kMostUprightCasters = 4096;
+    // How far sideways a kept answer may reach: the pieces within are looked up when it is kept.
+    static constexpr float kUprightReach = 0.56f;
+    void RememberUpright(const StaticClosestHit& ray, UprightRays& kept);
     QUILLORUN_INLINE bool StaticMayHit(const b2AABB& area, LayerMask mask, const GameObject* caster);
     QUILLORUN_OUT_OF_LINE bool StaticMayHitInGrid(const b2AABB& area, LayerMask mask, const GameObject* caster) const;
     QUILLORUN_RARELY void CastStaticTree(StaticClosestHit& ray);
@@ -1751,6 +1781,78 @@ void Physics2D::World::CastStatic(StaticClosestHit& ray) {
     CastStaticTree(ray);
 }
 
+void Physics2D::World::CastStaticUpright(StaticClosestHit& ray, const GameObject& caster) {
+    if (staticProxyCount == 0) return;
+    RefreshStaticGrid();
+    if ((gridLayers & ray.mask.value) == 0) return;
+    const std::uint64_t key = caster.handle().key();
+    const std::size_t* slot = uprightRaysOf.Find(key);
+    if (slot == nullptr) {
+        if (uprightRays.size() >= kMostUprightCasters) {
+            uprightRays.clear();
+            uprightRaysOf = PairIndex{};
+        }
+        uprightRaysOf.Set(key, uprightRays.size());
+        uprightRays.emplace_back();
+        slot = uprightRaysOf.Find(key);
+    }
+    UprightRays& kept = uprightRays[*slot];
+    const std::uint32_t fromY = std::bit_cast<std::uint32_t>(ray.from.y);
+    const std::uint32_t toY = std::bit_cast<std::uint32_t>(ray.to.y);
+    for (const UprightRay& known : kept.rays) {
+        if (known.generation == staticGeneration && known.mask == ray.mask.value && known.fromY == fromY &&
+            known.toY == toY && known.lowestX <= ray.from.x && ray.from.x <= known.highestX) {
+            ray.piece = known.piece;
+            ray.serial = known.serial;
+            ray.normal = known.normal;
+            ray.fraction = known.fraction;
+            return;
+        }
+    }
+    CastStatic(ray);
+    RememberUpright(ray, kept);
+}
+
+void Physics2D::World::RememberUpright(const StaticClosestHit& ray, UprightRays& kept) {
+    const float x = ray.from.x;
+    const float lowY = ray.segment.lowerBound.y;
+    const float highY = ray.segment.upperBound.y;
+    float lowest = x - kUprightReach;
+    float highest = x + kUprightReach;
+    if (!(lowest <= x && x <= highest)) return;  // not a number, or too far out to move by that
+    const BoxGrid::Cells cells = staticGrid.Cover({lowest, lowY}, {highest, highY});
+    // The answer came from the grid: a longer ray walked the tree, and is left to it.
+    if (staticGrid.Cover({x, lowY}, {x, highY}).count() > kMostGridCellsPerRay) return;
+    if (ray.piece != nullptr) {
+        // Met at any start across its extent, at the same height: the cast only reads the
+        // start's height there. Pieces of several parts also ask whether the start is inside.
+        if (!ray.piece->isAxisBox || ray.piece->siblings != nullptr) return;
+        lowest = std::max(lowest, ray.piece->axisBox.lowestX());
+        highest = std::min(highest, ray.piece->axisBox.highestX());
+    }
+    bool usable = true;
+    staticGrid.ForEachNear(cells, [&](std::uint32_t index) {
+        const GridPiece& entry = gridPieces[index];
+        const PieceHead& head = entry.head;
+        if (entry.piece == ray.piece || head.owner == ray.caster || (head.layerBit & ray.mask.value) == 0) return;
+        // Another piece is passed over while the ray's box misses its own, as it does now
+        // along the height, or sideways while the start stays clear of it.
+        if (lowY - head.box.upperBound.y > 0.0f || head.box.lowerBound.y - highY > 0.0f) return;
+        if (head.box.upperBound.x < x) {
+            lowest = std::max(lowest, std::nextafter(head.box.upperBound.x, INFINITY));
+        } else if (head.box.lowerBound.x > x) {
+            highest = std::min(highest, std::nextafter(head.box.lowerBound.x, -INFINITY));
+        } else {
+            usable = false;  // in the ray's column: its answer there hangs on its shape
+        }
+    });
+    if (!usable || !(lowest <= x && x <= highest)) return;
+    UprightRay& known = kept.rays[kept.next];
+    kept.next = (kept.next + 1) % static_cast<std::uint32_t>(kept.rays.size());
+    known = {staticGeneration, ray.mask.value, std::bit_cast<std::uint32_t>(ray.from.y),
+             std::bit_cast<std::uint32_t>(ray.to.y), lowest, highest, ray.piece, ray.serial, ray.normal, ray.fraction};
+}
+
 // Whether a ray inside the area may find a static piece: one on the mask, not the caster's,
 // with a box meeting the area (a hit point lies in its piece's box). An area over more cells
 // than one ray asks the grid for says yes: its rays might walk the tree, which is brought up
@@ -1817,7 +1919,11 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     // The static index first: its best hit shortens the ray Box2D then casts.
     const b2Vec2 to = ToB2(origin + unit * distance);
     StaticClosestHit level(layerMask, caster, from, to);
-    world.CastStatic(level);
+    if (unit.x == 0.0f && caster != nullptr && !queriesStartInColliders) {
+        world.CastStaticUpright(level, *caster);
+    } else {
+        world.CastStatic(level);
+    }
     const float reach = level.piece != nullptr ? level.fraction : 1.0f;
 
     const b2Vec2 end = from + reach * (to - from);

@@ -807,6 +807,99 @@ TEST_F(PhysicsTest, ATriggerSlidingAmongStaticSolidsMeetsWhatItWouldAmongOthers)
     }
 }
 
+// A body's probes along the y axis are answered from what the same probe met a step before
+// while nothing can have changed in its column. On a long walk among seams, steps, a slope and
+// pieces on other layers, every answer is the one a fresh look at the level gives (the other
+// world's index changes before each of its rays, so it keeps nothing).
+TEST_F(PhysicsTest, ProbesAlongTheYAxisAnswerAsAFreshLookWould) {
+    struct World {
+        Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
+        GameObject* walker = nullptr;
+        GameObject* far = nullptr;
+    };
+    struct Piece {
+        const char* name;
+        Vector3 at;
+        Vector2 size;
+        int layer;
+    };
+    const Piece pieces[] = {{"floor", {-2.0f, -0.5f, 0.0f}, {4.0f, 1.0f}, kGround},
+                            {"floor2", {2.0f, -0.5f, 0.0f}, {4.0f, 1.0f}, kGround},
+                            {"step", {1.0f, 0.25f, 0.0f}, {0.56f, 0.5f}, kGround},
+                            {"post", {-1.0f, 0.6f, 0.0f}, {0.1f, 1.2f}, kGround},
+                            {"coin", {0.5f, 0.9f, 0.0f}, {0.3f, 0.3f}, kItem},
+                            {"shelf", {-0.2f, 1.6f, 0.0f}, {1.5f, 0.2f}, kGround}};
+    World fresh;
+    World kept;
+    for (World* world : {&fresh, &kept}) {
+        Engine& local = world->engine;
+        for (const Piece& piece : pieces) {
+            GameObject& object = local.CreateObject(piece.name);
+            object.SetLayer(piece.layer);
+            object.transform().SetPosition(piece.at);
+            auto& box = object.AddComponent<BoxCollider2D>();
+            box.SetSize(piece.size);
+            box.SetStatic(true);
+        }
+        GameObject& slope = local.CreateObject("slope");
+        slope.SetLayer(kGround);
+        auto& outline = slope.AddComponent<PolygonCollider2D>();
+        outline.SetPoints({{3.0f, 0.0f}, {4.5f, 0.0f}, {4.5f, 1.0f}});
+        outline.SetStatic(true);
+        GameObject& walker = local.CreateObject("walker");
+        walker.SetLayer(kPlayer);
+        walker.AddComponent<BoxCollider2D>().SetTrigger(true);
+        GameObject& farAway = local.CreateObject("far");
+        farAway.SetLayer(kNothing);
+        farAway.transform().SetPosition({500.0f, 0.0f, 0.0f});
+        farAway.AddComponent<BoxCollider2D>().SetStatic(true);
+        world->walker = &walker;
+        world->far = &farAway;
+        local.RunFrame();
+    }
+    struct Probe {
+        Vector2 offset;
+        Vector2 direction;
+        float distance;
+        LayerMask mask;
+    };
+    const Probe probes[] = {{{-0.2f, 0.0f}, {0.0f, -1.0f}, 0.76f, LayerMask::Of(kGround)},
+                            {{0.25f, 0.0f}, {0.0f, -1.0f}, 0.3f, LayerMask::Of(kGround)},
+                            {{0.0f, 0.3f}, {0.0f, 1.0f}, 0.9f, LayerMask::Of(kGround) | LayerMask::Of(kItem)},
+                            {{0.1f, 0.0f}, {0.0f, -1.0f}, 2.0f, LayerMask::Of(kItem)}};
+    const float heights[] = {0.26f, 0.51f, 1.0f, 0.3f};
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_int_distribution<int> kind(0, 19);
+    Vector3 at{-3.0f, heights[0], 0.0f};
+    for (int step = 0; step < 4000; ++step) {
+        const int what = kind(random);
+        if (what == 0) at.y = heights[static_cast<std::size_t>(step) % 4];
+        at.x += what == 1 ? 1.5f * unit(random) : 0.03f * unit(random);
+        at.x = std::clamp(at.x, -4.0f, 5.0f);
+        for (World* world : {&fresh, &kept}) {
+            world->walker->transform().SetPosition(at);
+            world->engine.RunFrame();
+        }
+        for (const Probe& probe : probes) {
+            fresh.far->SetActive(false);  // the index changed: nothing kept holds
+            const Vector2 origin = at.xy() + probe.offset;
+            const auto expected = fresh.engine.physics().Raycast(origin, probe.direction, probe.distance, probe.mask,
+                                                                 fresh.walker);
+            fresh.far->SetActive(true);
+            const auto found =
+                kept.engine.physics().Raycast(origin, probe.direction, probe.distance, probe.mask, kept.walker);
+            ASSERT_EQ(static_cast<bool>(found), static_cast<bool>(expected)) << "step " << step << " " << origin;
+            if (!found) continue;
+            ASSERT_EQ(found.collider->gameObject().name(), expected.collider->gameObject().name()) << step;
+            ASSERT_EQ(found.point, expected.point) << "step " << step << " " << origin;
+            ASSERT_EQ(found.normal, expected.normal) << step;
+            ASSERT_EQ(found.distance, expected.distance) << step;
+            ASSERT_EQ(found.fraction, expected.fraction) << step;
+        }
+    }
+}
+
 // Past a few solids in Box2D on a ray's layers, they are looked up in a grid of their boxes
 // before Box2D is asked: a row of blocks with gaps answers every ray down as laid out, also
 // after one of them moved.

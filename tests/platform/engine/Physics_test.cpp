@@ -43,12 +43,18 @@ struct PhysicsTest : testing::Test {
     Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
 
     GameObject& Box(const std::string& name, Vector3 position, Vector2 size, int layer, bool trigger = false) {
-        GameObject& object = engine.CreateObject(name);
+        return BoxIn(engine, name, position, size, layer, trigger);
+    }
+    // A box collider on an object of its own, in any engine.
+    static GameObject& BoxIn(Engine& local, const std::string& name, Vector3 position, Vector2 size, int layer,
+                             bool trigger = false, bool isStatic = false) {
+        GameObject& object = local.CreateObject(name);
         object.SetLayer(layer);
         object.transform().SetPosition(position);
         auto& box = object.AddComponent<BoxCollider2D>();
         box.SetSize(size);
         box.SetTrigger(trigger);
+        box.SetStatic(isStatic);
         return object;
     }
 
@@ -587,14 +593,7 @@ TEST_F(PhysicsTest, StaticSolidsAnswerRaysOfEveryLengthLikeOthers) {
 TEST_F(PhysicsTest, ARayMeetingTwoStaticSolidsAtOnceNamesTheFirstIndexed) {
     for (const bool leftFirst : {true, false}) {
         Engine local(std::make_unique<engine::VirtualClock>(0.02));
-        auto block = [&](const char* name, Vector3 at) {
-            GameObject& object = local.CreateObject(name);
-            object.SetLayer(kGround);
-            object.transform().SetPosition(at);
-            auto& box = object.AddComponent<BoxCollider2D>();
-            box.SetSize({1, 1});
-            box.SetStatic(true);
-        };
+        auto block = [&](const char* name, Vector3 at) { BoxIn(local, name, at, {1, 1}, kGround, false, true); };
         block(leftFirst ? "left" : "right", {leftFirst ? 0.5f : 1.5f, 0, 0});
         block(leftFirst ? "right" : "left", {leftFirst ? 1.5f : 0.5f, 0, 0});
         block("far above", {0.5f, 40, 0});  // makes the grid tall enough for the long ray to walk the tree
@@ -700,13 +699,7 @@ TEST_F(PhysicsTest, RaysThatSeeTriggersSeeMovedTriggersAtOnce) {
 TEST_F(PhysicsTest, ASlidingColliderIsFoundWhereAFreshOneWouldBe) {
     Engine fresh{std::make_unique<engine::VirtualClock>(0.02)};
     auto place = [](Engine& local, const char* name, Vector3 at, bool trigger) -> GameObject& {
-        GameObject& object = local.CreateObject(name);
-        object.SetLayer(kPlayer);
-        object.transform().SetPosition(at);
-        auto& box = object.AddComponent<BoxCollider2D>();
-        box.SetSize({0.5f, 0.5f});
-        box.SetTrigger(trigger);
-        return object;
+        return BoxIn(local, name, at, {0.5f, 0.5f}, kPlayer, trigger);
     };
     for (Engine* local : {&engine, &fresh}) place(*local, "coin", {1.0f, 0.0f, 0.0f}, true);
     GameObject& walker = place(engine, "walker", {0.0f, 0.0f, 0.0f}, false);
@@ -765,20 +758,10 @@ TEST_F(PhysicsTest, ATriggerSlidingAmongStaticSolidsMeetsWhatItWouldAmongOthers)
     World held;
     for (World* world : {&indexed, &held}) {
         for (const Solid& solid : solids) {
-            GameObject& object = world->engine.CreateObject(solid.name);
-            object.SetLayer(kGround);
-            object.transform().SetPosition(solid.at);
-            auto& box = object.AddComponent<BoxCollider2D>();
-            box.SetSize(solid.size);
-            box.SetStatic(world == &indexed);
+            BoxIn(world->engine, solid.name, solid.at, solid.size, kGround, false, world == &indexed);
         }
-        GameObject& trigger = world->engine.CreateObject("walker");
-        trigger.SetLayer(kPlayer);
         // Resting on the floor as a walker does: its box a skin above the floor's.
-        trigger.transform().SetPosition({-1.0f, 0.26f, 0.0f});
-        auto& box = trigger.AddComponent<BoxCollider2D>();
-        box.SetSize({0.5f, 0.5f});
-        box.SetTrigger(true);
+        GameObject& trigger = BoxIn(world->engine, "walker", {-1.0f, 0.26f, 0.0f}, {0.5f, 0.5f}, kPlayer, true);
         trigger.AddComponent<EventLog>(world->events, "walker").logUpdates = false;
         world->trigger = &trigger;
     }
@@ -833,28 +816,14 @@ TEST_F(PhysicsTest, ProbesAlongTheYAxisAnswerAsAFreshLookWould) {
     World kept;
     for (World* world : {&fresh, &kept}) {
         Engine& local = world->engine;
-        for (const Piece& piece : pieces) {
-            GameObject& object = local.CreateObject(piece.name);
-            object.SetLayer(piece.layer);
-            object.transform().SetPosition(piece.at);
-            auto& box = object.AddComponent<BoxCollider2D>();
-            box.SetSize(piece.size);
-            box.SetStatic(true);
-        }
+        for (const Piece& piece : pieces) BoxIn(local, piece.name, piece.at, piece.size, piece.layer, false, true);
         GameObject& slope = local.CreateObject("slope");
         slope.SetLayer(kGround);
         auto& outline = slope.AddComponent<PolygonCollider2D>();
         outline.SetPoints({{3.0f, 0.0f}, {4.5f, 0.0f}, {4.5f, 1.0f}});
         outline.SetStatic(true);
-        GameObject& walker = local.CreateObject("walker");
-        walker.SetLayer(kPlayer);
-        walker.AddComponent<BoxCollider2D>().SetTrigger(true);
-        GameObject& farAway = local.CreateObject("far");
-        farAway.SetLayer(kNothing);
-        farAway.transform().SetPosition({500.0f, 0.0f, 0.0f});
-        farAway.AddComponent<BoxCollider2D>().SetStatic(true);
-        world->walker = &walker;
-        world->far = &farAway;
+        world->walker = &BoxIn(local, "walker", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f}, kPlayer, true);
+        world->far = &BoxIn(local, "far", {500.0f, 0.0f, 0.0f}, {1.0f, 1.0f}, kNothing, false, true);
         local.RunFrame();
     }
     struct Probe {

@@ -1,5 +1,9 @@
 #include "app/DesktopShell.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserFrame.h"
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
@@ -355,6 +359,9 @@ void DesktopShell::Session::ToggleFullscreen() {
 
 void DesktopShell::Session::Present() {
     if (inBackground_) return;
+#ifdef __EMSCRIPTEN__
+    engine::ReportSceneToPage(engine_.scenes().activeScene().name());
+#endif
     engine::Graphics::Of(engine_).BuildFrame(frame_);
     int width = 0;
     int height = 0;
@@ -370,6 +377,12 @@ void DesktopShell::Session::Present() {
 }
 
 void DesktopShell::Session::Pace(engine::FramePacer::Clock::time_point frameStart) {
+#ifdef __EMSCRIPTEN__
+    // In a page the browser paces: the loop waits for its next drawing of the page.
+    (void)frameStart;
+    engine::WaitForBrowserFrame();
+    return;
+#endif
     // A virtual clock (screenshots, replays) runs as fast as it can: its time is not the wall's.
     if (!engine_.clock().IsReal()) return;
     const auto wait =

@@ -15,6 +15,7 @@
 #include "game/data/TextRules.h"
 #include "platform/engine/Log.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "platform/engine/DecimalText.h"
 
 namespace game {
 namespace {
@@ -67,13 +68,7 @@ std::optional<long long> WholeNumber(const std::string& text) {
     return value;
 }
 
-std::optional<double> Number(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
+std::optional<double> Number(const std::string& text) { return engine::ParseDecimal(text); }
 
 // The value of `key` within [min, max], else (logged) the default.
 template <typename Value, typename Getter>

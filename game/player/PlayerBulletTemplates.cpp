@@ -154,7 +154,7 @@ void PlayerBulletTemplates::Register(engine::Engine& engine) {
         {kEffectIce, &tuning::kIceBurst},
     };
     for (const auto& [path, effect] : effects) {
-        if (!templates.Has(path)) templates.Register(path, [effect](GameObject& root) { BuildEffect(root, *effect); });
+        if (!templates.Has(path)) templates.Register(path, [burst = effect](GameObject& root) { BuildEffect(root, *burst); });
     }
 }
 

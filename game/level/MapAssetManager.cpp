@@ -72,6 +72,11 @@ const std::string* MapAssetManager::LoadMap(std::string_view mapName) {
     return found == dictMap_.end() ? nullptr : &textMaps_[found->second].text;
 }
 
+bool MapAssetManager::Holds(std::string_view mapName) const {
+    return std::any_of(textMaps_.begin(), textMaps_.end(),
+                       [mapName](const TextMap& held) { return KeyOf(held.name) == mapName; });
+}
+
 std::size_t MapAssetManager::ThemeIndexFor(std::string_view mapName) {
     if (!TextRules::Contains(mapName, "_")) return 1;
     const std::string id = TextRules::RemoveAll(mapName, "level");

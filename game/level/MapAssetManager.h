@@ -40,6 +40,8 @@ public:
     // The level text of a map name (exact, case-sensitive), or null. The text stays valid
     // until the next AddTextMap.
     const std::string* LoadMap(std::string_view mapName);
+    // Whether the catalogue holds a level text for the map name (exact, case-sensitive).
+    bool Holds(std::string_view mapName) const;
     // The theme of a map name: the first theme when the name has a "_" and the piece after
     // it (with every "level" removed) is the integer 1 or 3; the second in every other case.
     // Null (logged) when the catalogue lacks that theme.

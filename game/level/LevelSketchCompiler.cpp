@@ -9,18 +9,17 @@
 #include "game/level/LevelFile.h"
 #include "game/level/LevelIds.h"
 #include "game/level/LevelSketch.h"
-#include "game/level/MapAssetManager.h"
 #include "game/level/SketchTiler.h"
 #include "game/level/SolidRectangles.h"
 #include "game/level/TiledMap.h"
 #include "game/level/TiledMapWriter.h"
 #include "game/level/TilesetManager.h"
+#include "game/level/WorldThemes.h"
 
 namespace game {
 namespace {
 
 constexpr int kCell = LevelFile::kCellPixels;
-constexpr const char* kThemeNames[] = {"overworld", "underground"};
 
 // The art the editor shows for object ids above the theme's tiles.
 struct ObjectArt {
@@ -72,6 +71,7 @@ public:
         AddGrids(map);
         AddColliders(map);
         AddPipes(map);
+        AddTheme(map);
         AddArt(map, mapName, options);
         if (!problems_.Empty()) return std::nullopt;
         return map;
@@ -214,8 +214,20 @@ private:
         }
     }
 
+    // A theme named in [level] must be one of the world table's.
+    void AddTheme(TiledMap& map) {
+        if (sketch_.theme.empty()) return;
+        if (!WorldThemes::IsTheme(sketch_.theme)) {
+            std::string known;
+            for (const std::string_view theme : WorldThemes::AllThemes()) known.append(known.empty() ? "" : ", ").append(theme);
+            Problem(sketch_.themeLine, 0, "\"" + sketch_.theme + "\" is not a tile theme; known: " + known);
+            return;
+        }
+        map.themeProperty = sketch_.theme;
+    }
+
     static void AddArt(TiledMap& map, const std::string& mapName, const SketchOptions& options) {
-        const std::string theme = kThemeNames[MapAssetManager::ThemeIndexFor(mapName)];
+        const std::string theme(map.themeProperty.empty() ? WorldThemes::ThemeOf(mapName) : map.themeProperty);
         const TilesetManager tileset = TilesetManager::ForTheme(theme);
         map.themeName = theme;
         for (std::size_t i = 0; i < tileset.listSprite.size(); ++i) {

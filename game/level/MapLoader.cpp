@@ -57,7 +57,7 @@ bool MapLoader::LoadMap(const std::string& name, const LevelFile& level) {
         engine::Log::Error("map ", name, ": this builder already built ", mapName, "; a scene builds one map");
         return false;
     }
-    tilesetManager = mapAssetManager != nullptr ? mapAssetManager->GetTileSetManager(name) : nullptr;
+    tilesetManager = mapAssetManager != nullptr ? mapAssetManager->GetTileSetManager(name, level.theme) : nullptr;
     if (tilesetManager == nullptr) {
         engine::Log::Error("map ", name, ": the catalogue has no tile theme for it; the level is not built");
         return false;

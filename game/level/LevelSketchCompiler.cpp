@@ -28,7 +28,10 @@ struct ObjectArt {
 };
 constexpr ObjectArt kObjectArt[] = {
     {26, "items/coin.svg"},          {36, "blocks/brick.svg"},        {37, "blocks/brick.svg"},
-    {38, "blocks/question_box.svg"}, {39, "blocks/question_box.svg"},
+    {38, "blocks/question_box.svg"}, {39, "blocks/question_box.svg"}, {43, "blocks/question_box.svg"},
+    {44, "blocks/question_box.svg"}, {49, "blocks/brick.svg"},        {51, "blocks/brick.svg"},
+    {52, "items/gift.svg"},          {53, "platforms/platform.svg"},  {54, "hazards/lava_top.svg"},
+    {55, "hazards/lava.svg"},        {56, "hazards/water_top.svg"},   {59, "hazards/water.svg"},
 };
 
 std::string Symbol(char c) {
@@ -150,6 +153,18 @@ private:
         return values;
     }
 
+    // As ValuesOf, with each pit fill's deep value under the first cell of it in a column.
+    std::vector<int> FillValues(const std::vector<const LegendEntry*>& cells) const {
+        std::vector<int> values = ValuesOf(cells);
+        const auto width = static_cast<std::size_t>(width_);
+        for (std::size_t i = width; i < cells.size(); ++i) {
+            if (cells[i] != nullptr && cells[i]->rule == TileRule::Fill && cells[i - width] == cells[i]) {
+                values[i] = cells[i]->deepValue;
+            }
+        }
+        return values;
+    }
+
     void AddGrids(TiledMap& map) {
         const std::vector<const LegendEntry*> mapCells = Resolve(SketchLayer::Map);
         solid_.assign(CellCount(), false);
@@ -160,7 +175,7 @@ private:
             if (!sketch_.Grid(layer)) continue;
             const std::vector<const LegendEntry*> cells = Resolve(layer);
             CheckNotInsideSolid(layer, cells);
-            map.tileLayers.push_back({GridNameInFile(layer), ValuesOf(cells)});
+            map.tileLayers.push_back({GridNameInFile(layer), FillValues(cells)});
         }
     }
 

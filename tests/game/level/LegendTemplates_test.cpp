@@ -155,6 +155,21 @@ TEST_F(FillsAndPlatforms, TouchingLavaOrWaterEndsTheHeroAsAFallDoesShieldOrNot) 
     }
 }
 
+// A fish waiting in a pit of water is drawn behind it, so that it leaps out of the water.
+TEST_F(FillsAndPlatforms, AFishInWaterWaitsBehindIt) {
+    const std::string sketch =
+        "[level]\nname = level1_1\n[map]\n..........\n..........\n..........\n####..####\n####..####\n"
+        "[items]\n..........\n.S........\n..........\n....~~....\n....~~....\n"
+        "[monsters]\n..........\n..........\n..........\n....f.....\n..........\n";
+    ASSERT_TRUE(Play(sketch, "pond.txt", "1_1"));
+    engine::GameObject* water = Placed(MapPlacement::Kind::Object, 4, 3);
+    engine::GameObject* fish = Placed(MapPlacement::Kind::Enemy, 4, 3);
+    ASSERT_NE(water, nullptr);
+    ASSERT_NE(fish, nullptr);
+    ASSERT_NE(water->GetComponent<DeadlyFill>(), nullptr);
+    EXPECT_GT(fish->transform().position().z, water->transform().position().z) << "larger z is further away";
+}
+
 TEST_F(FillsAndPlatforms, TheSidewaysPlatformShuttlesToTheRightAndBack) {
     const std::string sketch =
         "[level]\nname = level1_1\n[map]\n..............\n..............\n..............\n##############\n"

@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LegendCase{"items", '%', 54, "templateLava"}, LegendCase{"items", '~', 56, "templateWater"},
                       LegendCase{"monsters", 'w', 28, "tortoiseFly"},
                       LegendCase{"monsters", 'x', 29, "tortoisePoison"},
-                      // Placeable before, listed so that the table covers every enemy the issue of
-                      // later worlds needs.
+                      // Placeable before; listed so that the table covers every enemy later worlds
+                      // are built with.
                       LegendCase{"monsters", 'd', 14, "dragon"}, LegendCase{"monsters", 'f', 63, "fish"},
                       LegendCase{"monsters", 'p', 21, "plant"}),
     [](const ::testing::TestParamInfo<LegendCase>& param) {

@@ -22,6 +22,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/level/LevelFiles.h"
 #include "game/level/MapAssetManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/StartGameController.h"
@@ -89,6 +90,8 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     }
     // The level files the game scene builds from: declared first, so it outlives the scenes.
     game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
+    // Progression, the world map and the cheat panel lead only to levels this catalogue holds.
+    const game::LevelFiles::Using levelFiles(catalogue);
     engine::Engine engine(std::move(clock), replay ? replay->seed : options.seed);
     app::ShellSettings settings;
     settings.assetDir = assets.path;

@@ -57,7 +57,7 @@ bool MapLoader::LoadMap(const std::string& name, const LevelFile& level) {
         engine::Log::Error("map ", name, ": this builder already built ", mapName, "; a scene builds one map");
         return false;
     }
-    tilesetManager = mapAssetManager != nullptr ? mapAssetManager->GetTileSetManager(name) : nullptr;
+    tilesetManager = mapAssetManager != nullptr ? mapAssetManager->GetTileSetManager(name, level.theme) : nullptr;
     if (tilesetManager == nullptr) {
         engine::Log::Error("map ", name, ": the catalogue has no tile theme for it; the level is not built");
         return false;
@@ -277,7 +277,17 @@ void MapLoader::StartGame() {
 // The view never scrolls back: the left boundary follows the view's left edge.
 void MapLoader::LateUpdate() {
     if (!isInitBound || cameraController == nullptr) return;
+    FollowViewWidth();
     SetLeftBoundary(cameraController->transform().position().x - screenW);
+}
+
+// The view's width is the camera's, which may change with the window: the left edge (and
+// the left border on it, the hero's wall) is taken from the camera each frame.
+void MapLoader::FollowViewWidth() {
+    if (const auto* view = cameraController->GetComponent<engine::Camera>()) screenW = view->HalfWidth();
+    if (leftBorder != nullptr && leftBorder->localPosition().x != -screenW) {
+        leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
+    }
 }
 
 void MapLoader::ResetCamPos(float posX, float /*posY*/, float /*posZ*/) {

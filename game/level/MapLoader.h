@@ -120,6 +120,7 @@ private:
     void SetPlayerPipePos(const std::string& pipeString);
     void SpawnPlayer();
     void MoveCamera();
+    void FollowViewWidth();
     void SetLeftBoundary(float value);
     engine::GameObject* SpawnCell(const std::string& field, engine::Transform* parent, engine::Vector3 at);
     int NextEnemyDepth();

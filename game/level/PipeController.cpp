@@ -11,6 +11,7 @@
 #include "game/kinematics/BaseObjectController.h"
 #include "game/level/LevelExitHooks.h"
 #include "game/level/LevelFile.h"
+#include "game/level/LevelFiles.h"
 #include "game/level/LevelProgress.h"
 #include "game/level/MapLoader.h"
 #include "game/player/CharacterController.h"
@@ -54,6 +55,13 @@ void PipeController::ComeIn(CharacterController& hero) {
         engine::Log::Error("pipe at (", transform().position().x, ", ", transform().position().y, ") of map ",
                            MapBeingLeft(), ": destination ", TextRules::Shown(level),
                            " is not a map of the game; the hero stays out");
+        return;
+    }
+    // A map this build has no file for would be a dead end: an empty scene.
+    if (!LevelFiles::Exists(LevelProgress::WorldIdOf(level))) {
+        engine::Log::Error("pipe at (", transform().position().x, ", ", transform().position().y, ") of map ",
+                           MapBeingLeft(), ": destination ", TextRules::Shown(level),
+                           " has no level file; the hero stays out");
         return;
     }
     const engine::Vector3 centre = transform().position();

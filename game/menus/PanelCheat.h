@@ -1,9 +1,12 @@
 // The testers' panel of the main menu: sets the coins to 100000 and picks the level the next
-// run starts from, one step at a time through 1_1 .. 8_4. Only the main menu's "cheat" button
+// run starts from, one step at a time through 1_1 .. 8_4, over the levels this build has a
+// file for. Only the main menu's "cheat" button
 // opens it, and the menu has that button only when the game was started with --cheats.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Component.h"
 
@@ -38,6 +41,11 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    // (world, level) one step from the choice, or none at either end of the levels there are.
+    std::optional<std::pair<int, int>> Following(int step) const;
+    void StepBy(int step);
 };
 
 }  // namespace game

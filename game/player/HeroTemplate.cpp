@@ -45,7 +45,9 @@ void SetUpBody(BaseObjectController& body, engine::BoxCollider2D& box, const Her
     body.numberJump = tuning.numberJump;
     body.numberRayHorizontal = tuning.numberRayHorizontal;
     body.numberRayVertical = tuning.numberRayVertical;
-    body.layerNotPass = engine::LayerMask::Of(GameLayers::kGround);
+    // The view's left edge stops the hero as a wall would: the view never scrolls back, so a
+    // hero left of it would be out of sight.
+    body.layerNotPass = engine::LayerMask::Of(GameLayers::kGround) | engine::LayerMask::Of(GameLayers::kViewEdge);
     // Revives put the hero back on the last solid ground it stood on.
     body.usingSavePoint = true;
     body.layerSavePosition = engine::LayerMask::Of(GameLayers::kGround);

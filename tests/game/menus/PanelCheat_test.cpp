@@ -6,6 +6,8 @@
 
 #include "../data/SavedDataFixture.h"
 #include "game/data/GameData.h"
+#include "game/level/LevelFiles.h"
+#include "game/level/MapAssetManager.h"
 #include "game/menus/MenuPanels.h"
 #include "game/menus/PanelNewUpdate.h"
 #include "platform/engine/Engine.h"
@@ -61,6 +63,28 @@ TEST_F(PanelCheatTest, StepsWalkFourLevelsAWorldAndStopAtTheEnds) {
         EXPECT_EQ(onward->interactable, c.canGoOn);
         EXPECT_EQ(log.Contains("Cheat_World"), std::string(c.saved) == "9_9") << log.Text();
     }
+}
+
+// The tester picks only levels this build has a file for: stepping stops at the last one,
+// and a saved choice without a file starts from the first level.
+TEST_F(PanelCheatTest, StepsStopAtTheLastLevelThatHasAFile) {
+    MapAssetManager catalogue;
+    for (const char* name : {"level1_1", "level1_2", "level1_3", "level1_4", "level11"}) {
+        catalogue.AddTextMap(std::string(name) + ".json", "{}");
+    }
+    const LevelFiles::Using levelFiles(catalogue);
+    DataManager::SetString(PreferenceKeys::Cheat_World, "1_2");
+    PanelCheat& panel = Open();
+    for (int i = 0; i < 5; ++i) panel.buttonIncreaseWord->Click();
+    EXPECT_EQ(panel.textWorld->text, "World 1_4");
+    EXPECT_FALSE(panel.buttonIncreaseWord->interactable);
+    EXPECT_TRUE(panel.buttonDecreaseWorld->interactable);
+
+    DataManager::SetString(PreferenceKeys::Cheat_World, "2_3");
+    const engine::ScopedLogCapture log;
+    cheat = nullptr;
+    EXPECT_EQ(Open().textWorld->text, "World 1_1");
+    EXPECT_TRUE(log.Contains("Cheat_World"));
 }
 
 TEST_F(PanelCheatTest, SaveStartsTheRunThereAndThePanelReopensAtTheChoice) {

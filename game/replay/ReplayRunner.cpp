@@ -87,6 +87,7 @@ void ReplayRunner::PrepareRun(const Replay& replay) {
     GameData::lastWorld = GameData::world;
     Context::isOutPipe = !replay.arriveFrom.empty();
     Context::pipeString = replay.arriveFrom;
+    DataManager::SetClassicJump(replay.jump == ReplayJump::Classic);
 }
 
 ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {

@@ -96,6 +96,18 @@ TEST_F(ReplayRunnerTest, StandingStillFinishesNothingAndLeavesTheCallersSaveAlon
     EXPECT_EQ(outcome.worldSaved, "2_1");
 }
 
+TEST_F(ReplayRunnerTest, ARunIsPreparedWithTheJumpSettingItsReplayNames) {
+    engine::MemoryPreferenceStore store;
+    DataManager::Use(store);
+    for (const ReplayJump jump : {ReplayJump::Classic, ReplayJump::Forgiving, ReplayJump::Classic}) {
+        Replay replay = Holding(10, {});
+        replay.jump = jump;
+        ReplayRunner::PrepareRun(replay);
+        EXPECT_EQ(DataManager::ClassicJump(), jump == ReplayJump::Classic) << Replay::NameOf(jump);
+    }
+    DataManager::Release(store);
+}
+
 TEST_F(ReplayRunnerTest, RunningIntoTheGapIsADeathAndTheRunCanStopThere) {
     const Replay replay = Holding(600, {{0, engine::Key::D, true}});
     ReplayRunner::Options options;

@@ -394,8 +394,9 @@ void DesktopShell::Session::ShowEnded() {
 void DesktopShell::Session::AddEndText() {
     if (fontNames_.empty()) return;
     const engine::RectF screen = {0, 0, 1280, 720};
-    float top = screen.h * 0.36f;
-    float size = 64;
+    // Under the middle: clear of a loading screen's title and above its bar.
+    float top = screen.h * 0.52f;
+    float size = 56;
     std::size_t start = 0;
     while (start <= endText_.size()) {
         const std::size_t end = std::min(endText_.find('\n', start), endText_.size());
@@ -406,7 +407,7 @@ void DesktopShell::Session::AddEndText() {
         line.box = {screen.x + 40, top, screen.w - 80, size * 1.25f};
         line.color = engine::Color::White();
         line.outline = engine::Color{0.1f, 0.1f, 0.15f, 1.0f};
-        line.outlineWidth = size / 16;
+        line.outlineWidth = size / 12;
         frame_.Add(line);
         top += size * 1.4f;
         size = 32;

@@ -39,10 +39,21 @@ float EntryPipeDistance(engine::Engine& engine, engine::Vector3 hero) {
 }  // namespace
 
 // The finish hooks of the game scene, watched: the level's goal point opens the bonus
-// panel, the castle key the end-of-world panel.
+// panel, the castle key the end-of-world panel; and a pipe's change of map.
 class ReplayPlayback::FinishWatch final {
 public:
-    FinishWatch() : bonus_(LevelExitHooks::showPanelBonus), endWorld_(ItemKey::showPanelEndWorld) {
+    FinishWatch()
+        : bonus_(LevelExitHooks::showPanelBonus),
+          endWorld_(ItemKey::showPanelEndWorld),
+          loadScene_(LevelExitHooks::loadScene) {
+        LevelExitHooks::loadScene = [this](engine::Engine& engine, const std::string& scene) {
+            pipeChangedMap = true;
+            if (loadScene_) {
+                loadScene_(engine, scene);
+            } else {
+                engine.scenes().LoadScene(scene);
+            }
+        };
         LevelExitHooks::showPanelBonus = [this] {
             finished = true;
             if (bonus_) bonus_();
@@ -53,6 +64,7 @@ public:
         };
     }
     ~FinishWatch() {
+        LevelExitHooks::loadScene = loadScene_;
         LevelExitHooks::showPanelBonus = bonus_;
         ItemKey::showPanelEndWorld = endWorld_;
     }
@@ -60,10 +72,12 @@ public:
     FinishWatch& operator=(const FinishWatch&) = delete;
 
     bool finished = false;
+    bool pipeChangedMap = false;
 
 private:
     std::function<void()> bonus_;
     std::function<void()> endWorld_;
+    std::function<void(engine::Engine&, const std::string&)> loadScene_;
 };
 
 ReplayPlayback::ReplayPlayback(engine::Engine& engine, const Replay& replay, bool stopAtDeath)
@@ -95,6 +109,17 @@ bool ReplayPlayback::AfterFrame() {
     outcome_.coins = GameData::coin - startCoins_;
     outcome_.worldSaved = GameData::world;
     const GamePlayController* gameplay = GamePlayController::instance;
+    // A game that shows a loading scene between maps (the window's) has left the map once a
+    // pipe asked for the next one and the game scene is gone: its next map is the world saved.
+    if (watch_->pipeChangedMap && gameplay == nullptr) {
+        const std::string next = "level" + GameData::world;
+        outcome_.leftMap = next != replay_.mapName;
+        if (outcome_.leftMap) outcome_.mapAtEnd = next;
+        if (outcome_.leftMap && LevelProgress::WorldIdOf(replay_.mapName).find('_') == std::string::npos) {
+            watch_->finished = true;
+        }
+        over_ = outcome_.leftMap;
+    }
     if (gameplay != nullptr && gameplay->characterController != nullptr) {
         const CharacterController& hero = *gameplay->characterController;
         // Killed by an enemy the hero plays its dying fall before the life goes; fallen out

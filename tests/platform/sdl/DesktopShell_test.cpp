@@ -257,7 +257,7 @@ TEST_F(ShellTest, WhenTheGameEndsTheWindowStopsSteppingItAndShowsTheEndText) {
         engine::SurfacePtr shot(IMG_Load(settings.screenshotPath.c_str()));
         ASSERT_TRUE(shot) << IMG_GetError();
         int lit = 0;  // the title's white pixels, over the middle of the picture
-        for (int y = 260; y < 340; y += 2) {
+        for (int y = 374; y < 444; y += 2) {
             for (int x = 400; x < 880; x += 2) lit += sdl_test::PixelOf(*shot, x, y).Near({255, 255, 255}, 40) ? 1 : 0;
         }
         EXPECT_GT(lit, 100);

@@ -390,7 +390,8 @@ void DesktopShell::Session::ShowEnded() {
     DrawFrame();
 }
 
-// Centred over the picture in the interface's font, outlined so that it reads on any scene.
+// Across the picture, a little below its middle, in the interface's font and outlined so that
+// it reads on any scene.
 void DesktopShell::Session::AddEndText() {
     if (fontNames_.empty()) return;
     const engine::RectF screen = {0, 0, 1280, 720};

@@ -164,13 +164,12 @@ void InputController::UpdateForgivingJump() {
     }
 }
 
-bool InputController::TryKeptJump() {
-    if (!CanJump()) return false;
+void InputController::TryKeptJump() {
+    if (!CanJump()) return;
     SoundController::Play(&SoundController::soundJump);
     Body()->StartJump();
     jumpKept_ = false;
     jumpRising_ = true;
-    return true;
 }
 
 // The body keeps its jump when it walks off an edge (it only counts landings and jumps);

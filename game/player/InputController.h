@@ -59,7 +59,7 @@ private:
     // the hero can, and a rising jump whose button is let go is cut short.
     void PressJump();
     void UpdateForgivingJump();
-    bool TryKeptJump();
+    void TryKeptJump();
     bool CanJump() const;
     double GameTime() const;
     BaseObjectController* Body() const;

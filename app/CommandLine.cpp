@@ -143,7 +143,8 @@ std::string UsageText() {
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
            "  --replay FILE      play a recorded run (assets/replays/*.replay) in the window, on its map and\n"
-           "                     seed, one game frame of 1/60 s per shown frame, in a save of its own\n"
+           "                     seed and jump setting, at real speed, in a save of its own; at its end the\n"
+           "                     window shows whether it finished, died or ran out, and the game stops\n"
            "  --level FILE       with --play: play this compiled level file (level compile writes one) as\n"
            "                     the world its name names (level8_3.json is world 8_3), not the saved level\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
@@ -176,7 +177,8 @@ std::string UsageText() {
            "(Escape is the game's back key). Without a display, run under xvfb-run or pass --headless.\n"
            "Also: quillorun level ... (level tools; see quillorun level), quillorun reminders list\n"
            "[--data-dir PATH] (the return reminders the last launch planned), quillorun replay FILE (a\n"
-           "replay's outcome as JSON), quillorun solve MAPNAME --out FILE [--from MAP] (find a run).\n";
+           "replay's outcome as JSON), quillorun solve MAPNAME --out FILE [--from MAP] [--jump classic]\n"
+           "(find a run).\n";
 }
 
 AssetFolderChoice ChooseAssetFolder(const std::string& option, const char* environmentValue) {

@@ -29,6 +29,7 @@ using engine::Letterbox;
 constexpr int kMinimumWidth = 320;  // a quarter of the logical picture, still legible
 constexpr int kMinimumHeight = 180;
 constexpr Uint32 kBackgroundWaitMs = 250;  // how often a backgrounded app looks for events
+constexpr int kEndedWaitMs = 100;  // how long a window whose game ended waits for events
 
 bool EnvironmentSet(const char* name) {
     const char* value = std::getenv(name);
@@ -101,6 +102,10 @@ private:
     void WaitInBackground();
     void ToggleFullscreen();
     void Present();
+    void DrawFrame();
+    // After the game's end: the last picture and the end text, until the window closes.
+    void ShowEnded();
+    void AddEndText();
     void Pace(engine::FramePacer::Clock::time_point frameStart);
     Letterbox PointerBox() const;
 
@@ -122,6 +127,8 @@ private:
     std::vector<std::string> fontNames_;
     int framesRun_ = 0;
     bool quit_ = false;
+    std::string endText_;  // set once the game has ended
+    bool endTextShown_ = false;
     bool focused_ = true;  // a window manager may never report focus (Xvfb runs none)
     bool inBackground_ = false;
     bool paused_ = false;
@@ -219,7 +226,10 @@ void DesktopShell::Session::LoadAtlas(const std::filesystem::path& index) {
 }
 
 void DesktopShell::Session::Hook() {
-    engine_.SetInputHook([this] { PollEvents(); });
+    engine_.SetInputHook([this] {
+        PollEvents();
+        if (settings_.feedInput) settings_.feedInput();
+    });
     engine_.SetPresenter([this] { Present(); });
     engine_.SetUrlOpener(urlOpener_.get());
     engine::Audio::Of(engine_).SetDevice(audio_);
@@ -244,9 +254,19 @@ int DesktopShell::Session::Run() {
             continue;
         }
         const auto frameStart = engine::FramePacer::Clock::now();
-        engine_.RunFrame();
+        if (endText_.empty()) {
+            engine_.RunFrame();
+            if (settings_.endText) endText_ = settings_.endText();
+        } else {
+            ShowEnded();
+        }
         ++framesRun_;
         if (settings_.frames > 0 && framesRun_ >= settings_.frames) break;
+        if (!endText_.empty() && settings_.frames == 0) {
+            // Nothing moves any more: wait for the window to be closed.
+            SDL_WaitEventTimeout(nullptr, kEndedWaitMs);
+            continue;
+        }
         Pace(frameStart);
     }
     if (settings_.screenshotPath.empty()) return 0;
@@ -295,7 +315,7 @@ void DesktopShell::Session::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
-    input_->Handle(event, pointerBox_);
+    if (settings_.gameReadsWindow) input_->Handle(event, pointerBox_);
 }
 
 bool DesktopShell::Session::HandleShellKey(const SDL_KeyboardEvent& key) {
@@ -332,7 +352,8 @@ void DesktopShell::Session::HandleWindowEvent(const SDL_WindowEvent& window) {
 }
 
 void DesktopShell::Session::UpdatePause() {
-    const bool paused = inBackground_ || !focused_;
+    // A watched replay plays on as recorded when the window loses focus.
+    const bool paused = inBackground_ || (!focused_ && settings_.gameReadsWindow);
     if (paused == paused_) return;
     paused_ = paused;
     // Keys released while away would never arrive: let go of everything now.
@@ -356,6 +377,46 @@ void DesktopShell::Session::ToggleFullscreen() {
 void DesktopShell::Session::Present() {
     if (inBackground_) return;
     engine::Graphics::Of(engine_).BuildFrame(frame_);
+    DrawFrame();
+}
+
+void DesktopShell::Session::ShowEnded() {
+    PollEvents();
+    if (inBackground_) return;
+    if (!endTextShown_) {
+        AddEndText();
+        endTextShown_ = true;
+    }
+    DrawFrame();
+}
+
+// Across the picture, a little below its middle, in the interface's font and outlined so that
+// it reads on any scene.
+void DesktopShell::Session::AddEndText() {
+    if (fontNames_.empty()) return;
+    const engine::RectF screen = {0, 0, 1280, 720};
+    // Under the middle: clear of a loading screen's title and above its bar.
+    float top = screen.h * 0.52f;
+    float size = 56;
+    std::size_t start = 0;
+    while (start <= endText_.size()) {
+        const std::size_t end = std::min(endText_.find('\n', start), endText_.size());
+        engine::TextCommand line;
+        line.text = endText_.substr(start, end - start);
+        line.font = fontNames_.front();
+        line.size = size;
+        line.box = {screen.x + 40, top, screen.w - 80, size * 1.25f};
+        line.color = engine::Color::White();
+        line.outline = engine::Color{0.1f, 0.1f, 0.15f, 1.0f};
+        line.outlineWidth = size / 12;
+        frame_.Add(line);
+        top += size * 1.4f;
+        size = 32;
+        start = end + 1;
+    }
+}
+
+void DesktopShell::Session::DrawFrame() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
@@ -369,11 +430,16 @@ void DesktopShell::Session::Present() {
     SDL_RenderPresent(renderer_.get());
 }
 
+int DesktopShell::PaceRate(bool clockIsReal, int targetFrameRate, int realTimeRate) {
+    return clockIsReal ? targetFrameRate : std::max(0, realTimeRate);
+}
+
 void DesktopShell::Session::Pace(engine::FramePacer::Clock::time_point frameStart) {
-    // A virtual clock (screenshots, replays) runs as fast as it can: its time is not the wall's.
-    if (!engine_.clock().IsReal()) return;
-    const auto wait =
-        pacer_.WaitAfterFrame(frameStart, engine::FramePacer::Clock::now(), engine_.time().targetFrameRate());
+    // A virtual clock runs as fast as it can (a screenshot), unless a watched replay asks for
+    // real time.
+    const int rate = PaceRate(engine_.clock().IsReal(), engine_.time().targetFrameRate(), settings_.realTimeRate);
+    if (rate <= 0) return;
+    const auto wait = pacer_.WaitAfterFrame(frameStart, engine::FramePacer::Clock::now(), rate);
     if (wait > engine::FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }
 

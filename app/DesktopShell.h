@@ -4,7 +4,11 @@
 // presenter, paces frames to Time::targetFrameRate, and tells the engine when the app goes
 // to the background or loses focus. It loads the asset folder's atlas, fonts and sounds.
 //
-// Quitting: closing the window (or the system's quit, or Ctrl+Q) ends the run. Escape is
+// A replay is watched through the settings: its input is fed after the window's events, the
+// window's own keys and pointers stay out of the game, frames are paced to real time, and when
+// the run is over the game is no longer stepped while the window shows how it ended.
+//
+// Quitting: closing the window (or the system's quit, a plain kill, or Ctrl+Q) ends the run. Escape is
 // the game's own "back" key, as the phone's back button will be, so it never quits by itself.
 // F11 and Alt+Enter switch desktop fullscreen on and off.
 //
@@ -13,6 +17,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +34,13 @@ struct ShellSettings {
     int frames = 0;                  // stop after this many frames; 0: until the window closes
     int windowWidth = 1280;
     int windowHeight = 720;
+    // For a watched replay; left empty, the window plays the game as usual.
+    std::function<void()> feedInput;  // each frame, after the window's events: the recorded input
+    bool gameReadsWindow = true;      // false: keys, pointers and focus changes stay out of the game
+    int realTimeRate = 0;             // frames a second a virtual clock is paced to; 0: as fast as it goes
+    // Asked after each frame. Once it answers with a text, the game is stepped no more and the
+    // window shows that text (lines split at '\n') over the last picture until it is closed.
+    std::function<std::string()> endText;
 };
 
 struct ShellFailure {
@@ -60,6 +72,9 @@ public:
     std::string rendererName() const;
     // Whether a display is there to open a window on (SDL_VIDEODRIVER, when set, decides).
     static bool DisplayAvailable();
+    // The frames a second the loop is held to (0: not held): the game's own target on the real
+    // clock; on a virtual clock, whose time is not the wall's, the real-time rate asked for.
+    static int PaceRate(bool clockIsReal, int targetFrameRate, int realTimeRate);
 
 private:
     // Everything that speaks SDL lives in the session, so this header needs none of SDL's.

@@ -28,7 +28,7 @@
 #include "game/menus/StartGameController.h"
 #include "game/player/HeroRig.h"
 #include "game/replay/Replay.h"
-#include "game/replay/ReplayInput.h"
+#include "game/replay/ReplayPlayback.h"
 #include "game/replay/ReplayRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TextFile.h"
@@ -36,6 +36,8 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace {
+
+constexpr int kReplayFramesPerSecond = 60;  // a replay's frames are 1/60 s of game time
 
 // The app context's hooks: the boot scene's start-up runs it, and its notices (no video, a
 // skipped or failed one) open the confirmation popup of the scene on screen.
@@ -99,6 +101,19 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     settings.frames = options.screenshotPath.empty() && !options.framesGiven ? 0 : options.frames;
     settings.windowWidth = options.windowWidth;
     settings.windowHeight = options.windowHeight;
+    // A replay is watched: its recorded input alone plays, in real time unless a screenshot
+    // is taken, and when it is over the window shows how it ended and the game stops.
+    std::unique_ptr<game::ReplayPlayback> playback;
+    if (replay) {
+        settings.gameReadsWindow = false;
+        settings.realTimeRate = options.screenshotPath.empty() ? kReplayFramesPerSecond : 0;
+        settings.feedInput = [&playback] {
+            if (playback) playback->FeedInput();
+        };
+        settings.endText = [&playback] {
+            return playback && playback->AfterFrame() ? playback->outcome().Summary() : std::string();
+        };
+    }
     app::ShellFailure failure;
     const std::unique_ptr<app::DesktopShell> shell = app::DesktopShell::Open(engine, settings, failure);
     if (!shell) {
@@ -150,11 +165,9 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         if (replay) game::ReplayRunner::PrepareRun(*replay);
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
         if (replay) {
-            std::cout << "replaying " << options.replayPath << " on " << replay->mapName << "\n";
-            engine.SetInputHook([&engine, feed = std::make_shared<game::ReplayInput>(*replay),
-                                 frame = std::make_shared<int>(0)] {
-                feed->Apply(engine::Input::Of(engine), (*frame)++);
-            });
+            std::cout << "replaying " << options.replayPath << " on " << replay->mapName << " with "
+                      << game::Replay::NameOf(replay->jump) << " jumps\n";
+            playback = std::make_unique<game::ReplayPlayback>(engine, *replay);
         }
     } else if (options.showcase) {
         engine.scenes().LoadScene(app::kShowcaseScene);
@@ -164,7 +177,8 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         scenes.StartAtBoot();
     }
     const int code = shell->Run();
-    engine.SetInputHook(nullptr);
+    if (playback) std::cout << "replay: " << playback->outcome().ToJson() << "\n";
+    playback.reset();
     DisconnectContext();
     if (replay) game::DataManager::Release(replayStore);
     if (code == 0 && !options.screenshotPath.empty()) {

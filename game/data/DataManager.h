@@ -79,6 +79,8 @@ public:
     static void SetTypeShowInter(int value) { SetInt(PreferenceKeys::TypeShowInter, value); }
     static int NumberShowAppOpen() { return GetInt(PreferenceKeys::NumberShowAppOpen); }
     static void SetNumberShowAppOpen(int value) { SetInt(PreferenceKeys::NumberShowAppOpen, value); }
+    static bool ClassicJump() { return GetFlag(PreferenceKeys::ClassicJump); }
+    static void SetClassicJump(bool value) { SetFlag(PreferenceKeys::ClassicJump, value); }
     static std::string FreeCoinConfirm() { return GetString(PreferenceKeys::FreeCoinConfirm); }
     static void SetFreeCoinConfirm(const std::string& value) { SetString(PreferenceKeys::FreeCoinConfirm, value); }
 

@@ -61,6 +61,7 @@ const std::vector<PreferenceKeyInfo>& PreferenceKeys::All() {
         Info(K::TypeShowInter),
         Info(K::NumberShowAppOpen),
         Info(K::FreeCoinConfirm),
+        Info(K::ClassicJump),
         Info(K::hasPlayGame),
         Info(K::LastTimeClaimed),
         Info(K::IndexDailyGift),

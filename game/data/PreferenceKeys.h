@@ -85,6 +85,10 @@ public:
     static constexpr IntPreference NumberShowAppOpen{"NumberShowAppOpen", 3};
     static constexpr StringPreference FreeCoinConfirm{"FreeCoinConfirm", "Watch a video ads to get up to 150 coins"};
 
+    // Player settings. 1: the jump of fixed height with no ledge grace or buffer; 0 (the
+    // default): forgiving jumps.
+    static constexpr FlagPreference ClassicJump{"ClassicJump", false};
+
     // Read and written straight through the store by the screens that own them.
     static constexpr FlagPreference hasPlayGame{"hasPlayGame", false};
     static constexpr StringPreference LastTimeClaimed{"LastTimeClaimed", ""};

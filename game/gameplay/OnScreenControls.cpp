@@ -54,11 +54,14 @@ void OnScreenControls::ApplyDirection() {
 // Hidden (the time-out) or gone: the held controls let go themselves (PointerHandler), and
 // the pictures come back whole for the next time the panel shows.
 void OnScreenControls::OnDisable() {
+    if (inputController != nullptr) inputController->SetJumpHeld(false);
     shown_ = true;
     SetAlpha(1.0f);
 }
 
 void OnScreenControls::Update() {
+    // A jump lasts as long as its control is held.
+    if (inputController != nullptr && buttonJump != nullptr) inputController->SetJumpHeld(buttonJump->isPressed());
     if (TouchedThisFrame()) {
         shown_ = true;
     } else if (KeyboardOrPadInUse()) {

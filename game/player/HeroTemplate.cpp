@@ -78,6 +78,9 @@ void HeroTemplate::Build(engine::GameObject& root, const HeroRig& rig, const Her
     auto& box = Trigger(root, tuning.bodySize);
     // Input first, so that a key reaches the body in the frame it is pressed.
     auto& input = root.AddComponent<InputController>();
+    input.ledgeGrace = tuning.ledgeGrace;
+    input.jumpBuffer = tuning.jumpBuffer;
+    input.jumpReleaseShare = tuning.jumpReleaseShare;
     auto& body = root.AddComponent<BaseObjectController>();
     auto& hero = root.AddComponent<CharacterController>();
     root.AddComponent<CharacterHealth>();

@@ -2,7 +2,8 @@
 // Each pointer that goes down is hit-tested against the canvases, top first; the element it
 // lands on is pressed, and a click happens when that pointer comes up over it again. An
 // element without a touch handler still catches the touch, so panels block what is below.
-// Controls marked pressOnSlide follow the finger instead: sliding onto one presses it.
+// Controls marked pressOnSlide follow the finger instead: sliding onto one presses it, and so
+// does a finger resting where one comes into reach (the panel over it closed).
 #pragma once
 
 #include <map>
@@ -52,10 +53,13 @@ private:
         Selectable* selectable = nullptr;
         bool over = false;
         bool onUi = false;
+        Vector2 position{};  // where the pointer was last seen
     };
     Selectable* Resolve(const Press& press) const;
     // Hands a moving finger over between slide-pressed controls; true when it did anything.
     bool SlideOver(Press& press, Selectable* current, Selectable* under);
+    // Pointers held on nothing that reacts press a slide-pressed control now under them.
+    void PressControlsUnderRestingPointers();
 
     std::vector<Canvas*> canvases_;
     std::map<std::string, SpriteFont> spriteFonts_;

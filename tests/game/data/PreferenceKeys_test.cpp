@@ -43,6 +43,7 @@ TEST(PreferenceKeys, ListsEveryKeyOnceWithItsTypeAndDefault) {
         {"TypeShowInter", {PreferenceType::Int, "0"}},
         {"NumberShowAppOpen", {PreferenceType::Int, "3"}},
         {"FreeCoinConfirm", {PreferenceType::String, "Watch a video ads to get up to 150 coins"}},
+        {"ClassicJump", {PreferenceType::Int, "0"}},
         {"hasPlayGame", {PreferenceType::Int, "0"}},
         {"LastTimeClaimed", {PreferenceType::String, ""}},
         {"IndexDailyGift", {PreferenceType::Int, "0"}},

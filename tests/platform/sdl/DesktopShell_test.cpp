@@ -164,6 +164,107 @@ TEST_F(ShellTest, ClosingTheWindowEndsTheRun) {
     EXPECT_EQ(engine.time().frameCount(), 6u);  // the quit is read at the start of frame 6
 }
 
+SDL_Event CtrlQ() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_Q;
+    key.key.keysym.mod = KMOD_LCTRL;
+    return key;
+}
+
+TEST(DesktopShellPacing, TheRealClockKeepsTheGamesRateAndAVirtualOneIsPacedOnlyForAWatchedReplay) {
+    struct Case {
+        const char* name;
+        bool clockIsReal;
+        int targetFrameRate, realTimeRate, expected;
+    };
+    const Case cases[] = {
+        {"playing", true, 300, 0, 300},
+        {"playing, no cap", true, 0, 60, 0},
+        {"screenshot", false, 300, 0, 0},
+        {"watched replay", false, 300, 60, 60},
+        {"nonsense rate", false, 300, -5, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopShell::PaceRate(c.clockIsReal, c.targetFrameRate, c.realTimeRate), c.expected) << c.name;
+    }
+}
+
+// A watched replay feeds its own input after the window's events: the window's keys stay out
+// of the game, losing focus does not pause it, and Ctrl+Q still ends the run.
+TEST_F(ShellTest, AWatchedReplayKeepsTheWindowsInputOutAndCtrlQStillQuits) {
+    WriteAssets(folder.Path() / "assets");
+    ShellSettings settings;
+    settings.assetDir = folder.Path() / "assets";
+    settings.frames = 0;  // until it is quit
+    settings.gameReadsWindow = false;
+    int fed = 0;
+    settings.feedInput = [this, &fed] {
+        ++fed;
+        if (fed == 2) {
+            engine::Input::Of(engine).KeyDown(engine::Key::A);  // the recorded input
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.scancode = SDL_SCANCODE_D;  // a tester's key in the window
+            SDL_PushEvent(&key);
+            SDL_Event focus = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            SDL_PushEvent(&focus);
+        }
+        if (fed == 4) {
+            SDL_Event quit = CtrlQ();
+            SDL_PushEvent(&quit);
+        }
+    };
+    auto shell = Open(settings);
+    if (!shell && openFailure.exitCode == DesktopShell::kExitNoDisplay) GTEST_SKIP() << openFailure.message;
+    ASSERT_TRUE(shell) << openFailure.message;
+    EXPECT_EQ(shell->Run(), 0);
+    EXPECT_EQ(engine.time().frameCount(), 5u) << "Ctrl+Q is read at the start of frame 5";
+    EXPECT_TRUE(engine::Input::Of(engine).GetKey(engine::Key::A));
+    EXPECT_FALSE(engine::Input::Of(engine).GetKey(engine::Key::D));
+    EXPECT_FALSE(engine.applicationPaused());
+}
+
+// Once the end text comes, the game is stepped no more while the window goes on showing the
+// last picture with the text over it, and closing the window still ends the run.
+TEST_F(ShellTest, WhenTheGameEndsTheWindowStopsSteppingItAndShowsTheEndText) {
+    WriteAssets(folder.Path() / "assets");
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed after the end" : "screenshot after the end");
+        engine::Engine game{std::make_unique<engine::VirtualClock>(1.0 / 60.0)};
+        ShellSettings settings;
+        settings.assetDir = folder.Path() / "assets";
+        settings.screenshotPath = closed ? "" : (folder.Path() / "ended.png").string();
+        settings.frames = closed ? 0 : 12;
+        settings.endText = [&game, closed] {
+            if (game.time().frameCount() < 5) return std::string();
+            if (closed) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+            return std::string("Finished\nlevel1_1: 5 frames");
+        };
+        ShellFailure failure;
+        auto shell = DesktopShell::Open(game, settings, failure);
+        if (!shell && failure.exitCode == DesktopShell::kExitNoDisplay) GTEST_SKIP() << failure.message;
+        ASSERT_TRUE(shell) << failure.message;
+        auto& camera = game.CreateObject("camera").AddComponent<engine::Camera>();
+        camera.backgroundColor = engine::Color::Hex(0x336699);
+        EXPECT_EQ(shell->Run(), 0);
+        EXPECT_EQ(game.time().frameCount(), 5u);
+        if (closed) continue;
+        engine::SurfacePtr shot(IMG_Load(settings.screenshotPath.c_str()));
+        ASSERT_TRUE(shot) << IMG_GetError();
+        int lit = 0;  // the title's white pixels, over the middle of the picture
+        for (int y = 374; y < 444; y += 2) {
+            for (int x = 400; x < 880; x += 2) lit += sdl_test::PixelOf(*shot, x, y).Near({255, 255, 255}, 40) ? 1 : 0;
+        }
+        EXPECT_GT(lit, 100);
+        EXPECT_EQ(sdl_test::PixelOf(*shot, 100, 650), kSky) << "the last picture is still shown";
+    }
+}
+
 TEST_F(ShellTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     WriteAssets(folder.Path() / "assets");
     ShellSettings settings;

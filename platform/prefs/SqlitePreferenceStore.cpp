@@ -134,10 +134,13 @@ StageResult CheckHeader(const fs::path& file) {
     return Problem{Failure::Damaged, "file is not a database (wrong header)"};
 }
 
+// The full check, not quick_check: only it compares each index with its table, and a key
+// index that disagrees with the rows makes every later write fail as malformed while the
+// file still looks whole. A preference file is a few pages, so the full check costs little.
 StageResult CheckIntegrity(Connection& connection, bool existed) {
     sqlite3* db = connection.db.get();
     Statement check;
-    int rc = Prepare(db, "PRAGMA quick_check", check);
+    int rc = Prepare(db, "PRAGMA integrity_check", check);
     if (rc != SQLITE_OK) return SqliteProblem(db, rc, existed, "cannot read it");
     std::vector<std::string> findings;
     while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {

@@ -41,6 +41,47 @@ void MakeFilledStore(const fs::path& file) {
     for (int i = 0; i < 300; ++i) ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(200, 'v')));
 }
 
+// One value read from the file by SQL of its own, as another program would see it.
+std::string QueryText(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            if (text != nullptr) result = reinterpret_cast<const char*>(text);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// A real save whose key index has one byte changed: the record header of the index entry
+// for "Coin" (the byte just before the key's text) names a type that cannot be. The pages
+// still link up, so `PRAGMA quick_check` finds nothing, yet every write through the index
+// fails as malformed.
+void DamageOneByteOfTheKeyIndex(const fs::path& file) {
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        ASSERT_TRUE(store->IsPersistent());
+        ASSERT_TRUE(store->SetInt("Coin", 120));
+        ASSERT_TRUE(store->SetInt("Life", 5));
+        ASSERT_TRUE(store->SetString("World", "1_2"));
+    }
+    const int indexPage = std::stoi(
+        QueryText(file, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'preferences'"));
+    const int pageSize = std::stoi(QueryText(file, "PRAGMA page_size"));
+    std::string bytes = ReadFile(file);
+    const std::size_t pageStart = static_cast<std::size_t>(indexPage - 1) * static_cast<std::size_t>(pageSize);
+    const std::size_t key = bytes.find("Coin", pageStart);
+    ASSERT_TRUE(key != std::string::npos && key < pageStart + static_cast<std::size_t>(pageSize));
+    bytes[key - 1] = '\x7f';
+    WriteFile(file, bytes);
+    ASSERT_EQ(QueryText(file, "PRAGMA quick_check"), "ok") << "the damage must be of the kind quick_check misses";
+}
+
 std::string RandomBytes(std::size_t count) {
     std::mt19937 random(12345u);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -193,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                               " (key TEXT PRIMARY KEY NOT NULL, type TEXT, value)' WHERE name = 'preferences';");
                    },
                    "integrity check failed: NULL value in preferences.key"},
+        DamageCase{"OneByteOfTheKeyIndex", DamageOneByteOfTheKeyIndex,
+                   "integrity check failed: row 1 missing from index sqlite_autoindex_preferences_1"},
         DamageCase{"ForeignDatabase",
                    [](const fs::path& f) { RunSql(f, "CREATE TABLE scores (name TEXT, points INTEGER);"); },
                    "wrong schema: it has no preferences table"},

@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <limits>
@@ -13,6 +15,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SessionOverlayStore.h"
 
 namespace engine {
 namespace {
@@ -56,9 +59,15 @@ private:
 
 // What went wrong decides what happens to the file. A damaged file is moved aside and
 // replaced. A file that is only unusable right now (locked by another copy of the game,
-// disk full, read-only) is left alone: moving a good file aside would throw away the
-// player's settings for nothing.
-enum class Failure { Damaged, Unavailable };
+// disk full) is left alone: moving a good file aside would throw away the player's
+// settings for nothing. So is one the account, folder or disk refuses to write (or read):
+// it is read as it is when it can be.
+enum class Failure { Damaged, Unavailable, NoAccess };
+
+// How a connection opens the file. Immutable is for a file in a folder that cannot be
+// written: SQLite cannot make the shared-memory file a WAL reader needs there, and an
+// immutable file needs none.
+enum class Access { ReadWrite, ReadOnly, Immutable };
 
 struct Problem {
     Failure failure;
@@ -93,19 +102,28 @@ std::string ErrorText(sqlite3* db, int rc) {
     return text;
 }
 
-Failure Classify(int rc, bool fileExisted) {
+bool IsRefusedAccess(int systemError) {
+    return systemError == EACCES || systemError == EPERM || systemError == EROFS;
+}
+
+Failure Classify(int rc, int systemError, bool fileExisted) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: return Failure::Damaged;
-        // An existing file that SQLite cannot open at all is treated as damaged; a missing
-        // one that cannot be created means the folder is unusable, which moving won't fix.
-        case SQLITE_CANTOPEN: return fileExisted ? Failure::Damaged : Failure::Unavailable;
+        case SQLITE_READONLY: return Failure::NoAccess;
+        // An existing file that SQLite cannot open at all is treated as damaged unless the
+        // system refused access; a missing one that cannot be created means the folder is
+        // unusable, which moving won't fix.
+        case SQLITE_CANTOPEN:
+            if (!fileExisted) return Failure::Unavailable;
+            return IsRefusedAccess(systemError) ? Failure::NoAccess : Failure::Damaged;
         default: return Failure::Unavailable;
     }
 }
 
 Problem SqliteProblem(sqlite3* db, int rc, bool fileExisted, std::string_view doing) {
-    return {Classify(rc, fileExisted), std::string(doing) + ": " + ErrorText(db, rc)};
+    const int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
+    return {Classify(rc, systemError, fileExisted), std::string(doing) + ": " + ErrorText(db, rc)};
 }
 
 int Prepare(sqlite3* db, const char* sql, Statement& out) {
@@ -126,6 +144,8 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 StageResult CheckHeader(const fs::path& file) {
     std::array<char, 16> header{};
     std::ifstream in(file, std::ios::binary);
+    // An existing file that cannot be opened is refused to this account, not damaged.
+    if (!in) return Problem{Failure::NoAccess, "cannot open it to read"};
     in.read(header.data(), header.size());
     const std::streamsize got = in.gcount();
     if (got == 0) return std::nullopt;  // an empty file is a valid, empty database
@@ -230,7 +250,35 @@ struct OpenAttempt {
 
 OpenAttempt Failed(Problem problem) { return {std::nullopt, std::move(problem)}; }
 
-OpenAttempt TryOpen(const fs::path& file, const SqlitePreferenceStore::Options& options) {
+// SQLite's URI for the file with `query`: "?", "#" and "%" in the path are escaped so
+// they stay part of it.
+std::string FileUri(const fs::path& file, std::string_view query) {
+    std::string uri = "file://";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            std::array<char, 4> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "%%%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            uri += escaped.data();
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+int OpenConnection(const fs::path& file, Access access, sqlite3** db) {
+    switch (access) {
+        case Access::ReadWrite:
+            return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        case Access::ReadOnly: return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
+        case Access::Immutable:
+            return sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                   nullptr);
+    }
+    return SQLITE_MISUSE;
+}
+
+OpenAttempt TryOpen(const fs::path& file, const SqlitePreferenceStore::Options& options, Access access) {
     std::error_code ignored;
     const fs::file_status status = fs::status(file, ignored);
     const bool existed = fs::exists(status);
@@ -241,14 +289,22 @@ OpenAttempt TryOpen(const fs::path& file, const SqlitePreferenceStore::Options& 
 
     Connection connection;
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = OpenConnection(file, access, &raw);
     connection.db.reset(raw);
     if (rc != SQLITE_OK) return Failed(SqliteProblem(raw, rc, existed, "cannot open it"));
     sqlite3_busy_timeout(raw, options.busyTimeoutMs);
-    if (sqlite3_db_readonly(raw, "main") == 1) return Failed({Failure::Unavailable, "it is read-only"});
+    if (access == Access::ReadWrite && sqlite3_db_readonly(raw, "main") == 1) {
+        return Failed({Failure::NoAccess, "it is read-only"});
+    }
 
+    // Returning closes the connection, which must happen before the file is moved aside.
+    if (access != Access::ReadWrite) {
+        for (const auto stage : {CheckIntegrity, CheckSchema, PrepareStatements}) {
+            if (StageResult problem = stage(connection, existed)) return Failed(std::move(*problem));
+        }
+        return {std::move(connection), {}};
+    }
     for (const auto stage : {CheckIntegrity, CheckSchema, UseDurableJournal, CreateTableIfNew, PrepareStatements}) {
-        // Returning closes the connection, which must happen before the file is moved aside.
         if (StageResult problem = stage(connection, existed)) return Failed(std::move(*problem));
     }
     return {std::move(connection), {}};
@@ -315,6 +371,19 @@ std::unique_ptr<PreferenceStore> InMemory(const fs::path& file, std::string_view
     return std::make_unique<MemoryPreferenceStore>();
 }
 
+bool HasWriteAheadLog(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(WithSuffix(file, "-wal"), ignored);
+}
+
+// Reading a file that cannot be written. The immutable way ignores a -wal file, whose
+// changes would then be missed, so it is only taken when there is none.
+OpenAttempt TryOpenReadOnly(const fs::path& file, const SqlitePreferenceStore::Options& options) {
+    OpenAttempt attempt = TryOpen(file, options, Access::ReadOnly);
+    if (attempt.connection || attempt.problem.failure != Failure::NoAccess || HasWriteAheadLog(file)) return attempt;
+    return TryOpen(file, options, Access::Immutable);
+}
+
 std::optional<PreferenceStore::Value> DecodeRow(sqlite3_stmt* row) {
     const std::string type = ColumnText(row, 0);
     const int storage = sqlite3_column_type(row, 1);
@@ -374,8 +443,23 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
         return std::unique_ptr<PreferenceStore>(
             new SqlitePreferenceStore(std::make_unique<Impl>(file, std::move(connection))));
     };
-    OpenAttempt first = TryOpen(file, options);
+    OpenAttempt first = TryOpen(file, options, Access::ReadWrite);
     if (first.connection) return wrap(std::move(*first.connection));
+    if (first.problem.failure == Failure::NoAccess) {
+        const std::string notWritable = "cannot be written (" + first.problem.text + ")";
+        first = TryOpenReadOnly(file, options);
+        if (first.connection) {
+            Log::Error("preferences: ", file.string(), ": ", notWritable,
+                       "; the saved preferences are read, but progress made now will not be kept");
+            return std::make_unique<SessionOverlayStore>(wrap(std::move(*first.connection)));
+        }
+        if (first.problem.failure != Failure::Damaged) {
+            Log::Error("preferences: ", file.string(), ": ", notWritable, " nor read (", first.problem.text,
+                       "); it is left as it is, the game starts with default preferences, and progress made now"
+                       " will not be kept");
+            return std::make_unique<MemoryPreferenceStore>();
+        }
+    }
     if (first.problem.failure == Failure::Unavailable) return InMemory(file, "cannot use it: " + first.problem.text);
 
     std::string moveError;
@@ -384,7 +468,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
     Log::Error("preferences: ", file.string(), ": damaged (", first.problem.text, "); kept it as ", kept->string(),
                " and starting with default preferences");
 
-    OpenAttempt fresh = TryOpen(file, options);
+    OpenAttempt fresh = TryOpen(file, options, Access::ReadWrite);
     if (fresh.connection) return wrap(std::move(*fresh.connection));
     return InMemory(file, "cannot create a new preference file: " + fresh.problem.text);
 } catch (const std::exception& error) {

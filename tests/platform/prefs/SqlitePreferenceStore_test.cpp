@@ -12,11 +12,14 @@
 #include "platform/engine/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing_support::RunUnprivileged;
+using ::testing_support::UnprivilegedRun;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -293,6 +296,72 @@ TEST_F(SqlitePreferenceStoreTest, FileLockedByAnotherProcessIsLeftInPlace) {
     sqlite3_close(other);
     EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("volume"), 8);
 }
+
+// A save the player's account may not write (or not even read) is theirs and whole: it is
+// never called damaged nor moved. What can be read is read; changes last for the session.
+struct AccessCase {
+    std::string name;
+    fs::perms fileMode;
+    fs::perms folderMode;
+    bool readable;
+};
+
+void PrintTo(const AccessCase& accessCase, std::ostream* out) { *out << accessCase.name; }
+
+class SaveWithoutWriteAccessTest : public SqlitePreferenceStoreTest, public testing::WithParamInterface<AccessCase> {};
+
+// What the unprivileged child sees, as a list of what did not hold (empty: all held).
+std::string OpenWithoutWriteAccess(const fs::path& file, bool readable) {
+    std::string failures;
+    ScopedLogCapture log;
+    auto store = SqlitePreferenceStore::Open(file);
+    if (store->IsPersistent()) failures += "the store claims to keep changes\n";
+    const int coins = store->GetInt("Coin", -1);
+    if (coins != (readable ? 120 : -1)) failures += "Coin reads " + std::to_string(coins) + "\n";
+    if (readable && store->GetString("World") != "1_2") failures += "World reads " + store->GetString("World") + "\n";
+    if (!store->SetInt("Coin", 7) || store->GetInt("Coin") != 7) failures += "a change does not last the session\n";
+    if (!store->DeleteKey("World") || store->HasKey("World")) failures += "a deletion does not last the session\n";
+    const std::string told = file.string() + ": cannot be written";
+    const std::string text = log.Text();
+    const std::size_t first = text.find(told);
+    if (first == std::string::npos || text.find(told, first + 1) != std::string::npos) {
+        failures += "the loss of progress is not told exactly once\n";
+    }
+    if (text.find("progress made now will not be kept") == std::string::npos) failures += "the loss is not named\n";
+    if (log.Contains("damaged")) failures += "called damaged\n";
+    return failures.empty() ? "" : failures + "log:\n" + text;
+}
+
+TEST_P(SaveWithoutWriteAccessTest, IsLeftInPlaceAndReadWhenItCanBe) {
+    const AccessCase& accessCase = GetParam();
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        ASSERT_TRUE(store->SetInt("Coin", 120));
+        ASSERT_TRUE(store->SetString("World", "1_2"));
+    }
+    const std::string before = ReadFile(file);
+    fs::permissions(file, accessCase.fileMode);
+    fs::permissions(folder.Path(), accessCase.folderMode);
+    const UnprivilegedRun run = RunUnprivileged([&] { return OpenWithoutWriteAccess(file, accessCase.readable); });
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    if (run.end == UnprivilegedRun::End::CannotDropRoot) GTEST_SKIP() << "running as root without the right to change user";
+    ASSERT_EQ(run.end, UnprivilegedRun::End::Finished) << run.report;
+    EXPECT_EQ(run.report, "");
+    EXPECT_TRUE(DamagedCopies(folder).empty());
+    EXPECT_TRUE(ReadFile(file) == before) << "the save was changed";
+}
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kOpenFolder = fs::perms::all;
+constexpr fs::perms kReadOnlyFolder = kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveWithoutWriteAccessTest,
+                         testing::Values(AccessCase{"ReadOnlyFile", kReadOnly, kOpenFolder, true},
+                                         AccessCase{"ReadOnlyFolder", fs::perms::all, kReadOnlyFolder, true},
+                                         AccessCase{"ReadOnlyFileAndFolder", kReadOnly, kReadOnlyFolder, true},
+                                         AccessCase{"UnreadableFile", fs::perms::none, kOpenFolder, false}),
+                         [](const testing::TestParamInfo<AccessCase>& param) { return param.param.name; });
 
 TEST_F(SqlitePreferenceStoreTest, FailedWriteIsLoggedWithItsKeyAndTheStoreGoesOn) {
     auto store = SqlitePreferenceStore::Open(file, {.busyTimeoutMs = 20});

@@ -27,6 +27,12 @@ TEST(Replay, WrittenAndReadBackItIsTheSame) {
     EXPECT_EQ(*read.replay, replay);
 }
 
+TEST(Replay, TheLongestRunAllowedIsRead) {
+    const ReplayParseResult read = Replay::Parse("quillorun-replay 1\nlevel level1_1\nframes 36000\n", "c.replay");
+    ASSERT_TRUE(read.replay) << read.error;
+    EXPECT_EQ(read.replay->frames, Replay::kMaxFrames);
+}
+
 TEST(Replay, CommentsAndBlankLinesAreSkippedAndTheSeedDefaultsToOne) {
     const ReplayParseResult read = Replay::Parse(
         "; a run of 1-1\nquillorun-replay 1\n\nlevel level1_1   ; the first level\nframes 10\n3 A down\n", "a.replay");
@@ -58,6 +64,10 @@ TEST(Replay, MalformedTextIsRefusedNamingTheFileAndLine) {
         {head + "seed many\n", "b.replay:4: seed \"many\" is not a whole number"},
         {head + "jump now   ; please\n", "b.replay:4: cannot read \"jump now\""},
         {head + "jump now please\n", "b.replay:4: frame \"jump\" is not a whole number of 0 or more"},
+        {"quillorun-replay 1\nlevel level1_1\nframes 2147483647\n",
+         "b.replay:3: frames 2147483647 is more than the 36000 a replay may last (10 minutes at 60 frames a second)"},
+        {"quillorun-replay 1\nlevel level1_1\nframes 36001\n",
+         "b.replay:3: frames 36001 is more than the 36000 a replay may last (10 minutes at 60 frames a second)"},
     };
     for (const Case& c : cases) {
         const ReplayParseResult read = Replay::Parse(c.text, "b.replay");

@@ -18,8 +18,9 @@ constexpr int kProblems = 1;
 constexpr int kUsage = 2;
 
 std::optional<std::string> ReadText(const std::string& path, std::ostream& err) {
-    std::optional<std::string> text = engine::ReadTextFile(path);
-    if (!text) err << "error: " << path << ": cannot be read\n";
+    std::string error;
+    std::optional<std::string> text = engine::ReadTextFile(path, error);
+    if (!text) err << "error: " << error << "\n";
     return text;
 }
 

@@ -87,10 +87,15 @@ void RemoteConfig::SetCacheFile(std::filesystem::path file) {
     cacheFile_ = std::move(file);
     std::error_code missing;
     if (cacheFile_.empty() || !std::filesystem::exists(cacheFile_, missing)) return;
-    const std::optional<std::string> text = ReadTextFile(cacheFile_);
-    const auto parsed = JsonDocument::Parse(text.value_or(""), cacheFile_.string());
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(cacheFile_, error);
+    if (!text) {
+        Log::Error("remote settings cache ", error, "; starting without cached settings");
+        return;
+    }
+    const auto parsed = JsonDocument::Parse(*text, cacheFile_.string());
     const JsonValue values = parsed.Document().Root().Get("values");
-    if (!text || !parsed.Ok() || !values.IsObject()) {
+    if (!parsed.Ok() || !values.IsObject()) {
         Log::Error("remote settings cache ", cacheFile_.string(),
                    " is unreadable; starting without cached settings");
         return;

@@ -48,7 +48,7 @@ int Compile(const std::string& sketchPath, const std::string& outputPath, std::o
     const std::filesystem::path artFolder =
         std::filesystem::path(sketchPath).parent_path().parent_path() / "art";
     options.artFolder = std::filesystem::absolute(artFolder).lexically_normal().string();
-    const game::SketchCompileResult result = game::LevelSketchCompiler::Compile(*text, sketchPath, options);
+    const game::SketchCompileResult result = game::LevelChecker::CompileSketch(*text, sketchPath, options);
     if (!result.Ok()) {
         for (const std::string& message : result.problems.Messages()) err << "error: " << message << "\n";
         return kProblems;

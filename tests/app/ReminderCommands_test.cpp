@@ -38,6 +38,19 @@ TEST(ReminderCommands, ListsThePlannedRemindersSoonestFirst) {
               "  2024-03-16 09:30:00  in 24 h  #7  Quillorun: 🔥 Don’t miss the action!\n");
 }
 
+TEST(ReminderCommands, SavedTitlesAndTextsCannotCommandTheTerminal) {
+    engine::MemoryPreferenceStore store;
+    game::testing_support::ManualLocalClock clock(game::testing_support::LaunchTime());
+    engine::StoredNotificationService service(store);
+    service.Initialise();
+    service.Schedule({4, "Quill\x1B]0;owned\x07orun", "\x1B[2J\xC2\x9B" "31mred\r\nnext"}, clock.now + hours{2}, true);
+    std::ostringstream out;
+    app::ListReminders(store, clock, out);
+    EXPECT_EQ(out.str(),
+              "1 reminder planned (now 2024-03-15 09:30:00):\n"
+              "  2024-03-15 11:30:00  in 2 h  #4  Quill\\x1B]0;owned\\x07orun: \\x1B[2J\\xC2\\x9B31mred\\x0D\\x0Anext\n");
+}
+
 TEST(ReminderCommands, ReadsTheDataFolderAndRefusesOtherArguments) {
     engine::testing_support::TempFolder folder;
     std::ostringstream out, err;

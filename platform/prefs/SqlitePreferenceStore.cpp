@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <mutex>
 #include <system_error>
@@ -123,6 +123,10 @@ Failure Classify(int rc, int systemError, bool fileExisted) {
 
 Problem SqliteProblem(sqlite3* db, int rc, bool fileExisted, std::string_view doing) {
     const int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
+    // SQLite words this as a read-only database, which misleads when only the folder is.
+    if (db != nullptr && sqlite3_extended_errcode(db) == SQLITE_READONLY_DIRECTORY) {
+        return {Failure::NoAccess, "its folder cannot be written"};
+    }
     return {Classify(rc, systemError, fileExisted), std::string(doing) + ": " + ErrorText(db, rc)};
 }
 
@@ -143,11 +147,10 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 // would otherwise reset the -wal/-shm files next to it, which are kept with the damaged file.
 StageResult CheckHeader(const fs::path& file) {
     std::array<char, 16> header{};
-    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     // An existing file that cannot be opened is refused to this account, not damaged.
-    if (!in) return Problem{Failure::NoAccess, "cannot open it to read"};
-    in.read(header.data(), header.size());
-    const std::streamsize got = in.gcount();
+    if (!in) return Problem{Failure::NoAccess, std::string("cannot open it: ") + std::strerror(errno)};
+    const std::size_t got = std::fread(header.data(), 1, header.size(), in.get());
     if (got == 0) return std::nullopt;  // an empty file is a valid, empty database
     constexpr std::string_view magic("SQLite format 3\0", 16);
     if (got == 16 && std::string_view(header.data(), header.size()) == magic) return std::nullopt;
@@ -446,16 +449,19 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
     OpenAttempt first = TryOpen(file, options, Access::ReadWrite);
     if (first.connection) return wrap(std::move(*first.connection));
     if (first.problem.failure == Failure::NoAccess) {
-        const std::string notWritable = "cannot be written (" + first.problem.text + ")";
+        const std::string writeProblem = first.problem.text;
         first = TryOpenReadOnly(file, options);
         if (first.connection) {
-            Log::Error("preferences: ", file.string(), ": ", notWritable,
-                       "; the saved preferences are read, but progress made now will not be kept");
+            Log::Error("preferences: ", file.string(), ": cannot be written (", writeProblem,
+                       "); the saved preferences are read, but progress made now will not be kept");
             return std::make_unique<SessionOverlayStore>(wrap(std::move(*first.connection)));
         }
         if (first.problem.failure != Failure::Damaged) {
-            Log::Error("preferences: ", file.string(), ": ", notWritable, " nor read (", first.problem.text,
-                       "); it is left as it is, the game starts with default preferences, and progress made now"
+            const std::string why = first.problem.text == writeProblem
+                                        ? "cannot be written or read (" + writeProblem + ")"
+                                        : "cannot be written (" + writeProblem + ") nor read (" + first.problem.text + ")";
+            Log::Error("preferences: ", file.string(), ": ", why,
+                       "; it is left as it is, the game starts with default preferences, and progress made now"
                        " will not be kept");
             return std::make_unique<MemoryPreferenceStore>();
         }

@@ -36,7 +36,7 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::
         return std::nullopt;
     }
     if (content.size() > maxBytes) {
-        error = path.string() + ": larger than " + SizeText(maxBytes) + ", the most a text file may hold";
+        error = path.string() + ": larger than the " + SizeText(maxBytes) + " this file may hold";
         return std::nullopt;
     }
     return content;

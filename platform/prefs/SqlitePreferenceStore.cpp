@@ -374,6 +374,25 @@ std::unique_ptr<PreferenceStore> InMemory(const fs::path& file, std::string_view
     return std::make_unique<MemoryPreferenceStore>();
 }
 
+// The player is told once, here, that this session's progress is lost.
+std::unique_ptr<PreferenceStore> ReadOnly(const fs::path& file, std::string_view writeProblem,
+                                          std::unique_ptr<PreferenceStore> saved) {
+    Log::Error("preferences: ", file.string(), ": cannot be written (", writeProblem,
+               "); the saved preferences are read, but progress made now will not be kept");
+    return std::make_unique<SessionOverlayStore>(std::move(saved));
+}
+
+std::unique_ptr<PreferenceStore> Unreadable(const fs::path& file, const std::string& writeProblem,
+                                            const std::string& readProblem) {
+    const std::string why = readProblem == writeProblem
+                                ? "cannot be written or read (" + writeProblem + ")"
+                                : "cannot be written (" + writeProblem + ") nor read (" + readProblem + ")";
+    Log::Error("preferences: ", file.string(), ": ", why,
+               "; it is left as it is, the game starts with default preferences, and progress made now will not be"
+               " kept");
+    return std::make_unique<MemoryPreferenceStore>();
+}
+
 bool HasWriteAheadLog(const fs::path& file) {
     std::error_code ignored;
     return fs::exists(WithSuffix(file, "-wal"), ignored);
@@ -449,22 +468,11 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
     OpenAttempt first = TryOpen(file, options, Access::ReadWrite);
     if (first.connection) return wrap(std::move(*first.connection));
     if (first.problem.failure == Failure::NoAccess) {
+        // Never moved aside: the file is the player's, only this account may not write it.
         const std::string writeProblem = first.problem.text;
         first = TryOpenReadOnly(file, options);
-        if (first.connection) {
-            Log::Error("preferences: ", file.string(), ": cannot be written (", writeProblem,
-                       "); the saved preferences are read, but progress made now will not be kept");
-            return std::make_unique<SessionOverlayStore>(wrap(std::move(*first.connection)));
-        }
-        if (first.problem.failure != Failure::Damaged) {
-            const std::string why = first.problem.text == writeProblem
-                                        ? "cannot be written or read (" + writeProblem + ")"
-                                        : "cannot be written (" + writeProblem + ") nor read (" + first.problem.text + ")";
-            Log::Error("preferences: ", file.string(), ": ", why,
-                       "; it is left as it is, the game starts with default preferences, and progress made now"
-                       " will not be kept");
-            return std::make_unique<MemoryPreferenceStore>();
-        }
+        if (first.connection) return ReadOnly(file, writeProblem, wrap(std::move(*first.connection)));
+        if (first.problem.failure != Failure::Damaged) return Unreadable(file, writeProblem, first.problem.text);
     }
     if (first.problem.failure == Failure::Unavailable) return InMemory(file, "cannot use it: " + first.problem.text);
 

@@ -23,13 +23,13 @@ TEST(TextFile, AFileUpToTheLimitIsReadWholeAndOneByteMoreIsRefused) {
 
     WriteFile(file, std::string(11, 'x'));
     EXPECT_FALSE(ReadTextFile(file, error, 10));
-    EXPECT_EQ(error, file.string() + ": larger than 10 bytes, the most a text file may hold");
+    EXPECT_EQ(error, file.string() + ": larger than the 10 bytes this file may hold");
 }
 
 TEST(TextFile, AnEndlessDeviceIsRefusedAtTheLimit) {
     std::string error;
     EXPECT_FALSE(ReadTextFile("/dev/zero", error));
-    EXPECT_EQ(error, "/dev/zero: larger than 16 MiB, the most a text file may hold");
+    EXPECT_EQ(error, "/dev/zero: larger than the 16 MiB this file may hold");
     EXPECT_FALSE(ReadTextFile("/dev/zero"));
 }
 

@@ -228,7 +228,7 @@ TEST(DesktopShellBinary, WithoutADisplayTheGameExitsWithCodeThree) {
 // not in the game running out of memory.
 TEST(DesktopShellBinary, AnEndlessFileGivenAsTextIsRefusedNamingTheLimit) {
     TempFolder folder;
-    const std::string refused = "/dev/zero: larger than 16 MiB, the most a text file may hold";
+    const std::string refused = "/dev/zero: larger than the 16 MiB this file may hold";
     struct Case {
         const char* arguments;
         int exitCode;

@@ -27,10 +27,18 @@ TEST(Replay, WrittenAndReadBackItIsTheSame) {
     EXPECT_EQ(*read.replay, replay);
 }
 
-TEST(Replay, TheLongestRunAllowedIsRead) {
-    const ReplayParseResult read = Replay::Parse("quillorun-replay 1\nlevel level1_1\nframes 36000\n", "c.replay");
-    ASSERT_TRUE(read.replay) << read.error;
-    EXPECT_EQ(read.replay->frames, Replay::kMaxFrames);
+// A run is bounded, so a mistyped frames line cannot keep a replay busy for hours.
+TEST(Replay, ARunOfAtMostTenMinutesIsRead) {
+    const std::string head = "quillorun-replay 1\nlevel level1_1\n";
+    const ReplayParseResult longest = Replay::Parse(head + "frames 36000\n", "c.replay");
+    ASSERT_TRUE(longest.replay) << longest.error;
+    EXPECT_EQ(longest.replay->frames, Replay::kMaxFrames);
+    for (const std::string frames : {"36001", "2147483647"}) {
+        const ReplayParseResult read = Replay::Parse(head + "frames " + frames + "\n", "c.replay");
+        EXPECT_FALSE(read.replay);
+        EXPECT_EQ(read.error, "c.replay:3: frames " + frames +
+                                  " is more than the 36000 a replay may last (10 minutes at 60 frames a second)");
+    }
 }
 
 TEST(Replay, CommentsAndBlankLinesAreSkippedAndTheSeedDefaultsToOne) {
@@ -64,10 +72,6 @@ TEST(Replay, MalformedTextIsRefusedNamingTheFileAndLine) {
         {head + "seed many\n", "b.replay:4: seed \"many\" is not a whole number"},
         {head + "jump now   ; please\n", "b.replay:4: cannot read \"jump now\""},
         {head + "jump now please\n", "b.replay:4: frame \"jump\" is not a whole number of 0 or more"},
-        {"quillorun-replay 1\nlevel level1_1\nframes 2147483647\n",
-         "b.replay:3: frames 2147483647 is more than the 36000 a replay may last (10 minutes at 60 frames a second)"},
-        {"quillorun-replay 1\nlevel level1_1\nframes 36001\n",
-         "b.replay:3: frames 36001 is more than the 36000 a replay may last (10 minutes at 60 frames a second)"},
     };
     for (const Case& c : cases) {
         const ReplayParseResult read = Replay::Parse(c.text, "b.replay");

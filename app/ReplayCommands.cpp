@@ -54,9 +54,10 @@ int RunReplayCommand(const std::vector<std::string>& arguments, std::ostream& ou
         err << "usage: quillorun replay FILE\n";
         return kUsage;
     }
-    const std::optional<std::string> text = engine::ReadTextFile(arguments[0]);
+    std::string error;
+    const std::optional<std::string> text = engine::ReadTextFile(arguments[0], error);
     if (!text) {
-        err << "error: " << arguments[0] << ": cannot be read\n";
+        err << "error: " << error << "\n";
         return kNotFinished;
     }
     const game::ReplayParseResult parsed = game::Replay::Parse(*text, arguments[0]);

@@ -60,9 +60,10 @@ void DisconnectContext() {
 std::optional<game::Replay> ReadReplayOption(const app::Options& options, bool& failed) {
     failed = false;
     if (options.replayPath.empty()) return std::nullopt;
-    const std::optional<std::string> text = engine::ReadTextFile(options.replayPath);
+    std::string error;
+    const std::optional<std::string> text = engine::ReadTextFile(options.replayPath, error);
     if (!text) {
-        std::cerr << "quillorun: " << options.replayPath << ": cannot be read\n";
+        std::cerr << "quillorun: " << error << "\n";
         failed = true;
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "game/data/DataManager.h"
 
+#include "game/data/BoundedCount.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
@@ -16,6 +17,15 @@ engine::PreferenceStore& StandIn() {
 }
 
 std::string Key(std::string_view key) { return std::string(key); }
+
+// A stored value outside what the game takes comes from a damaged or edited save.
+int ReadInRange(const std::string& key, int stored, int min, int max) {
+    const int value = BoundedCount::Clamp(stored, min, max);
+    if (value != stored) {
+        engine::Log::Error("saved \"", key, "\": ", stored, " is outside ", min, " to ", max, "; using ", value);
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -36,10 +46,13 @@ engine::PreferenceStore& DataManager::Store() {
 }
 
 int DataManager::GetInt(IntPreference preference) {
-    return Store().GetInt(Key(preference.key), preference.defaultValue);
+    const std::string key = Key(preference.key);
+    return ReadInRange(key, Store().GetInt(key, preference.defaultValue), preference.min, preference.max);
 }
 
-void DataManager::SetInt(IntPreference preference, int value) { Store().SetInt(Key(preference.key), value); }
+void DataManager::SetInt(IntPreference preference, int value) {
+    Store().SetInt(Key(preference.key), BoundedCount::Clamp(value, preference.min, preference.max));
+}
 
 bool DataManager::GetFlag(FlagPreference preference) {
     return Store().GetInt(Key(preference.key), preference.defaultValue ? 1 : 0) == 1;
@@ -74,11 +87,14 @@ bool DataManager::HasSkin(int id) {
 void DataManager::OwnSkin(int id) { Store().SetInt(PreferenceKeys::Skin.Key(id), 1); }
 
 int DataManager::GetNumberVideo(const std::string& suffix) {
-    return Store().GetInt(PreferenceKeys::NumberVideo.Key(suffix), PreferenceKeys::NumberVideo.defaultValue);
+    constexpr IntPreferenceFamily family = PreferenceKeys::NumberVideo;
+    const std::string key = family.Key(suffix);
+    return ReadInRange(key, Store().GetInt(key, family.defaultValue), family.min, family.max);
 }
 
 void DataManager::SetNumberVideo(const std::string& suffix, int value) {
-    Store().SetInt(PreferenceKeys::NumberVideo.Key(suffix), value);
+    constexpr IntPreferenceFamily family = PreferenceKeys::NumberVideo;
+    Store().SetInt(family.Key(suffix), BoundedCount::Clamp(value, family.min, family.max));
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    std::optional<std::string> content = engine::ReadTextFile(path);
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text, std::string& error) {
+    std::optional<std::string> content = engine::ReadTextFile(path, error);
     if (!content) return false;
     text = std::move(*content);
     return true;
@@ -54,8 +54,9 @@ std::size_t MapAssetManager::LoadFolder(const std::filesystem::path& folder) {
     std::size_t added = 0;
     for (const auto& path : files) {
         std::string text;
-        if (!ReadWholeFile(path, text)) {
-            engine::Log::Error("level catalogue: cannot read ", path.string());
+        std::string problem;
+        if (!ReadWholeFile(path, text, problem)) {
+            engine::Log::Error("level catalogue: ", problem);
             continue;
         }
         if (AddTextMap(path.filename().string(), std::move(text))) ++added;

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "game/data/PreferenceKeys.h"
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -21,7 +22,9 @@ class PanelCheat final : public engine::Component {
 public:
     static constexpr int kWorlds = 8;
     static constexpr int kLevelsPerWorld = 4;
-    static constexpr int kCheatCoins = 100000;
+    // As many coins as the count holds: the 100000 a tester might expect has six digits,
+    // one more than the coin count keeps.
+    static constexpr int kCheatCoins = PreferenceKeys::kMaxCoins;
 
     engine::Button* buttonAddCoin = nullptr;
     engine::Button* buttonIncreaseWord = nullptr;   // next level

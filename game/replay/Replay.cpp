@@ -125,6 +125,10 @@ ReplayParseResult Replay::Parse(const std::string& text, const std::string& sour
             if (!ParseNumber(words[1], replay.frames) || replay.frames < 0) {
                 return fail("frames \"" + words[1] + "\" is not a whole number of 0 or more");
             }
+            if (replay.frames > kMaxFrames) {
+                return fail("frames " + words[1] + " is more than the " + std::to_string(kMaxFrames) +
+                            " a replay may last (10 minutes at 60 frames a second)");
+            }
             sawFrames = true;
         } else if (words.size() == 3) {
             ReplayEvent event;

@@ -39,6 +39,10 @@ struct ReplayParseResult;
 
 struct Replay {
     static constexpr int kVersion = 1;
+    // The longest run a replay may hold: ten minutes of 60 frames a second, twice the level
+    // timer. A file asking for more is refused, so a typing mistake cannot keep a replay
+    // running for hours.
+    static constexpr int kMaxFrames = 10 * 60 * 60;
     // The keys a replay may hold: walk left and right, jump, fire, enter a pipe.
     static const std::vector<engine::Key>& Keys();
     static std::optional<engine::Key> KeyNamed(const std::string& name);

@@ -189,5 +189,41 @@ TEST_F(RemoteConfigControllerTest, ValuesComeFromAServerAndStayForALaunchWithout
     EXPECT_EQ(DataManager::TimeLocalNoti(), "24:36:72:120");
 }
 
+// A document with one wrong value is not taken: the last good values stay in force, in this
+// launch and the next, also those the bad document would have changed.
+TEST_F(RemoteConfigControllerTest, ADocumentWithAWrongValueLeavesTheLastGoodValues) {
+    const auto cache = folder.Path() / "remote_config.json";
+    config->SetCacheFile(cache);
+    Serve(R"({"TimeShowAds": 12, "ConfigContinue": "2"})");
+    Fetch();
+    ASSERT_EQ(DataManager::TimeShowAds(), 12.0f);
+
+    NewLaunch().SetCacheFile(cache);
+    Serve(R"({"TimeShowAds": "soon", "ConfigContinue": "3"})");
+    engine::ScopedLogCapture log;
+    Fetch();
+    EXPECT_TRUE(log.Contains("remote setting \"TimeShowAds\": \"soon\" is not a number")) << log.Text();
+    EXPECT_TRUE(log.Contains("not used")) << log.Text();
+    EXPECT_EQ(DataManager::TimeShowAds(), 12.0f);
+    EXPECT_EQ(DataManager::ReviveConfig(), "2");
+    EXPECT_EQ(GameData::reviveConfig, std::vector<int>{2});
+
+    store.DeleteAll();
+    NewLaunch().SetCacheFile(cache);
+    config->SetFetchers({});
+    Fetch();
+    EXPECT_EQ(DataManager::TimeShowAds(), 12.0f) << "the cache kept the last good values";
+    EXPECT_EQ(DataManager::ReviveConfig(), "2");
+}
+
+TEST_F(RemoteConfigControllerTest, DocumentProblemsNameEachWrongValue) {
+    EXPECT_TRUE(RemoteConfigController::DocumentProblems({{"TimeShowAds", "45"}, {"Unknown", "x"}}).empty());
+    const std::vector<std::string> problems = RemoteConfigController::DocumentProblems(
+        {{"TimeShowAds", "-5"}, {"TypeShowInter", "3"}, {"RateIndex", "3:6"}});
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "remote setting \"TimeShowAds\": -5 is outside 0 to 86400");
+    EXPECT_EQ(problems[1], "remote setting \"TypeShowInter\": 3 is outside 0 to 2");
+}
+
 }  // namespace
 }  // namespace game

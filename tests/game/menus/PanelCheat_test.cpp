@@ -93,10 +93,10 @@ TEST_F(PanelCheatTest, SaveStartsTheRunThereAndThePanelReopensAtTheChoice) {
     PanelCheat& panel = Open();
     EXPECT_EQ(panel.textWorld->text, "World 1_1");
     panel.buttonAddCoin->Click();
-    EXPECT_EQ(GameData::coin, 100000);
-    EXPECT_EQ(DataManager::Coin(), 100000);
+    EXPECT_EQ(GameData::coin, 99999);
+    EXPECT_EQ(DataManager::Coin(), 99999);
     panel.buttonAddCoin->Click();
-    EXPECT_EQ(GameData::coin, 100000);  // set, not added
+    EXPECT_EQ(GameData::coin, 99999);  // set, not added
 
     for (int i = 0; i < 6; ++i) panel.buttonIncreaseWord->Click();
     panel.buttonSave->Click();

@@ -39,6 +39,20 @@ TEST(Replay, TheJumpSettingIsWrittenAfterTheSeedAndReadBack) {
     }
 }
 
+// A run is bounded, so a mistyped frames line cannot keep a replay busy for hours.
+TEST(Replay, ARunOfAtMostTenMinutesIsRead) {
+    const std::string head = "quillorun-replay 1\nlevel level1_1\n";
+    const ReplayParseResult longest = Replay::Parse(head + "frames 36000\n", "c.replay");
+    ASSERT_TRUE(longest.replay) << longest.error;
+    EXPECT_EQ(longest.replay->frames, Replay::kMaxFrames);
+    for (const std::string frames : {"36001", "2147483647"}) {
+        const ReplayParseResult read = Replay::Parse(head + "frames " + frames + "\n", "c.replay");
+        EXPECT_FALSE(read.replay);
+        EXPECT_EQ(read.error, "c.replay:3: frames " + frames +
+                                  " is more than the 36000 a replay may last (10 minutes at 60 frames a second)");
+    }
+}
+
 TEST(Replay, CommentsAndBlankLinesAreSkippedAndTheSeedDefaultsToOne) {
     const ReplayParseResult read = Replay::Parse(
         "; a run of 1-1\nquillorun-replay 1\n\nlevel level1_1   ; the first level\nframes 10\n3 A down\n", "a.replay");

@@ -325,6 +325,23 @@ TEST(DesktopShellBinary, WithoutADisplayTheGameExitsWithCodeThree) {
     EXPECT_NE(headless.output.find("done: 30 frames"), std::string::npos) << headless.output;
 }
 
+// An endless file given where a text file is read ends in an error naming it and the limit,
+// not in the game running out of memory.
+TEST(DesktopShellBinary, AnEndlessFileGivenAsTextIsRefusedNamingTheLimit) {
+    TempFolder folder;
+    const std::string refused = "/dev/zero: larger than the 16 MiB this file may hold";
+    struct Case {
+        const char* arguments;
+        int exitCode;
+    };
+    for (const Case c : {Case{"replay /dev/zero", 1}, Case{"level check /dev/zero", 1},
+                         Case{"level compile /dev/zero out.json", 1}, Case{"--replay /dev/zero", 2}}) {
+        const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", c.arguments, folder.Path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(refused), std::string::npos) << c.arguments << ": " << run.output;
+    }
+}
+
 TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     TempFolder folder;
     WriteAssets(folder.Path() / "assets");

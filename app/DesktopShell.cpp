@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 #include <thread>
 
+#include "app/PresentLog.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/PresentPacer.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlHandles.h"
@@ -102,6 +105,8 @@ private:
     void ToggleFullscreen();
     void Present();
     void Pace(engine::FramePacer::Clock::time_point frameStart);
+    int DisplayRefreshRate() const;
+    bool Drawn() const { return !inBackground_ && !hidden_; }
     Letterbox PointerBox() const;
 
     engine::Engine& engine_;
@@ -114,16 +119,18 @@ private:
     std::unique_ptr<engine::SdlInput> input_;
     std::unique_ptr<engine::SdlUrlOpener> urlOpener_;
     std::shared_ptr<engine::SdlAudioDevice> audio_;
+    std::unique_ptr<PresentLog> presentLog_;
     bool hooked_ = false;
 
     engine::DrawList frame_;
-    engine::FramePacer pacer_;
+    engine::PresentPacer pacer_{false, 0};
     Letterbox pointerBox_{0, 0};
     std::vector<std::string> fontNames_;
     int framesRun_ = 0;
     bool quit_ = false;
     bool focused_ = true;  // a window manager may never report focus (Xvfb runs none)
     bool inBackground_ = false;
+    bool hidden_ = false;  // hidden or minimised: nothing to draw into
     bool paused_ = false;
     bool captured_ = false;
     std::string captureError_;
@@ -140,6 +147,13 @@ bool DesktopShell::Session::Start(ShellFailure& failure) {
                                       " is missing: build the assets (cmake --build), or point --assets DIR "
                                       "or QUILLORUN_ASSETS at the folder"};
         return false;
+    }
+    if (!settings_.presentLogPath.empty()) {
+        presentLog_ = std::make_unique<PresentLog>(settings_.presentLogPath);
+        if (!presentLog_->ok()) {
+            failure = {kExitPresentLogFailed, "the present log " + settings_.presentLogPath + " cannot be written"};
+            return false;
+        }
     }
     SetHints();
     video_ = std::make_unique<SdlVideo>();
@@ -168,8 +182,11 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
-    // No vsync: the shell paces frames itself, to the rate the game asks for.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    // Frames go at the screen's rate: presenting waits for the screen where the driver can,
+    // else the loop paces itself. A screenshot run draws as fast as it can.
+    const Uint32 vsync = settings_.screenshotPath.empty() ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
         engine::Log::Error("no accelerated renderer (", SDL_GetError(), "); drawing in software");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -179,7 +196,19 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
         return false;
     }
     pointerBox_ = PointerBox();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    // SDL's software renderer takes the request but copies to the window without waiting.
+    const bool presentWaits = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
+    pacer_ = engine::PresentPacer(presentWaits, DisplayRefreshRate());
     return true;
+}
+
+int DesktopShell::Session::DisplayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 std::string DesktopShell::Session::rendererName() const {
@@ -239,7 +268,7 @@ void DesktopShell::Session::Unhook() {
 
 int DesktopShell::Session::Run() {
     while (!quit_) {
-        if (inBackground_) {
+        if (!Drawn()) {
             WaitInBackground();
             continue;
         }
@@ -326,13 +355,29 @@ void DesktopShell::Session::HandleWindowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             pointerBox_ = PointerBox();  // later events of this frame are mapped in the new size
             break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            UpdatePause();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (hidden_) pacer_.Reset();
+            hidden_ = false;
+            UpdatePause();
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            pacer_.SetRefreshRate(DisplayRefreshRate());
+            break;
         default:
             break;
     }
 }
 
 void DesktopShell::Session::UpdatePause() {
-    const bool paused = inBackground_ || !focused_;
+    const bool paused = inBackground_ || hidden_ || !focused_;
     if (paused == paused_) return;
     paused_ = paused;
     // Keys released while away would never arrive: let go of everything now.
@@ -340,7 +385,8 @@ void DesktopShell::Session::UpdatePause() {
     engine_.NotifyApplicationPause(paused);
 }
 
-// In the background a phone allows no drawing; the shell only waits for the way back.
+// In the background a phone allows no drawing, and a hidden or minimised window shows none;
+// the shell only waits for the way back.
 void DesktopShell::Session::WaitInBackground() {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(kBackgroundWaitMs)) != 0) HandleEvent(event);
@@ -354,7 +400,7 @@ void DesktopShell::Session::ToggleFullscreen() {
 }
 
 void DesktopShell::Session::Present() {
-    if (inBackground_) return;
+    if (!Drawn()) return;
     engine::Graphics::Of(engine_).BuildFrame(frame_);
     int width = 0;
     int height = 0;
@@ -367,11 +413,13 @@ void DesktopShell::Session::Present() {
         captured_ = engine::SaveScreenshot(*renderer_, settings_.screenshotPath, captureError_);
     }
     SDL_RenderPresent(renderer_.get());
+    if (presentLog_) presentLog_->Presented(PresentLog::Clock::now(), engine_.scenes().activeScene().name());
 }
 
 void DesktopShell::Session::Pace(engine::FramePacer::Clock::time_point frameStart) {
-    // A virtual clock (screenshots, replays) runs as fast as it can: its time is not the wall's.
-    if (!engine_.clock().IsReal()) return;
+    // A screenshot run goes as fast as it can: its time is not the wall's. Everything else,
+    // a replay's frames of 1/60 s included, is shown at the screen's rate.
+    if (!settings_.screenshotPath.empty()) return;
     const auto wait =
         pacer_.WaitAfterFrame(frameStart, engine::FramePacer::Clock::now(), engine_.time().targetFrameRate());
     if (wait > engine::FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);

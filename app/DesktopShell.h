@@ -1,8 +1,10 @@
 // The game's window: SDL's video, input and sound around an engine that is already set up.
 // It opens a resizable 16:9 window (the picture letterboxed into any other shape), feeds
 // events to the engine's Input each frame, draws the frame's DrawList as the engine's
-// presenter, paces frames to Time::targetFrameRate, and tells the engine when the app goes
-// to the background or loses focus. It loads the asset folder's atlas, fonts and sounds.
+// presenter at the screen's rate (vsync where the driver offers it, else paced to the
+// display's refresh; Time::targetFrameRate caps it only when lower), draws nothing while
+// the window is hidden or minimised, and tells the engine when the app goes to the
+// background, is hidden or loses focus. It loads the asset folder's atlas, fonts and sounds.
 //
 // Quitting: closing the window (or the system's quit, or Ctrl+Q) ends the run. Escape is
 // the game's own "back" key, as the phone's back button will be, so it never quits by itself.
@@ -29,6 +31,7 @@ struct ShellSettings {
     int frames = 0;                  // stop after this many frames; 0: until the window closes
     int windowWidth = 1280;
     int windowHeight = 720;
+    std::string presentLogPath;      // empty: none; else every presented frame is logged there (PresentLog)
 };
 
 struct ShellFailure {
@@ -42,6 +45,7 @@ public:
     static constexpr int kExitNoAssets = 4;
     static constexpr int kExitNoWindow = 5;
     static constexpr int kExitScreenshotFailed = 6;
+    static constexpr int kExitPresentLogFailed = 7;
     static constexpr const char* kNoDisplayMessage =
         "no display: run under a desktop session, xvfb-run, or pass --headless";
 

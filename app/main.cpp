@@ -96,6 +96,7 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     settings.frames = options.screenshotPath.empty() && !options.framesGiven ? 0 : options.frames;
     settings.windowWidth = options.windowWidth;
     settings.windowHeight = options.windowHeight;
+    settings.presentLogPath = options.presentLogPath;
     app::ShellFailure failure;
     const std::unique_ptr<app::DesktopShell> shell = app::DesktopShell::Open(engine, settings, failure);
     if (!shell) {

@@ -183,8 +183,12 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
     }
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
     // Frames go at the screen's rate: presenting waits for the screen where the driver can,
-    // else the loop paces itself. A screenshot run draws as fast as it can.
-    const Uint32 vsync = settings_.screenshotPath.empty() ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // else the loop paces itself. A screenshot run draws as fast as it can. SDL's software
+    // renderer cannot wait, and asked to it turns on SDL's vsync hint for the window's own
+    // framebuffer, whose waits would then fight the loop's pacing.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+    const Uint32 vsync = settings_.screenshotPath.empty() && !software ? SDL_RENDERER_PRESENTVSYNC : 0;
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {

@@ -57,6 +57,9 @@ std::string CheckCombination(const Options& options) {
     if (options.play && !options.preview.empty()) {
         return "--play and --preview each choose what the window shows; give one of them";
     }
+    if (options.headless && !options.presentLogPath.empty()) {
+        return "--present-log needs the window; it cannot be used with --headless";
+    }
     if (!options.screenshotPath.empty() && options.frames < 1) {
         return "--screenshot needs --frames of 1 or more";
     }
@@ -118,6 +121,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--replay needs a replay file"};
             }
             options.play = true;
+        } else if (argument == "--present-log") {
+            if (!value(options.presentLogPath) || options.presentLogPath.empty()) {
+                return {std::nullopt, "--present-log needs a file name for the log of presented frames"};
+            }
         } else if (argument == "--cheats") {
             options.cheats = true;
         } else if (argument == "--window") {
@@ -164,6 +171,9 @@ std::string UsageText() {
            "                     game time then advances 1/60 s a frame, so the picture is the same each run\n"
            "  --cheats           for testers: the main menu shows a \"cheat\" button to the cheat panel (coins,\n"
            "                     the level the next run starts from); never there without this option\n"
+           "  --present-log FILE with a window: write a line per presented frame (\"present\" and the\n"
+           "                     monotonic clock's nanoseconds) and per scene shown (\"scene\", its name,\n"
+           "                     the time), for measuring the game from outside\n"
            "  --window WxH       the window's first size in pixels (default 1280x720)\n"
            "  --assets DIR       the asset folder (default: $QUILLORUN_ASSETS, else the build's:\n"
            "                     " QUILLORUN_DEFAULT_ASSET_DIR

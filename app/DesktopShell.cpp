@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 #include <thread>
 
+#include "app/PresentLog.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/PresentPacer.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlHandles.h"
@@ -107,6 +110,8 @@ private:
     void ShowEnded();
     void AddEndText();
     void Pace(engine::FramePacer::Clock::time_point frameStart);
+    int DisplayRefreshRate() const;
+    bool Drawn() const { return !inBackground_ && !hidden_; }
     Letterbox PointerBox() const;
 
     engine::Engine& engine_;
@@ -119,10 +124,11 @@ private:
     std::unique_ptr<engine::SdlInput> input_;
     std::unique_ptr<engine::SdlUrlOpener> urlOpener_;
     std::shared_ptr<engine::SdlAudioDevice> audio_;
+    std::unique_ptr<PresentLog> presentLog_;
     bool hooked_ = false;
 
     engine::DrawList frame_;
-    engine::FramePacer pacer_;
+    engine::PresentPacer pacer_{false, 0};
     Letterbox pointerBox_{0, 0};
     std::vector<std::string> fontNames_;
     int framesRun_ = 0;
@@ -131,6 +137,7 @@ private:
     bool endTextShown_ = false;
     bool focused_ = true;  // a window manager may never report focus (Xvfb runs none)
     bool inBackground_ = false;
+    bool hidden_ = false;  // hidden or minimised: nothing to draw into
     bool paused_ = false;
     bool captured_ = false;
     std::string captureError_;
@@ -147,6 +154,13 @@ bool DesktopShell::Session::Start(ShellFailure& failure) {
                                       " is missing: build the assets (cmake --build), or point --assets DIR "
                                       "or QUILLORUN_ASSETS at the folder"};
         return false;
+    }
+    if (!settings_.presentLogPath.empty()) {
+        presentLog_ = std::make_unique<PresentLog>(settings_.presentLogPath);
+        if (!presentLog_->ok()) {
+            failure = {kExitPresentLogFailed, "the present log " + settings_.presentLogPath + " cannot be written"};
+            return false;
+        }
     }
     SetHints();
     video_ = std::make_unique<SdlVideo>();
@@ -175,8 +189,15 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
-    // No vsync: the shell paces frames itself, to the rate the game asks for.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    // Frames go at the screen's rate: presenting waits for the screen where the driver can,
+    // else the loop paces itself. A screenshot run draws as fast as it can. SDL's software
+    // renderer cannot wait, and asked to it turns on SDL's vsync hint for the window's own
+    // framebuffer, whose waits would then fight the loop's pacing.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+    const Uint32 vsync = settings_.screenshotPath.empty() && !software ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
         engine::Log::Error("no accelerated renderer (", SDL_GetError(), "); drawing in software");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -186,7 +207,19 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
         return false;
     }
     pointerBox_ = PointerBox();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    // SDL's software renderer takes the request but copies to the window without waiting.
+    const bool presentWaits = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
+    pacer_ = engine::PresentPacer(presentWaits, DisplayRefreshRate());
     return true;
+}
+
+int DesktopShell::Session::DisplayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 std::string DesktopShell::Session::rendererName() const {
@@ -249,7 +282,7 @@ void DesktopShell::Session::Unhook() {
 
 int DesktopShell::Session::Run() {
     while (!quit_) {
-        if (inBackground_) {
+        if (!Drawn()) {
             WaitInBackground();
             continue;
         }
@@ -346,6 +379,22 @@ void DesktopShell::Session::HandleWindowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             pointerBox_ = PointerBox();  // later events of this frame are mapped in the new size
             break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            UpdatePause();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (hidden_) pacer_.Reset();
+            hidden_ = false;
+            UpdatePause();
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            pacer_.SetRefreshRate(DisplayRefreshRate());
+            break;
         default:
             break;
     }
@@ -353,7 +402,7 @@ void DesktopShell::Session::HandleWindowEvent(const SDL_WindowEvent& window) {
 
 void DesktopShell::Session::UpdatePause() {
     // A watched replay plays on as recorded when the window loses focus.
-    const bool paused = inBackground_ || (!focused_ && settings_.gameReadsWindow);
+    const bool paused = inBackground_ || hidden_ || (!focused_ && settings_.gameReadsWindow);
     if (paused == paused_) return;
     paused_ = paused;
     // Keys released while away would never arrive: let go of everything now.
@@ -361,7 +410,8 @@ void DesktopShell::Session::UpdatePause() {
     engine_.NotifyApplicationPause(paused);
 }
 
-// In the background a phone allows no drawing; the shell only waits for the way back.
+// In the background a phone allows no drawing, and a hidden or minimised window shows none;
+// the shell only waits for the way back.
 void DesktopShell::Session::WaitInBackground() {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(kBackgroundWaitMs)) != 0) HandleEvent(event);
@@ -375,7 +425,7 @@ void DesktopShell::Session::ToggleFullscreen() {
 }
 
 void DesktopShell::Session::Present() {
-    if (inBackground_) return;
+    if (!Drawn()) return;
     engine::Graphics::Of(engine_).BuildFrame(frame_);
     DrawFrame();
 }
@@ -428,6 +478,7 @@ void DesktopShell::Session::DrawFrame() {
         captured_ = engine::SaveScreenshot(*renderer_, settings_.screenshotPath, captureError_);
     }
     SDL_RenderPresent(renderer_.get());
+    if (presentLog_) presentLog_->Presented(PresentLog::Clock::now(), engine_.scenes().activeScene().name());
 }
 
 int DesktopShell::PaceRate(bool clockIsReal, int targetFrameRate, int realTimeRate) {

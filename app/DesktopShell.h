@@ -1,8 +1,10 @@
 // The game's window: SDL's video, input and sound around an engine that is already set up.
 // It opens a resizable 16:9 window (the picture letterboxed into any other shape), feeds
 // events to the engine's Input each frame, draws the frame's DrawList as the engine's
-// presenter, paces frames to Time::targetFrameRate, and tells the engine when the app goes
-// to the background or loses focus. It loads the asset folder's atlas, fonts and sounds.
+// presenter at the screen's rate (vsync where the driver offers it, else paced to the
+// display's refresh; Time::targetFrameRate caps it only when lower), draws nothing while
+// the window is hidden or minimised, and tells the engine when the app goes to the
+// background, is hidden or loses focus. It loads the asset folder's atlas, fonts and sounds.
 //
 // A replay is watched through the settings: its input is fed after the window's events, the
 // window's own keys and pointers stay out of the game, frames are paced to real time, and when
@@ -41,6 +43,7 @@ struct ShellSettings {
     // Asked after each frame. Once it answers with a text, the game is stepped no more and the
     // window shows that text (lines split at '\n') over the last picture until it is closed.
     std::function<std::string()> endText;
+    std::string presentLogPath;      // empty: none; else every presented frame is logged there (PresentLog)
 };
 
 struct ShellFailure {
@@ -54,6 +57,7 @@ public:
     static constexpr int kExitNoAssets = 4;
     static constexpr int kExitNoWindow = 5;
     static constexpr int kExitScreenshotFailed = 6;
+    static constexpr int kExitPresentLogFailed = 7;
     static constexpr const char* kNoDisplayMessage =
         "no display: run under a desktop session, xvfb-run, or pass --headless";
 

@@ -115,6 +115,7 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
             return playback && playback->AfterFrame() ? playback->outcome().Summary() : std::string();
         };
     }
+    settings.presentLogPath = options.presentLogPath;
     app::ShellFailure failure;
     const std::unique_ptr<app::DesktopShell> shell = app::DesktopShell::Open(engine, settings, failure);
     if (!shell) {

@@ -23,12 +23,16 @@ void BuildBootScene(Scene& scene) {
     // The start-up goes first: the loader reads the launch count that the start-up raises.
     scene.CreateObject("StartGameController").AddComponent<StartGameController>();
     engine::Image& bar = BootScenes::BuildLoadingScreen(scene, "LOADING");
-    scene.CreateObject("FirstLoadScene").AddComponent<FirstLoadScene>().progressBar = &bar;
+    auto& loader = scene.CreateObject("FirstLoadScene").AddComponent<FirstLoadScene>();
+    loader.progressBar = &bar;
+    loader.speedLoad = BootScenes::kBarSpeedLoad;
 }
 
 void BuildLoadingScene(Scene& scene) {
     engine::Image& bar = BootScenes::BuildLoadingScreen(scene, "LOADING");
-    scene.CreateObject("LoadingSceneManager").AddComponent<LoadingSceneManager>().progressBar = &bar;
+    auto& loader = scene.CreateObject("LoadingSceneManager").AddComponent<LoadingSceneManager>();
+    loader.progressBar = &bar;
+    loader.speedLoad = BootScenes::kBarSpeedLoad;
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
-    // Frames per second the loop aims for; 0 or less means as fast as possible.
+    // Frames per second the game asks for. A window never shows more than its screen does
+    // (vsync, or pacing to the display's refresh): a target at or above the screen's rate
+    // means "as fast as the screen shows", a lower one caps the rate, 0 or less asks nothing.
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 

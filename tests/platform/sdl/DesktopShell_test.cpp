@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <thread>
+#include <vector>
+
 #include "app/CommandLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -146,6 +152,34 @@ TEST_F(ShellTest, LosingFocusPausesTheAppAndReleasesInputUntilItComesBack) {
     EXPECT_EQ(shell->Run(), 0);
     EXPECT_EQ(probe.paused, (std::vector<bool>{false, true, true, false}));
     EXPECT_FALSE(engine::Input::Of(engine).GetKey(engine::Key::Right));
+}
+
+TEST_F(ShellTest, AHiddenWindowDrawsNothingAndPausesTheAppUntilItIsShownAgain) {
+    WriteAssets(folder.Path() / "assets");
+    ShellSettings settings;
+    settings.assetDir = folder.Path() / "assets";
+    settings.frames = 4;
+    settings.presentLogPath = (folder.Path() / "frames.txt").string();
+    auto shell = Open(settings);
+    if (!shell && openFailure.exitCode == DesktopShell::kExitNoDisplay) GTEST_SKIP() << openFailure.message;
+    ASSERT_TRUE(shell) << openFailure.message;
+    auto& probe = engine.CreateObject("probe").AddComponent<PauseProbe>();
+    probe.pushAt[1] = WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    // The shell waits for the way back without running frames: the window is restored from
+    // outside, as a window manager would.
+    std::thread restorer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event restored = WindowEvent(SDL_WINDOWEVENT_RESTORED);
+        SDL_PushEvent(&restored);
+    });
+    EXPECT_EQ(shell->Run(), 0);
+    restorer.join();
+    EXPECT_EQ(probe.paused, (std::vector<bool>{false, true, false, false}));
+    shell.reset();  // the log is complete once the shell ends
+    const std::string log = engine::testing_support::ReadFile(folder.Path() / "frames.txt");
+    std::size_t presents = 0;
+    for (std::size_t at = log.find("present "); at != std::string::npos; at = log.find("present ", at + 1)) ++presents;
+    EXPECT_EQ(presents, 3u) << "the frame that found the window minimised is not drawn\n" << log;
 }
 
 TEST_F(ShellTest, ClosingTheWindowEndsTheRun) {
@@ -362,6 +396,50 @@ TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     EXPECT_EQ(sdl_test::PixelOf(*picture, 20, 100), (Rgb{0x2B, 0x1B, 0x3F}));  // the showcase camera's backdrop
 }
 
+TEST(DesktopShellBinary, ThePresentLogHasALinePerPresentedFrameAndPerSceneShown) {
+    TempFolder folder;
+    WriteAssets(folder.Path() / "assets");
+    const std::filesystem::path log = folder.Path() / "frames.txt";
+    const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                "--showcase --assets '" + (folder.Path() / "assets").string() +
+                                    "' --frames 4 --present-log '" + log.string() + "'",
+                                folder.Path());
+    if (run.exitCode == 3) GTEST_SKIP() << "SDL's offscreen video does not start here: " << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(engine::testing_support::ReadFile(log));
+    std::vector<long long> presents;
+    std::vector<std::string> scenes;
+    std::string kind;
+    while (lines >> kind) {
+        if (kind == "present") {
+            presents.emplace_back();
+            lines >> presents.back();
+        } else {
+            ASSERT_EQ(kind, "scene");
+            std::string name;
+            long long when = 0;
+            lines >> name >> when;
+            scenes.push_back(name);
+            EXPECT_EQ(when, presents.empty() ? -1 : presents.back()) << "a scene line follows its first frame";
+        }
+    }
+    ASSERT_EQ(presents.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(presents.begin(), presents.end()));
+    EXPECT_EQ(scenes, std::vector<std::string>{"Showcase"});
+}
+
+TEST(DesktopShellBinary, APresentLogThatCannotBeWrittenIsNamed) {
+    TempFolder folder;
+    WriteAssets(folder.Path() / "assets");
+    const std::string log = (folder.Path() / "no-such-folder" / "frames.txt").string();
+    const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                "--showcase --assets '" + (folder.Path() / "assets").string() +
+                                    "' --frames 2 --present-log '" + log + "'",
+                                folder.Path());
+    EXPECT_EQ(run.exitCode, DesktopShell::kExitPresentLogFailed) << run.output;
+    EXPECT_NE(run.output.find("the present log " + log + " cannot be written"), std::string::npos) << run.output;
+}
+
 TEST(DesktopShellBinary, AMissingAssetFolderIsNamedAndTheExitCodeSaysSo) {
     TempFolder folder;
     const std::string missing = (folder.Path() / "nowhere").string();
@@ -385,6 +463,10 @@ TEST(DesktopOptions, WindowOptionsAreReadAndCheckedTogether) {
         {{"--window", "100x100"}, "--window needs WIDTHxHEIGHT of at least 320x180, got \"100x100\""},
         {{"--window", "wide"}, "--window needs WIDTHxHEIGHT of at least 320x180, got \"wide\""},
         {{"--assets"}, "--assets needs a folder"},
+        {{"--present-log", "frames.txt", "--showcase"}, ""},
+        {{"--present-log"}, "--present-log needs a file name for the log of presented frames"},
+        {{"--present-log", "frames.txt", "--headless"},
+         "--present-log needs the window; it cannot be used with --headless"},
     };
     for (const Case& c : cases) {
         const app::ParseResult result = app::ParseCommandLine(c.arguments);

@@ -1,5 +1,6 @@
 // The game's window: SDL's video, input and sound around an engine that is already set up.
-// It opens a resizable 16:9 window (the picture letterboxed into any other shape), feeds
+// It opens a resizable window whose shape the picture takes (from 4:3 to 21:9: the game shows
+// more or less of the level and its HUD follows the edges; beyond those, bars), feeds
 // events to the engine's Input each frame, draws the frame's DrawList as the engine's
 // presenter, paces frames to Time::targetFrameRate, and tells the engine when the app goes
 // to the background or loses focus. It loads the asset folder's atlas, fonts and sounds.
@@ -29,6 +30,11 @@ struct ShellSettings {
     int frames = 0;                  // stop after this many frames; 0: until the window closes
     int windowWidth = 1280;
     int windowHeight = 720;
+    // Keep the 16:9 reference screen whatever the window's shape (a replay is watched as
+    // it was recorded), letterboxed.
+    bool referenceScreen = false;
+    // Logical pixels a notch or rounded corners take at the left and right edges.
+    float safeAreaInset = 0.0f;
 };
 
 struct ShellFailure {

@@ -96,6 +96,9 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     settings.frames = options.screenshotPath.empty() && !options.framesGiven ? 0 : options.frames;
     settings.windowWidth = options.windowWidth;
     settings.windowHeight = options.windowHeight;
+    // A replay's run never depends on the window it is watched in.
+    settings.referenceScreen = replay.has_value();
+    settings.safeAreaInset = static_cast<float>(options.safeAreaInset);
     app::ShellFailure failure;
     const std::unique_ptr<app::DesktopShell> shell = app::DesktopShell::Open(engine, settings, failure);
     if (!shell) {

@@ -85,6 +85,7 @@ private:
     engine::GameObject* PanelFromTemplate(const std::string& templatePath, engine::GameObject*& kept,
                                           const char* what);
     void PauseGame();
+    void KeepBannerOffThePlay();
 };
 
 }  // namespace game

@@ -32,8 +32,11 @@ struct HudLayout {
     float digitsSize = 40;  // the number font
     float worldTextSize = 32;
     float timeCaptionSize = 22;
-    engine::Vector2 coinPlate{244, 168};  // left x and width
-    engine::Vector2 lifePlate{424, 140};
+    // Left x and width. A count of up to five digits and a sign fits beside the icon: to
+    // "x99999" at the full number size, a longer one drawn smaller rather than under the next
+    // plate.
+    engine::Vector2 coinPlate{244, 240};
+    engine::Vector2 lifePlate{496, 240};
     engine::Vector2 worldPlate{-232, 250};  // right edge from the screen's right, and width
     engine::Vector2 timePlate{-16, 200};
     engine::Vector2 menuButtonArea{112, 104};  // the touch area of pause and shop
@@ -41,12 +44,16 @@ struct HudLayout {
     float menuButtonLeft = 8;
     // Thumb controls: touch area (left, top from the screen's bottom-left or -right, size)
     // and the picture's centre within it. The touch areas of left and right meet, so a thumb
-    // crosses from one to the other without a gap.
-    engine::Vector2 leftArea{0, 290}, leftAreaSize{196, 290}, leftPicture{100, 180};
-    engine::Vector2 rightArea{196, 290}, rightAreaSize{196, 290}, rightPicture{96, 180};
+    // crosses from one to the other without a gap. The pictures sit low, over the ground
+    // rather than over the band above it where the hero and the enemies walk, and the right
+    // arrow stands clear of x 200 to 290, where the hero starts every level (its start cell
+    // lies about 2.5 units from the view's left edge). The two clusters are scaled together
+    // from the screen's bottom corners by the saved control size.
+    engine::Vector2 leftArea{0, 290}, leftAreaSize{222, 290}, leftPicture{100, 212};
+    engine::Vector2 rightArea{222, 290}, rightAreaSize{222, 290}, rightPicture{146, 212};
     engine::Vector2 pipeArea{116, 420}, pipeAreaSize{160, 130}, pipePicture{80, 66};
-    engine::Vector2 jumpArea{-216, 310}, jumpAreaSize{216, 310}, jumpPicture{102, 186};
-    engine::Vector2 fireArea{-402, 250}, fireAreaSize{186, 250}, firePicture{90, 148};
+    engine::Vector2 jumpArea{-216, 310}, jumpAreaSize{216, 310}, jumpPicture{102, 218};
+    engine::Vector2 fireArea{-402, 250}, fireAreaSize{186, 250}, firePicture{90, 170};
     float directionSize = 144;
     float pipeSize = 112;
     float jumpSize = 168;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/data/DataManager.h"
 #include "game/player/InputController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -42,6 +44,15 @@ void OnScreenControls::Awake() {
             if (inputController != nullptr) inputController->CheckPipe();
         });
     }
+}
+
+void OnScreenControls::OnEnable() {
+    scale_ = DataManager::ControlSize();
+    opacity_ = DataManager::ControlOpacity();
+    for (engine::Transform* cluster : clusters) {
+        if (cluster != nullptr) cluster->SetLocalScale({scale_, scale_, 1.0f});
+    }
+    SetAlpha(alpha_);
 }
 
 void OnScreenControls::ApplyDirection() {
@@ -91,7 +102,7 @@ bool OnScreenControls::TouchedThisFrame() const {
 void OnScreenControls::SetAlpha(float alpha) {
     alpha_ = alpha;
     for (engine::CanvasGroup* picture : pictures) {
-        if (picture != nullptr) picture->alpha = alpha;
+        if (picture != nullptr) picture->alpha = alpha * opacity_;
     }
 }
 

@@ -4,7 +4,9 @@
 // finger is its own press, so holding a direction never blocks jump or fire. While a keyboard
 // or gamepad is in use the pictures fade out; the next touch brings them back. Their touch
 // areas never fade, so that touch already acts. Lives on the panel; the hero's input and the
-// controls belong to the same scene.
+// controls belong to the same scene. The player's saved control size scales the two clusters
+// from their corners and the saved opacity is the most the pictures show; both are read
+// whenever the controls are switched on, so a changed setting shows the next time.
 #pragma once
 
 #include <vector>
@@ -13,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Transform;
 class CanvasGroup;
 class PointerHandler;
 }  // namespace engine
@@ -33,13 +36,18 @@ public:
     engine::Button* buttonPipe = nullptr;
     // The pictures of the controls, faded together.
     std::vector<engine::CanvasGroup*> pictures;
+    // The frames of the left and right clusters, scaled by the control size.
+    std::vector<engine::Transform*> clusters;
 
     // Whether the controls are meant to be seen (no keyboard or gamepad since the last touch).
     bool shown() const { return shown_; }
     float pictureAlpha() const { return alpha_; }
+    float controlScale() const { return scale_; }
+    float opacity() const { return opacity_; }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -54,6 +62,8 @@ private:
     int lastPressed_ = 0;  // -1 left, 1 right
     bool shown_ = true;
     float alpha_ = 1.0f;
+    float scale_ = 1.0f;
+    float opacity_ = 1.0f;
 };
 
 }  // namespace game

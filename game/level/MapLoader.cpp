@@ -28,7 +28,7 @@ void MapLoader::Awake() {
     const engine::Camera* view = cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
     screenW = view != nullptr ? view->HalfWidth() : 0.0f;
     if (cameraController != nullptr) cameraBoundaries = cameraController->GetComponent<CameraBoundaries>();
-    if (leftBorder != nullptr) leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
+    FollowViewWidth();
 }
 
 bool MapLoader::LoadCurrentMap() {
@@ -277,13 +277,23 @@ void MapLoader::StartGame() {
 // The view never scrolls back: the left boundary follows the view's left edge.
 void MapLoader::LateUpdate() {
     if (!isInitBound || cameraController == nullptr) return;
+    FollowViewWidth();
     SetLeftBoundary(cameraController->transform().position().x - screenW);
 }
 
 void MapLoader::ResetCamPos(float posX, float /*posY*/, float /*posZ*/) {
+    FollowViewWidth();
     SetLeftBoundary(posX - screenW);
     if (cameraController == nullptr) return;
     if (auto* follow = cameraController->GetComponent<FollowCamera>()) follow->Reset();
+}
+
+// The screen may change shape while the level runs (a window resized, a phone folded open):
+// the half width is the camera's of now, so the left boundary is always the view's left edge.
+void MapLoader::FollowViewWidth() {
+    const engine::Camera* view = cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
+    if (view != nullptr) screenW = view->HalfWidth();
+    if (leftBorder != nullptr) leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
 }
 
 void MapLoader::SetLeftBoundary(float value) {

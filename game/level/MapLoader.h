@@ -121,6 +121,7 @@ private:
     void SpawnPlayer();
     void MoveCamera();
     void SetLeftBoundary(float value);
+    void FollowViewWidth();
     engine::GameObject* SpawnCell(const std::string& field, engine::Transform* parent, engine::Vector3 at);
     int NextEnemyDepth();
     engine::Vector3 origin() const;

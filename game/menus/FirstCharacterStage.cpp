@@ -124,7 +124,7 @@ FirstCharacterScene& FirstCharacterStage::Build(engine::Scene& scene, const std:
 
     GameObject& canvas = scene.CreateObject("canvas", &root.transform());
     canvas.AddComponent<engine::Canvas>();
-    PopupWidgets::Ribbon(canvas, layout.ribbonSize, layout.ribbonTop, layout.titleSize).text = "Choose your hero";
+    PopupWidgets::Ribbon(canvas, layout.ribbonSize, layout.ribbonTop, layout.titleSize).text = "Your first hero";
     CanvasLabel(canvas, "hint", "Tap RANDOM to draw your first hero!", layout.hintTop, layout.hintSize);
     GameObject& caption = CanvasLabel(canvas, "caption", "New hero!", layout.captionTop, layout.captionSize);
     caption.AddComponent<IdleBob>().amplitude = 5;

@@ -87,7 +87,7 @@ void CharacterShopTemplate::Build(GameObject& root, const HeroRig& rig, Characte
     root.AddComponent<engine::RectTransform>().Stretch();
     PopupWidgets::Shade(root, kLayout.shadeAlpha);
     GameObject& panel = PopupWidgets::Panel(root, kLayout.panelSize, 48);
-    PopupWidgets::Ribbon(panel, {480, 112}, -46, 44).text = "CHARACTERS";
+    PopupWidgets::Ribbon(panel, {480, 112}, -46, 44).text = "HEROES";
     engine::Button& close = PopupWidgets::CloseButton(panel, {84, 84}, {-16, 16});
 
     auto& shop = root.AddComponent<PanelCharacterShop>();

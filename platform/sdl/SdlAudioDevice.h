@@ -40,6 +40,7 @@ public:
     void SetMusicVolume(float volume) override;
     void PlayEffect(const std::string& clip, float volume) override;
     void StopEffects() override;
+    void SetPaused(bool paused) override;
 
     bool musicPlaying() const;
     int effectsPlaying() const;
@@ -54,6 +55,7 @@ private:
     bool audioSubsystem_ = false;
     bool open_ = false;
     int outputChannels_ = 0;
+    bool paused_ = false;
     std::map<std::string, ChunkPtr> clips_;  // null chunks while silent
 };
 

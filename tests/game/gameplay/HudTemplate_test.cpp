@@ -14,7 +14,14 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/level/MapLoader.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
+
+#include <variant>
 
 namespace game {
 namespace {
@@ -91,6 +98,150 @@ TEST_F(HudTemplateTest, EveryThumbControlIsBigEnoughWithATouchAreaLargerThanItsP
     const engine::RectF left = controls.buttonLeft->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
     const engine::RectF right = controls.buttonRight->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
     EXPECT_FLOAT_EQ(left.x + left.w, right.x);
+}
+
+// The HUD drawn with the build's atlas at a screen of a given shape.
+class HudOnScreenTest : public testing_support::GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        std::string error;
+        auto atlas = engine::SpriteAtlas::Load(std::string(QUILLORUN_ASSET_DIR) + "/atlas/atlas.json", error);
+        ASSERT_TRUE(atlas) << error;
+        engine::Graphics::Of(engine).SetAtlas(std::make_shared<engine::SpriteAtlas>(std::move(*atlas)));
+    }
+
+    static engine::RectF RectOf(const engine::Component& part) {
+        return part.gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+    }
+    // Where the number font's glyphs of `text` are drawn: the span of their quads.
+    engine::RectF GlyphsOf(const engine::Text& text) {
+        engine::Graphics& graphics = engine::Graphics::Of(engine);
+        std::vector<engine::RectF> glyphSources;
+        for (const char* name : {"ui/digits/x", "ui/digits/minus", "ui/digits/digit9", "ui/digits/digit5"}) {
+            const engine::SpriteFrame* frame = graphics.FindSprite(name);
+            EXPECT_NE(frame, nullptr) << name;
+            if (frame != nullptr) {
+                glyphSources.push_back({static_cast<float>(frame->x), static_cast<float>(frame->y),
+                                        static_cast<float>(frame->w), static_cast<float>(frame->h)});
+            }
+        }
+        engine::DrawList frame;
+        graphics.BuildFrame(frame);
+        const engine::RectF box = RectOf(text);
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (const engine::DrawCommand& command : frame.commands()) {
+            const auto* quad = std::get_if<engine::QuadCommand>(&command);
+            if (quad == nullptr) continue;
+            const bool glyph = std::any_of(glyphSources.begin(), glyphSources.end(), [&](const engine::RectF& r) {
+                return r.x == quad->source.x && r.y == quad->source.y && r.w == quad->source.w;
+            });
+            // The glyphs of this counter: on its row, near its box.
+            const engine::RectF& d = quad->destination;
+            if (!glyph || d.y > box.y + box.h || d.y + d.h < box.y || d.x > box.x + box.w + 200) continue;
+            if (d.x + d.w < box.x - 200) continue;
+            left = std::min(left, d.x);
+            right = std::max(right, d.x + d.w);
+            top = std::min(top, d.y);
+            bottom = std::max(bottom, d.y + d.h);
+        }
+        return {left, top, right - left, bottom - top};
+    }
+};
+
+// Five digits and a sign stay on the coin plate, right of the coin, short of the lives plate.
+TEST_F(HudOnScreenTest, CountsOfFiveDigitsAndASignFitBesideTheirIcons) {
+    GamePlayController& gameplay = *GamePlayController::instance;
+    const engine::Text& coins = *gameplay.textCoin;
+    const engine::GameObject& plate = coins.transform().parent()->gameObject();
+    const engine::RectF plateRect = plate.GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::Transform* icon = plate.transform().Find("icon");
+    ASSERT_NE(icon, nullptr);
+    const engine::RectF iconRect = icon->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
+    const engine::RectF livesPlate = RectOf(*gameplay.textLive);
+
+    for (int count : {99999, -5, -99999, 5}) {
+        GameData::coin = count;
+        gameplay.RefreshData();
+        const std::string expected = "x" + std::to_string(count);
+        ASSERT_EQ(coins.text, expected);
+        gameplay.textLive->text.clear();  // only the coins' glyphs on the row
+        const engine::RectF drawn = GlyphsOf(coins);
+        ASSERT_GT(drawn.w, 0.0f) << count << ": nothing drawn";
+        EXPECT_GE(drawn.x, iconRect.x + iconRect.w) << count << " runs under the coin";
+        EXPECT_LE(drawn.x + drawn.w, plateRect.x + plateRect.w + 0.01f) << count << " runs off its plate";
+        EXPECT_LT(drawn.x + drawn.w, livesPlate.x) << count << " runs into the lives";
+        EXPECT_GE(drawn.h, 24.0f) << count << " is too small to read";
+    }
+    // The minus sign is drawn: "x-5" is wider than "x5".
+    GameData::coin = 5;
+    gameplay.RefreshData();
+    gameplay.textLive->text.clear();
+    const float plain = GlyphsOf(coins).w;
+    GameData::coin = -5;
+    gameplay.RefreshData();
+    gameplay.textLive->text.clear();
+    EXPECT_GT(GlyphsOf(coins).w, plain + 10.0f) << "the minus sign of -5 is not drawn";
+}
+
+// At every shape from 4:3 to 21:9 the HUD keeps to the screen's edges: the counters along
+// the top, the thumb controls in the bottom corners and none of their pictures over the
+// hero where it starts.
+TEST_F(HudOnScreenTest, TheHudKeepsToTheEdgesOfEveryScreenShape) {
+    struct Shape {
+        const char* name;
+        engine::Vector2 size;
+    };
+    const Shape shapes[] = {{"4:3", {1280, 960}}, {"16:9", {1280, 720}}, {"20:9", {1600, 720}}, {"21:9", {1680, 720}}};
+    GamePlayController& gameplay = *GamePlayController::instance;
+    const OnScreenControls& controls = *GUIManager::instance->panelController->GetComponent<OnScreenControls>();
+    for (const Shape& shape : shapes) {
+        engine::Graphics::Of(engine).SetScreenSize(shape.size);
+        GamePlayController::instance->mapLoader->ResetCamPos(HeroAt().x, HeroAt().y, 0.0f);
+        engine.RunFrame();
+        const engine::RectF time = RectOf(*gameplay.textTime);
+        EXPECT_NEAR(time.x + time.w, shape.size.x - 16 - 16, 24.0f) << shape.name << ": the time sits at the right edge";
+        EXPECT_LT(RectOf(*gameplay.textCoin).y, 80.0f) << shape.name;
+        const engine::RectF jump = RectOf(*controls.buttonJump);
+        EXPECT_NEAR(jump.x + jump.w, shape.size.x, 0.5f) << shape.name << ": jump in the bottom-right corner";
+        EXPECT_NEAR(jump.y + jump.h, shape.size.y, 0.5f) << shape.name;
+        const engine::RectF left = RectOf(*controls.buttonLeft);
+        EXPECT_NEAR(left.x, 0.0f, 0.5f) << shape.name;
+        EXPECT_NEAR(left.y + left.h, shape.size.y, 0.5f) << shape.name;
+
+        const engine::Vector2 hero = engine::Graphics::Of(engine).WorldToScreen(HeroAt().xy());
+        for (const engine::CanvasGroup* picture : controls.pictures) {
+            if (!picture->gameObject().activeInHierarchy()) continue;
+            const engine::RectF drawn = RectOf(*picture);
+            const bool coversHero = hero.x > drawn.x && hero.x < drawn.x + drawn.w && hero.y - 20 > drawn.y &&
+                                    hero.y - 20 < drawn.y + drawn.h;
+            EXPECT_FALSE(coversHero) << shape.name << ": a control covers the hero at its start ("
+                                     << picture->gameObject().transform().parent()->gameObject().name() << ")";
+        }
+    }
+}
+
+// The saved control size scales the clusters from their corners; the saved opacity is the
+// most their pictures show.
+TEST_F(HudOnScreenTest, TheSavedSizeAndOpacityOfTheControlsApplyWhenTheyAreShown) {
+    engine::GameObject& panel = *GUIManager::instance->panelController;
+    auto& controls = *panel.GetComponent<OnScreenControls>();
+    const engine::RectF jumpBefore = RectOf(*controls.buttonJump);
+    DataManager::SetControlSize(1.5f);
+    DataManager::SetControlOpacity(0.4f);
+    panel.SetActive(false);
+    panel.SetActive(true);
+    engine.RunFrame();
+    const engine::RectF jump = RectOf(*controls.buttonJump);
+    EXPECT_NEAR(jump.w, jumpBefore.w * 1.5f, 0.5f);
+    EXPECT_NEAR(jump.x + jump.w, jumpBefore.x + jumpBefore.w, 0.5f) << "scaled from the corner";
+    EXPECT_NEAR(jump.y + jump.h, jumpBefore.y + jumpBefore.h, 0.5f);
+    for (const engine::CanvasGroup* picture : controls.pictures) EXPECT_FLOAT_EQ(picture->alpha, 0.4f);
+
+    DataManager::SetControlSize(9.0f);  // out of range: held at the largest
+    DataManager::SetControlOpacity(0.0f);
+    EXPECT_FLOAT_EQ(DataManager::ControlSize(), 1.5f);
+    EXPECT_FLOAT_EQ(DataManager::ControlOpacity(), 0.3f) << "the controls never vanish altogether";
 }
 
 }  // namespace

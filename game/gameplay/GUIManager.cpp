@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/HurtFlash.h"
 #include "game/player/CharacterController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +82,10 @@ void GUIManager::KeepBannerOffThePlay() {
     if (gameplay == nullptr || ads == nullptr || !ads->BannerWanted()) return;
     const bool playing = engine().time().timeScale() > 0.0f && !gameplay->isPause && !gameplay->isEndGame;
     if (playing) ads->HideBanner();
+}
+
+void GUIManager::ShowHurtFlash() {
+    if (hurtFlash != nullptr) hurtFlash->Flash();
 }
 
 void GUIManager::PauseGame() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/HurtFlash.h"
 #include "game/gameplay/OnScreenControls.h"
 #include "game/gameplay/PanelIngame.h"
 #include "game/gameplay/PanelPause.h"
@@ -175,6 +176,20 @@ void BuildControls(GameObject& canvas, const HudLayout& layout, GUIManager& gui)
     fire.area->SetActive(false);
 }
 
+// Over the world and under the counters and controls (a canvas of its own just below the
+// HUD's); the whole screen, not only its safe area, glows.
+void BuildHurtFlash(GameObject& root, const HudLayout& layout, GUIManager& gui) {
+    GameObject& holder = root.engine().CreateObject("hurt flash", &root.transform());
+    holder.AddComponent<engine::RectTransform>().Stretch();
+    holder.AddComponent<engine::Canvas>().sortingOrder = layout.hudSortingOrder - 1;
+    auto& flash = holder.AddComponent<HurtFlash>();
+    GameObject& glow = root.engine().CreateObject("glow", &holder.transform());
+    glow.AddComponent<engine::RectTransform>().Stretch();
+    flash.glow = &Picture(glow, "ui/hurt_flash");
+    glow.SetActive(false);
+    gui.hurtFlash = &flash;
+}
+
 void BuildTopBar(GameObject& canvas, const HudLayout& layout, GUIManager& gui, HudParts& parts) {
     gui.buttonPause = &MenuButton(canvas, layout, "pause", layout.menuButtonLeft, "ui/icon_pause");
     gui.buttonShop =
@@ -244,6 +259,7 @@ HudParts HudTemplate::Build(GameObject& root) {
     canvas.AddComponent<engine::RectTransform>().Stretch();
     canvas.GetComponent<engine::RectTransform>()->fitSafeArea = true;
     canvas.AddComponent<engine::Canvas>().sortingOrder = layout.hudSortingOrder;
+    BuildHurtFlash(root, layout, gui);
     BuildTopBar(canvas, layout, gui, parts);
     BuildControls(canvas, layout, gui);
     parts.controls = canvas.GetComponentInChildren<OnScreenControls>(true);

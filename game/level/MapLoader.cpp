@@ -1,5 +1,6 @@
 #include "game/level/MapLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/camera/CameraBoundaries.h"
@@ -203,7 +204,7 @@ void MapLoader::CreateLayerEnemy(engine::Vector3 offset, int column, int row, in
         const auto* box = tile->GetComponentInChildren<engine::BoxCollider2D>(true);
         const float boxHeight = box != nullptr ? box->size().y * std::abs(box->transform().lossyScale().y) : 0.0f;
         engine::Vector3 at{base.x + offset.x, base.y + offset.y + (boxHeight * 0.5f - LevelFile::kCellSize * 0.5f),
-                           base.z + static_cast<float>(NextEnemyDepth())};
+                           base.z + EnemyDepth(NextEnemyDepth())};
         if (objectID == LevelIds::kDragon) at.y -= kDragonDrop;
         tile->transform().SetPosition(at);
         placement.spawned = true;
@@ -219,6 +220,12 @@ engine::GameObject* MapLoader::SpawnCell(const std::string& path, engine::Transf
     engine::GameObject* instance = engine().pool().Spawn(path, at);
     if (instance != nullptr && parent != nullptr) instance->transform().SetParent(parent, true);
     return instance;
+}
+
+float MapLoader::EnemyDepth(int spawned) {
+    // Hundreds of enemies still stay in front of the tiles and behind the hero.
+    constexpr int kMostApart = static_cast<int>((kEnemyFrontDepth - kHeroDepth) / kEnemyDepthStep) - 1;
+    return kEnemyFrontDepth - kEnemyDepthStep * static_cast<float>(std::clamp(spawned, 0, kMostApart));
 }
 
 int MapLoader::NextEnemyDepth() {

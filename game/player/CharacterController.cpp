@@ -5,6 +5,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SoundController.h"
 #include "game/kinematics/BaseObjectController.h"
@@ -290,6 +291,7 @@ void CharacterController::TakeDamage(engine::GameObject* objectGiveDamage) {
     }
     isMoveTakeDamage = true;
     if (!effectHurt.empty()) engine().pool().Spawn(effectHurt, transform().position(), engine::Quaternion::Identity());
+    if (GUIManager::instance != nullptr) GUIManager::instance->ShowHurtFlash();
 
     if (currentState == PlayerState::NORMAL) {
         KillPlayer();

@@ -15,7 +15,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/gameplay/HurtFlash.h"
 #include "game/level/MapLoader.h"
+#include "game/player/PlayerBulletTemplates.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -242,6 +244,34 @@ TEST_F(HudOnScreenTest, TheSavedSizeAndOpacityOfTheControlsApplyWhenTheyAreShown
     DataManager::SetControlOpacity(0.0f);
     EXPECT_FLOAT_EQ(DataManager::ControlSize(), 1.5f);
     EXPECT_FLOAT_EQ(DataManager::ControlOpacity(), 0.3f) << "the controls never vanish altogether";
+}
+
+// A hit shows: the star bursts where the hero was hit and the screen's edges glow red for a
+// moment, both on real time, so they show while the world stands still after the hit; the
+// glow only while flashes are on.
+TEST_F(HudTemplateTest, AHitBurstsAStarAndTheScreenGlowsUnlessFlashesAreOff) {
+    const HurtFlash& flash = *GUIManager::instance->hurtFlash;
+    const std::string star = PlayerBulletTemplates::kEffectHurt;
+    ASSERT_TRUE(engine.templates().Has(star));
+    EXPECT_FALSE(flash.showing());
+
+    GameData::playerState = PlayerState::BIG;  // the hit shrinks the hero rather than ending the attempt
+    Hero().Reset();
+    engine.RunFrames(180);  // past the grace that follows a reset
+    Hero().TakeDamage(nullptr);
+    ASSERT_EQ(GameData::playerState, PlayerState::NORMAL) << "the hit did not land";
+    EXPECT_TRUE(flash.showing()) << "no glow on a hit";
+    EXPECT_TRUE(flash.glow->gameObject().activeInHierarchy());
+    EXPECT_EQ(engine.pool().IdleCount(star), 0) << "the star is out";
+    engine.time().SetTimeScale(0.0f);  // the world stands still after the hit
+    engine.RunFrames(30);              // half a second
+    EXPECT_FALSE(flash.showing()) << "the glow stays too long";
+    EXPECT_FALSE(flash.glow->gameObject().activeInHierarchy());
+    EXPECT_EQ(engine.pool().IdleCount(star), 1) << "the star burst and went back to the pool";
+
+    DataManager::SetFlashes(false);
+    GUIManager::instance->ShowHurtFlash();
+    EXPECT_FALSE(flash.showing()) << "flashes are switched off";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ enum class TileRule {
     Fixed,     // the entry's value
     Ground,    // edge, corner or fill of a ground block, from the neighbours
     Platform,  // left end, middle or right end of a floating platform
+    Pipe,      // mouth or body, left or right (top or bottom for a side pipe) of a pipe
 };
 
 struct LegendEntry {

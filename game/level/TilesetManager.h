@@ -9,7 +9,7 @@
 namespace game {
 
 struct TilesetManager {
-    static constexpr int kTilesPerTheme = 16;
+    static constexpr int kTilesPerTheme = 24;
 
     std::string bg1;    // far background sprite
     std::string bg2;    // near background sprite

@@ -19,8 +19,9 @@ class GUIManager;
 class OnScreenControls;
 
 // Canvas pixels of the 1280 x 720 screen (y down). A 6-inch 16:9 phone shows the 720 rows
-// on about 75 mm, so 10 px is about 1 mm; every control's picture is at least 11 mm across
-// and its touch area larger still.
+// on about 75 mm, so 10 px is about 1 mm; every control's picture is at least 9 mm across
+// and its touch area much larger still (the touch areas are not drawn, so their size hides
+// nothing).
 struct HudLayout {
     int hudSortingOrder = 10;      // under every panel
     int timeOutSortingOrder = 30;  // over the HUD, under the pause panel
@@ -44,20 +45,23 @@ struct HudLayout {
     float menuButtonLeft = 8;
     // Thumb controls: touch area (left, top from the screen's bottom-left or -right, size)
     // and the picture's centre within it. The touch areas of left and right meet, so a thumb
-    // crosses from one to the other without a gap. The pictures sit low, over the ground
-    // rather than over the band above it where the hero and the enemies walk, and the right
-    // arrow stands clear of x 200 to 290, where the hero starts every level (its start cell
-    // lies about 2.5 units from the view's left edge). The two clusters are scaled together
-    // from the screen's bottom corners by the saved control size.
-    engine::Vector2 leftArea{0, 290}, leftAreaSize{222, 290}, leftPicture{100, 212};
-    engine::Vector2 rightArea{222, 290}, rightAreaSize{222, 290}, rightPicture{146, 212};
+    // crosses from one to the other without a gap. At the default size the pictures sit on
+    // the screen's bottom edge within the ground a level starts on (two cells high from the
+    // map's bottom, of which the view shows 0.86 world units: 86 px at 16:9, more on a taller
+    // screen), so the band above the ground, where the hero starts and the enemies walk,
+    // stays free. The right arrow also stands
+    // clear of x 200 to 290, where the hero starts every level (its start cell lies about 2.5
+    // units from the view's left edge), so larger controls still leave the hero in sight. The
+    // two clusters are scaled together from the screen's bottom corners by the saved size.
+    engine::Vector2 leftArea{0, 290}, leftAreaSize{222, 290}, leftPicture{100, 245.5f};
+    engine::Vector2 rightArea{222, 290}, rightAreaSize{222, 290}, rightPicture{146, 245.5f};
     engine::Vector2 pipeArea{116, 420}, pipeAreaSize{160, 130}, pipePicture{80, 66};
-    engine::Vector2 jumpArea{-216, 310}, jumpAreaSize{216, 310}, jumpPicture{102, 218};
-    engine::Vector2 fireArea{-402, 250}, fireAreaSize{186, 250}, firePicture{90, 170};
-    float directionSize = 144;
-    float pipeSize = 112;
-    float jumpSize = 168;
-    float fireSize = 136;
+    engine::Vector2 jumpArea{-216, 310}, jumpAreaSize{216, 310}, jumpPicture{108, 265};
+    engine::Vector2 fireArea{-402, 250}, fireAreaSize{186, 250}, firePicture{93, 205.5f};
+    float directionSize = 87;
+    float pipeSize = 112;  // shown only while the hero stands in an entry pipe, so it may sit higher
+    float jumpSize = 88;
+    float fireSize = 87;
     float iconShare = 0.62f;  // of a control's disc, for its arrow or weapon
     // The time-out banner.
     float timeOutShade = 0.35f;

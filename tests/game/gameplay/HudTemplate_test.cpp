@@ -197,6 +197,8 @@ TEST_F(HudOnScreenTest, TheHudKeepsToTheEdgesOfEveryScreenShape) {
     const Shape shapes[] = {{"4:3", {1280, 960}}, {"16:9", {1280, 720}}, {"20:9", {1600, 720}}, {"21:9", {1680, 720}}};
     GamePlayController& gameplay = *GamePlayController::instance;
     const OnScreenControls& controls = *GUIManager::instance->panelController->GetComponent<OnScreenControls>();
+    engine.RunFrames(90);  // the hero has landed on its start cell
+    ASSERT_TRUE(Body().isColidingBottom);
     for (const Shape& shape : shapes) {
         engine::Graphics::Of(engine).SetScreenSize(shape.size);
         GamePlayController::instance->mapLoader->ResetCamPos(HeroAt().x, HeroAt().y, 0.0f);
@@ -212,6 +214,9 @@ TEST_F(HudOnScreenTest, TheHudKeepsToTheEdgesOfEveryScreenShape) {
         EXPECT_NEAR(left.y + left.h, shape.size.y, 0.5f) << shape.name;
 
         const engine::Vector2 hero = engine::Graphics::Of(engine).WorldToScreen(HeroAt().xy());
+        // The ground line under the hero's start: every picture shown lies below it.
+        const float floor = HeroAt().y - Body().boxSize.y * 0.5f;
+        const float feet = engine::Graphics::Of(engine).WorldToScreen({HeroAt().x, floor}).y;
         for (const engine::CanvasGroup* picture : controls.pictures) {
             if (!picture->gameObject().activeInHierarchy()) continue;
             const engine::RectF drawn = RectOf(*picture);
@@ -219,6 +224,8 @@ TEST_F(HudOnScreenTest, TheHudKeepsToTheEdgesOfEveryScreenShape) {
                                     hero.y - 20 < drawn.y + drawn.h;
             EXPECT_FALSE(coversHero) << shape.name << ": a control covers the hero at its start ("
                                      << picture->gameObject().transform().parent()->gameObject().name() << ")";
+            EXPECT_GE(drawn.y, feet - 3.0f) << shape.name << ": a control reaches into the band above the ground ("
+                                             << picture->gameObject().transform().parent()->gameObject().name() << ")";
         }
     }
 }

@@ -161,6 +161,21 @@ void BuildControls(GameObject& canvas, const HudLayout& layout, GUIManager& gui)
     controls.buttonFire = &ActionButton(fire);
     controls.buttonJump = &ActionButton(jump);
     controls.pictures = {left.picture, right.picture, pipe.picture, fire.picture, jump.picture};
+    auto spot = [](const ThumbControl& thumb, OnScreenControls::Placement corner, OnScreenControls::Placement margin) {
+        return OnScreenControls::Spot{thumb.area->GetComponent<engine::RectTransform>(),
+                                      thumb.picture->gameObject().GetComponent<engine::RectTransform>(), corner, margin};
+    };
+    controls.spots = {
+        spot(left, {layout.leftArea, layout.leftAreaSize, layout.leftPicture},
+             {layout.leftMarginArea, layout.leftMarginAreaSize, layout.leftMarginPicture}),
+        spot(right, {layout.rightArea, layout.rightAreaSize, layout.rightPicture},
+             {layout.rightMarginArea, layout.rightMarginAreaSize, layout.rightMarginPicture}),
+        spot(jump, {layout.jumpArea, layout.jumpAreaSize, layout.jumpPicture},
+             {layout.jumpMarginArea, layout.jumpMarginAreaSize, layout.jumpMarginPicture}),
+        spot(fire, {layout.fireArea, layout.fireAreaSize, layout.firePicture},
+             {layout.fireMarginArea, layout.fireMarginAreaSize, layout.fireMarginPicture}),
+    };
+    controls.marginWidth = layout.marginClusterWidth;
 
     gui.buttonPipe = controls.buttonPipe;
     gui.buttonFire = controls.buttonFire;

@@ -58,6 +58,14 @@ struct HudLayout {
     engine::Vector2 pipeArea{116, 420}, pipeAreaSize{160, 130}, pipePicture{80, 66};
     engine::Vector2 jumpArea{-216, 310}, jumpAreaSize{216, 310}, jumpPicture{108, 265};
     engine::Vector2 fireArea{-402, 250}, fireAreaSize{186, 250}, firePicture{93, 205.5f};
+    // The same controls close together in the side margins of a wide screen: the arrows side
+    // by side from the left edge, jump at the right edge with fire beside it. The touch areas
+    // meet as in the corners and reach on past the margins (they are not drawn).
+    engine::Vector2 leftMarginArea{0, 290}, leftMarginAreaSize{95, 290}, leftMarginPicture{47.5f, 245.5f};
+    engine::Vector2 rightMarginArea{95, 290}, rightMarginAreaSize{222, 290}, rightMarginPicture{47.5f, 245.5f};
+    engine::Vector2 jumpMarginArea{-96, 310}, jumpMarginAreaSize{96, 310}, jumpMarginPicture{48, 265};
+    engine::Vector2 fireMarginArea{-318, 250}, fireMarginAreaSize{222, 250}, fireMarginPicture{174.5f, 205.5f};
+    float marginClusterWidth = 187;  // the wider cluster's pictures, close together, with their gaps
     float directionSize = 87;
     float pipeSize = 112;  // shown only while the hero stands in an entry pipe, so it may sit higher
     float jumpSize = 88;

@@ -8,6 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerHandler.h"
@@ -53,6 +55,25 @@ void OnScreenControls::OnEnable() {
         if (cluster != nullptr) cluster->SetLocalScale({scale_, scale_, 1.0f});
     }
     SetAlpha(alpha_);
+    Place(MarginsHold(engine::Graphics::Of(engine()).safeRect().w, scale_));
+}
+
+bool OnScreenControls::MarginsHold(float safeWidth, float scale) const {
+    if (marginWidth <= 0.0f) return false;
+    const float margin = (safeWidth - engine::Graphics::kLogicalWidth) * 0.5f;
+    return margin >= marginWidth * scale;
+}
+
+void OnScreenControls::Place(bool inMargins) {
+    inMargins_ = inMargins;
+    for (const Spot& spot : spots) {
+        const Placement& place = inMargins ? spot.margin : spot.corner;
+        if (spot.area != nullptr) {
+            spot.area->anchoredPosition = {place.area.x, -place.area.y};
+            spot.area->sizeDelta = place.areaSize;
+        }
+        if (spot.picture != nullptr) spot.picture->anchoredPosition = place.picture;
+    }
 }
 
 void OnScreenControls::ApplyDirection() {
@@ -70,6 +91,9 @@ void OnScreenControls::OnDisable() {
 }
 
 void OnScreenControls::Update() {
+    // The screen may change shape (a window resized, a phone folded open).
+    const bool margins = MarginsHold(engine::Graphics::Of(engine()).safeRect().w, scale_);
+    if (margins != inMargins_) Place(margins);
     if (TouchedThisFrame()) {
         shown_ = true;
     } else if (KeyboardOrPadInUse()) {

@@ -281,5 +281,44 @@ TEST_F(HudTemplateTest, AHitBurstsAStarAndTheScreenGlowsUnlessFlashesAreOff) {
     EXPECT_FALSE(flash.showing()) << "flashes are switched off";
 }
 
+// On a screen wide enough for each cluster, close together, to fit beside the 16:9 picture
+// the controls stand in those side margins and leave the whole 16:9 picture free; a larger
+// control size needs a wider screen for it.
+TEST_F(HudOnScreenTest, OnAWideEnoughScreenTheControlsStandInTheSideMargins) {
+    struct Case {
+        const char* name;
+        float width;
+        float size;
+        bool inMargins;
+    };
+    const Case cases[] = {
+        {"16:9", 1280, 1.0f, false},     {"20:9", 1600, 1.0f, false},   {"20:9, smaller controls", 1600, 0.8f, true},
+        {"21:9", 1680, 1.0f, true},      {"21:9, larger controls", 1680, 1.2f, false},
+    };
+    engine::GameObject& panel = *GUIManager::instance->panelController;
+    const OnScreenControls& controls = *panel.GetComponent<OnScreenControls>();
+    for (const Case& c : cases) {
+        DataManager::SetControlSize(c.size);
+        engine::Graphics::Of(engine).SetScreenSize({c.width, 720});
+        panel.SetActive(false);
+        panel.SetActive(true);
+        engine.RunFrame();
+        EXPECT_EQ(controls.inMargins(), c.inMargins) << c.name;
+        if (!c.inMargins) continue;
+        const float margin = (c.width - 1280) * 0.5f;
+        for (const engine::CanvasGroup* picture : controls.pictures) {
+            if (!picture->gameObject().activeInHierarchy()) continue;
+            const engine::RectF drawn = RectOf(*picture);
+            const bool beside = drawn.x + drawn.w <= margin + 0.5f || drawn.x >= c.width - margin - 0.5f;
+            EXPECT_TRUE(beside) << c.name << ": a control stands over the 16:9 picture at x " << drawn.x;
+        }
+        // The touch areas still meet and reach past the margins: nothing of a thumb's reach is lost.
+        const engine::RectF left = RectOf(*controls.buttonLeft);
+        const engine::RectF right = RectOf(*controls.buttonRight);
+        EXPECT_NEAR(left.x + left.w, right.x, 0.01f) << c.name;
+        EXPECT_GT(right.x + right.w, margin) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -20,7 +20,7 @@ enum class PadButton : std::uint8_t { South, East, West, North, Start, DpadLeft,
 
 enum class PointerPhase : std::uint8_t { Down, Move, Up };
 
-// One pointer event in logical screen pixels (1280 x 720, y down). Id 0 is the mouse;
+// One pointer event in logical screen pixels (Graphics::screenSize, y down). Id 0 is the mouse;
 // fingers have their own ids, so several can be down at once.
 struct PointerEvent {
     int id = 0;

@@ -274,9 +274,9 @@ Letterbox DesktopShell::Session::PointerBox() {
 }
 
 void DesktopShell::Session::FitScreen(int width, int height) {
-    const engine::Vector2 screen = settings_.referenceScreen
-                                       ? engine::Vector2{engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}
-                                       : engine::ScreenShape::LogicalSize(width, height);
+    const engine::Vector2 screen =
+        settings_.referenceScreen ? engine::Vector2{engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}
+                                  : engine::ScreenShape::LogicalSize(width, height);
     engine::Graphics::Of(engine_).SetScreenSize(screen);
 }
 

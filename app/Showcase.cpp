@@ -376,8 +376,9 @@ void BuildShowcase(Scene& scene, const HeroRig& rig) {
     screen.AddComponent<engine::Canvas>();
     // Laid out on the 16:9 reference screen, kept in the middle of a wider or taller one, as
     // the world's two panes are.
-    GameObject& canvasObject = Element(scene, "reference screen", screen.transform(), {0.5f, 0.5f}, {0, 0},
-                                       {engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}, {0.5f, 0.5f});
+    GameObject& canvasObject =
+        Element(scene, "reference screen", screen.transform(), {0.5f, 0.5f}, {0, 0},
+                {engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}, {0.5f, 0.5f});
     SkinCards(scene, rig, canvasObject.transform(), layout);
     Controls(scene, canvasObject.transform(), layout, heroes, music, effects);
     // A thin frame between the two themes.

@@ -208,8 +208,7 @@ void RemoteConfigController::ApplySettings() {
 
     DataManager::SetTimeLocalNoti(Checked("TimeLocalNoti", "24:36:72:120", ReminderHoursProblem));
     DataManager::SetTypeShowRate(GetIntValue("TypeShowRate", 0));
-    DataManager::SetFreeCoinConfirm(
-        Checked("FreeCoinConfirm", "Watch a video to get up to 150 coins", MessageProblem));
+    DataManager::SetFreeCoinConfirm(Checked("FreeCoinConfirm", "Watch a video to get up to 150 coins", MessageProblem));
 
     const std::string configContinue = Checked("ConfigContinue", "1:2", ReviveProblem);
     if (!configContinue.empty()) {

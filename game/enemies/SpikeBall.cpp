@@ -2,8 +2,8 @@
 
 #include "game/enemies/BaseEnemyMove.h"
 #include "game/gameplay/GamePlayController.h"
-#include "game/level/MapLoader.h"
 #include "game/kinematics/BaseObjectController.h"
+#include "game/level/MapLoader.h"
 #include "game/player/CharacterController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -163,7 +163,8 @@ void BuildControls(GameObject& canvas, const HudLayout& layout, GUIManager& gui)
     controls.pictures = {left.picture, right.picture, pipe.picture, fire.picture, jump.picture};
     auto spot = [](const ThumbControl& thumb, OnScreenControls::Placement corner, OnScreenControls::Placement margin) {
         return OnScreenControls::Spot{thumb.area->GetComponent<engine::RectTransform>(),
-                                      thumb.picture->gameObject().GetComponent<engine::RectTransform>(), corner, margin};
+                                      thumb.picture->gameObject().GetComponent<engine::RectTransform>(), corner,
+                                      margin};
     };
     controls.spots = {
         spot(left, {layout.leftArea, layout.leftAreaSize, layout.leftPicture},

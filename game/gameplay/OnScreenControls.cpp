@@ -9,10 +9,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game {
 

@@ -298,7 +298,8 @@ void MapLoader::ResetCamPos(float posX, float /*posY*/, float /*posZ*/) {
 // The screen may change shape while the level runs (a window resized, a phone folded open):
 // the half width is the camera's of now, so the left boundary is always the view's left edge.
 void MapLoader::FollowViewWidth() {
-    const engine::Camera* view = cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
+    const engine::Camera* view =
+        cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
     if (view != nullptr) screenW = view->HalfWidth();
     if (leftBorder != nullptr) leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
 }

@@ -90,7 +90,8 @@ void PipeController::PlaceArrow(engine::Vector3 rest) {
 // Along the way in: down into a standing pipe, to the right into a side pipe.
 void PipeController::NodArrow() {
     if (arrow == nullptr || !arrow->gameObject().activeSelf()) return;
-    const auto phase = static_cast<float>(std::fmod(engine().time().time() / kArrowNodSeconds, 1.0));
+    const auto phase =
+        static_cast<float>(std::fmod(engine().time().time() / static_cast<double>(kArrowNodSeconds), 1.0));
     const float nod = kArrowNod * std::sin(phase * 2.0f * std::numbers::pi_v<float>);
     const engine::Vector3 along = isHorizontal ? engine::Vector3{nod, 0.0f, 0.0f} : engine::Vector3{0.0f, -nod, 0.0f};
     arrow->SetLocalPosition(arrowRest_ + along);

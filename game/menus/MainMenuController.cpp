@@ -145,8 +145,8 @@ void MainMenuController::OnVideoCompleted() {
     const int coins = engine().random().Range(kFreeCoinMin, kFreeCoinMax + 1);
     GameData::coin += coins;
     GameData::SaveCoin();
-    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulations!", "You got " + std::to_string(coins) + " coins", {}, {},
-                                                "Claim");
+    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulations!", "You got " + std::to_string(coins) + " coins", {},
+                                                {}, "Claim");
     ShowBanner();
 }
 

@@ -78,8 +78,8 @@ engine::Button& PlayButton(GameObject& canvas, const MainMenuLayout& layout) {
 // middle, the coins at the top-left corner and the small buttons at the top-right keep their
 // places in the frame at any screen shape.
 GameObject& Frame(GameObject& canvas, const std::string& name, engine::Vector2 anchor) {
-    GameObject& frame = PopupWidgets::Element(canvas, name, anchor, {0, 0},
-                                              {engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}, anchor);
+    GameObject& frame = PopupWidgets::Element(
+        canvas, name, anchor, {0, 0}, {engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}, anchor);
     frame.GetComponent<engine::RectTransform>()->fitSafeArea = true;
     return frame;
 }
@@ -138,9 +138,9 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
 
     // Left of the sound button, as far from it as it is from rate, away from the row players use.
     if (options.cheatButton) {
-        menu.buttonCheat =
-            &MenuArt::RoundButton(topRight, "cheat", "ui/button_round_yellow", "ui/icon_coin",
-                                  {1280 - 36 - layout.roundSize * 2.7f, layout.topRowY}, layout.roundSize * 0.8f, "cheat");
+        menu.buttonCheat = &MenuArt::RoundButton(topRight, "cheat", "ui/button_round_yellow", "ui/icon_coin",
+                                                 {1280 - 36 - layout.roundSize * 2.7f, layout.topRowY},
+                                                 layout.roundSize * 0.8f, "cheat");
     }
 
     menu.panelNewUpdate = &MenuPanels::BuildNewUpdate(scene).gameObject();

@@ -1,5 +1,8 @@
 #include "game/menus/MenuArt.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/menus/BackdropScroll.h"
 #include "game/menus/PopupWidgets.h"
 #include "game/player/CharacterCustom.h"
@@ -7,9 +10,6 @@
 #include "game/player/HeroTemplate.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include <algorithm>
-#include <cmath>
-
 #include "platform/render/Camera.h"
 #include "platform/render/ScreenShape.h"
 #include "platform/render/SpriteRenderer.h"

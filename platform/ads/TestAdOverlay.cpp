@@ -4,8 +4,8 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

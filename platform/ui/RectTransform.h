@@ -1,7 +1,7 @@
 // Where a user-interface element sits inside its parent's rectangle, in canvas pixels
-// (the logical screen, 1280 x 720 or wider or taller, origin top-left, y down). Anchors are fractions of the parent's rectangle:
-// equal anchors pin the element to a point, different ones stretch it with the parent.
-// The object's local scale grows or shrinks the element about its pivot, children included.
+// (the logical screen, 1280 x 720 or wider or taller, origin top-left, y down). Anchors are fractions of the parent's
+// rectangle: equal anchors pin the element to a point, different ones stretch it with the parent. The object's local
+// scale grows or shrinks the element about its pivot, children included.
 #pragma once
 
 #include "platform/engine/Component.h"

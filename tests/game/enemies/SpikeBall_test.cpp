@@ -2,12 +2,12 @@
 // half a unit above where it touched, with the next enemy depth, walking towards the hero
 // (left when level with it), leaving its puff and going back to the pool.
 #include "game/enemies/SpikeBall.h"
-#include "game/level/MapLoader.h"
 
 #include <gtest/gtest.h>
 
 #include "game/enemies/BaseEnemyController.h"
 #include "game/enemies/BaseEnemyMove.h"
+#include "game/level/MapLoader.h"
 #include "tests/game/enemies/HazardStage.h"
 
 namespace game {

@@ -5,10 +5,9 @@
 // death that costs a life, the game over of the last life, the pipe into the bonus room and
 // back, the time-out banner, a full-screen ad that keeps the game still whatever is pressed
 // and the banner that never stays over the level being played.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -449,7 +448,8 @@ TEST_F(AttemptScenarioTest, TheBannerNeverStaysOverTheLevelBeingPlayed) {
     Press(*Gui().buttonPause);
     ASSERT_TRUE(Shown(Gui().panelPause));
     EXPECT_TRUE(ads.BannerWanted()) << "the paused game shows the banner";
-    EXPECT_TRUE(RunUntil([this] { return network->bannerStrip() != nullptr; }, 3.0f)) << "no banner over the pause panel";
+    EXPECT_TRUE(RunUntil([this] { return network->bannerStrip() != nullptr; }, 3.0f))
+        << "no banner over the pause panel";
 }
 
 }  // namespace

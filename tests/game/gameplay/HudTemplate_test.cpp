@@ -4,26 +4,25 @@
 #include "game/gameplay/HudTemplate.h"
 
 #include <gtest/gtest.h>
+#include <variant>
 
+#include "game/data/DataManager.h"
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/HurtFlash.h"
 #include "game/gameplay/OnScreenControls.h"
 #include "game/gameplay/PanelIngame.h"
 #include "game/level/CharacterPipeController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/PointerHandler.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "game/data/DataManager.h"
-#include "game/gameplay/HurtFlash.h"
 #include "game/level/MapLoader.h"
 #include "game/player/PlayerBulletTemplates.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
-
-#include <variant>
 
 namespace game {
 namespace {
@@ -204,7 +203,8 @@ TEST_F(HudOnScreenTest, TheHudKeepsToTheEdgesOfEveryScreenShape) {
         GamePlayController::instance->mapLoader->ResetCamPos(HeroAt().x, HeroAt().y, 0.0f);
         engine.RunFrame();
         const engine::RectF time = RectOf(*gameplay.textTime);
-        EXPECT_NEAR(time.x + time.w, shape.size.x - 16 - 16, 24.0f) << shape.name << ": the time sits at the right edge";
+        EXPECT_NEAR(time.x + time.w, shape.size.x - 16 - 16, 24.0f)
+            << shape.name << ": the time sits at the right edge";
         EXPECT_LT(RectOf(*gameplay.textCoin).y, 80.0f) << shape.name;
         const engine::RectF jump = RectOf(*controls.buttonJump);
         EXPECT_NEAR(jump.x + jump.w, shape.size.x, 0.5f) << shape.name << ": jump in the bottom-right corner";
@@ -225,7 +225,7 @@ TEST_F(HudOnScreenTest, TheHudKeepsToTheEdgesOfEveryScreenShape) {
             EXPECT_FALSE(coversHero) << shape.name << ": a control covers the hero at its start ("
                                      << picture->gameObject().transform().parent()->gameObject().name() << ")";
             EXPECT_GE(drawn.y, feet - 3.0f) << shape.name << ": a control reaches into the band above the ground ("
-                                             << picture->gameObject().transform().parent()->gameObject().name() << ")";
+                                            << picture->gameObject().transform().parent()->gameObject().name() << ")";
         }
     }
 }
@@ -292,8 +292,11 @@ TEST_F(HudOnScreenTest, OnAWideEnoughScreenTheControlsStandInTheSideMargins) {
         bool inMargins;
     };
     const Case cases[] = {
-        {"16:9", 1280, 1.0f, false},     {"20:9", 1600, 1.0f, false},   {"20:9, smaller controls", 1600, 0.8f, true},
-        {"21:9", 1680, 1.0f, true},      {"21:9, larger controls", 1680, 1.2f, false},
+        {"16:9", 1280, 1.0f, false},
+        {"20:9", 1600, 1.0f, false},
+        {"20:9, smaller controls", 1600, 0.8f, true},
+        {"21:9", 1680, 1.0f, true},
+        {"21:9, larger controls", 1680, 1.2f, false},
     };
     engine::GameObject& panel = *GUIManager::instance->panelController;
     const OnScreenControls& controls = *panel.GetComponent<OnScreenControls>();

@@ -226,7 +226,7 @@ TEST_F(PanelWorldTest, TheCastleKeysMessageLeadsToTheNextWorldOrEndsTheGame) {
         EXPECT_FALSE(Shown(end.buttonOk)) << c.map;
 
         engine.time().SetTimeScale(1.0f);  // the level runs on behind the message
-        engine.RunFrames(150);  // the longest message, of 58 letters, types in about 2 s
+        engine.RunFrames(150);             // the longest message, of 58 letters, types in about 2 s
         EXPECT_EQ(end.textMessage->text, c.message) << c.map;
         EXPECT_EQ(Played("type"), static_cast<int>(std::string(c.message).size())) << "one sound per letter";
         ASSERT_TRUE(Shown(end.buttonOk)) << c.map;

@@ -55,9 +55,9 @@ TEST(SketchTiler, PipesGetTheirMouthAndTubeInHalves) {
         return cells;
     };
     const std::vector<std::string> standing{".PP..PPPP", ".PP..PPPP", "#########"};
-    EXPECT_EQ(SketchTiler::MapValues(cellsOf(standing), 9, 3),
-              (std::vector<int>{0, 17, 18, 0, 0, 17, 18, 17, 18, 0, 19, 20, 0, 0, 19, 20, 19, 20, 2, 2, 2, 2, 2, 2, 2, 2,
-                                2}))
+    EXPECT_EQ(
+        SketchTiler::MapValues(cellsOf(standing), 9, 3),
+        (std::vector<int>{0, 17, 18, 0, 0, 17, 18, 17, 18, 0, 19, 20, 0, 0, 19, 20, 19, 20, 2, 2, 2, 2, 2, 2, 2, 2, 2}))
         << "two pipes side by side pair their columns from the left";
 
     const std::vector<std::string> side{"..PPP#", "..PPP#", "######"};

@@ -20,10 +20,14 @@ TEST(ScreenShape, TheLogicalScreenFollowsTheWindowBetweenFourByThreeAndTwentyOne
         float logicalWidth, logicalHeight;
     };
     const Case cases[] = {
-        {"16:9", 1280, 720, 1280, 720},     {"16:9 at twice the pixels", 2560, 1440, 1280, 720},
-        {"20:9 phone", 2400, 1080, 1600, 720}, {"21:9", 1680, 720, 1680, 720},
-        {"4:3", 1024, 768, 1280, 960},      {"wider than 21:9 is held there", 3000, 720, 1680, 720},
-        {"squarer than 4:3 is held there", 900, 900, 1280, 960}, {"no area", 0, 720, 1280, 720},
+        {"16:9", 1280, 720, 1280, 720},
+        {"16:9 at twice the pixels", 2560, 1440, 1280, 720},
+        {"20:9 phone", 2400, 1080, 1600, 720},
+        {"21:9", 1680, 720, 1680, 720},
+        {"4:3", 1024, 768, 1280, 960},
+        {"wider than 21:9 is held there", 3000, 720, 1680, 720},
+        {"squarer than 4:3 is held there", 900, 900, 1280, 960},
+        {"no area", 0, 720, 1280, 720},
     };
     for (const Case& c : cases) {
         const Vector2 size = ScreenShape::LogicalSize(c.width, c.height);

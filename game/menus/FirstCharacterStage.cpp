@@ -48,7 +48,7 @@ void Platform(engine::Scene& scene, GameObject& root, const FirstCharacterLayout
 engine::Button& BigButton(GameObject& canvas, const char* name, const char* sprite, const char* text,
                           const FirstCharacterLayout& layout) {
     GameObject& object =
-        PopupWidgets::Element(canvas, name, {0, 0}, {640, layout.buttonCentreY}, layout.buttonSize, {0.5f, 0.5f});
+        PopupWidgets::Element(canvas, name, {0.5f, 0}, {0, layout.buttonCentreY}, layout.buttonSize, {0.5f, 0.5f});
     object.AddComponent<engine::Image>(sprite);
     GameObject& face = PopupWidgets::Element(object, "label", {0, 0}, {14, 2},
                                              {layout.buttonSize.x - 28, layout.buttonSize.y * 0.84f}, {0, 0});

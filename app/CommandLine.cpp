@@ -19,6 +19,9 @@ bool ParseNumber(const std::string& text, Number& value) {
     return error == std::errc() && stop == end;
 }
 
+// A notch wider than this would leave too little of a 1280-pixel screen between the insets.
+constexpr int kMaxSafeAreaInset = 200;
+
 // "WIDTHxHEIGHT", each at least the smallest window the shell allows.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
@@ -127,6 +130,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else if (argument == "--cheats") {
             options.cheats = true;
+        } else if (argument == "--safe-area") {
+            if (!value(text) || !ParseNumber(text, options.safeAreaInset) || options.safeAreaInset < 0 ||
+                options.safeAreaInset > kMaxSafeAreaInset) {
+                return {std::nullopt, "--safe-area needs whole logical pixels from 0 to " +
+                                          std::to_string(kMaxSafeAreaInset) + ", got \"" + text + "\""};
+            }
         } else if (argument == "--window") {
             if (!value(text) || !ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
                 return {std::nullopt, "--window needs WIDTHxHEIGHT of at least 320x180, got \"" + text + "\""};
@@ -163,7 +172,8 @@ std::string UsageText() {
            "                     three tabs), character-shop (the menu's character shop), or a panel of the\n"
            "                     level: world-start, continue, game-over, world-complete, end-world,\n"
            "                     video-gift, roulette; the panels and shops on a sample save; pause (the\n"
-           "                     pause panel over the saved level)\n"
+           "                     pause panel over the saved level); level (the saved level at its start,\n"
+           "                     the HUD counting 99999 coins)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"
@@ -174,7 +184,10 @@ std::string UsageText() {
            "  --present-log FILE with a window: write a line per presented frame (\"present\" and the\n"
            "                     monotonic clock's nanoseconds) and per scene shown (\"scene\", its name,\n"
            "                     the time), for measuring the game from outside\n"
-           "  --window WxH       the window's first size in pixels (default 1280x720)\n"
+           "  --window WxH       the window's first size in pixels (default 1280x720); the game takes its\n"
+           "                     shape from 4:3 to 21:9, showing more or less of the level at the sides\n"
+           "  --safe-area PX     logical pixels a phone's notch takes at the left and right edges, which\n"
+           "                     the HUD and panels keep clear of (default 0)\n"
            "  --assets DIR       the asset folder (default: $QUILLORUN_ASSETS, else the build's:\n"
            "                     " QUILLORUN_DEFAULT_ASSET_DIR
            ")\n"

@@ -26,6 +26,7 @@ struct Options {
     bool cheats = false;         // testers only: the main menu gets a button to the cheat panel
     int windowWidth = 1280;
     int windowHeight = 720;
+    int safeAreaInset = 0;  // logical pixels kept clear at the left and right edges (a phone's notch)
 };
 
 struct ParseResult {

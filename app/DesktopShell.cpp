@@ -14,6 +14,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/ScreenShape.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/PresentPacer.h"
 #include "platform/sdl/Letterbox.h"
@@ -112,7 +113,9 @@ private:
     void Pace(engine::FramePacer::Clock::time_point frameStart);
     int DisplayRefreshRate() const;
     bool Drawn() const { return !inBackground_ && !hidden_; }
-    Letterbox PointerBox() const;
+    Letterbox PointerBox();
+    // Gives the engine's logical screen the window's shape, unless the reference is kept.
+    void FitScreen(int width, int height);
 
     engine::Engine& engine_;
     ShellSettings settings_;
@@ -206,6 +209,7 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
         failure = {kExitNoWindow, std::string("no renderer for the window (SDL: ") + SDL_GetError() + ")"};
         return false;
     }
+    engine::Graphics::Of(engine_).SetSafeArea({settings_.safeAreaInset, 0.0f, settings_.safeAreaInset, 0.0f});
     pointerBox_ = PointerBox();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
@@ -311,11 +315,22 @@ int DesktopShell::Session::Run() {
     return 0;
 }
 
-Letterbox DesktopShell::Session::PointerBox() const {
+// The window's shape decides the logical screen at the start of each frame, before anything
+// is laid out; drawing and pointers then map that screen into the window alike.
+Letterbox DesktopShell::Session::PointerBox() {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    return Letterbox(width, height);
+    FitScreen(width, height);
+    const engine::Vector2 screen = engine::Graphics::Of(engine_).screenSize();
+    return Letterbox(width, height, screen.x, screen.y);
+}
+
+void DesktopShell::Session::FitScreen(int width, int height) {
+    const engine::Vector2 screen =
+        settings_.referenceScreen ? engine::Vector2{engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}
+                                  : engine::ScreenShape::LogicalSize(width, height);
+    engine::Graphics::Of(engine_).SetScreenSize(screen);
 }
 
 void DesktopShell::Session::PollEvents() {
@@ -470,7 +485,8 @@ void DesktopShell::Session::DrawFrame() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    backend_->SetOutput(Letterbox(width, height));
+    const engine::Vector2 screen = engine::Graphics::Of(engine_).screenSize();
+    backend_->SetOutput(Letterbox(width, height, screen.x, screen.y));
     backend_->Draw(frame_);
     // Read back before presenting: after it the back buffer's content is undefined.
     const bool lastFrame = settings_.frames > 0 && framesRun_ + 1 == settings_.frames;

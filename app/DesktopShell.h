@@ -1,5 +1,6 @@
 // The game's window: SDL's video, input and sound around an engine that is already set up.
-// It opens a resizable 16:9 window (the picture letterboxed into any other shape), feeds
+// It opens a resizable window whose shape the picture takes (from 4:3 to 21:9: the game shows
+// more or less of the level and its HUD follows the edges; beyond those, bars), feeds
 // events to the engine's Input each frame, draws the frame's DrawList as the engine's
 // presenter at the screen's rate (vsync where the driver offers it, else paced to the
 // display's refresh; Time::targetFrameRate caps it only when lower), draws nothing while
@@ -44,6 +45,11 @@ struct ShellSettings {
     // window shows that text (lines split at '\n') over the last picture until it is closed.
     std::function<std::string()> endText;
     std::string presentLogPath;      // empty: none; else every presented frame is logged there (PresentLog)
+    // Keep the 16:9 reference screen whatever the window's shape (a replay is watched as
+    // it was recorded), letterboxed.
+    bool referenceScreen = false;
+    // Logical pixels a notch or rounded corners take at the left and right edges.
+    float safeAreaInset = 0.0f;
 };
 
 struct ShellFailure {

@@ -37,9 +37,9 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 14> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
+constexpr std::array<const char*, 15> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
                                              "rating",    "map",          "daily",          "boost",  "shop",
-                                             "shop-menu", "shop-weapons", "shop-skins",     "pause"};
+                                             "shop-menu", "shop-weapons", "shop-skins",     "pause",  "level"};
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -117,6 +117,7 @@ Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceS
         }
     }
     if (name == "pause") Pause();
+    if (name == "level") Level();
     if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
     if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
     if (name == "reveal") Reveal();
@@ -221,6 +222,19 @@ void Preview::Pause() {
     engine_.CreateObject("pause preview").AddComponent<OpenPauseWhenPlaying>();
 }
 
+// The saved level being played, on a sample save whose counters are at their widest.
+void Preview::Level() {
+    if (!engine_.scenes().Has(game::GamePlayController::kGameScene)) {
+        engine::Log::Error("level preview: the game scene is not registered");
+        return;
+    }
+    UseSampleSave();
+    game::GameData::coin = 99999;
+    game::GameData::life = 5;
+    game::DataManager::SetCoin(game::GameData::coin);
+    engine_.scenes().LoadScene(game::GamePlayController::kGameScene);
+}
+
 void Preview::Shop(const char* templatePath, int tab) {
     UseSampleSave();
     // A player some levels in: coins to spend, a stored mushroom and fire flower, the flame
@@ -253,10 +267,10 @@ void Preview::Popup() {
     game::ConfirmPopup::Init(engine).ShowPopupYesNoWithClose(
         "Reset Data", "Your game will be reset. Are you sure?",
         [&engine] {
-            game::ConfirmPopup::Init(engine).ShowConfirmBox("Congratulation", "You got 150 coins", {}, {}, "Claim");
+            game::ConfirmPopup::Init(engine).ShowConfirmBox("Congratulations!", "You got 150 coins", {}, {}, "Claim");
         },
         [&engine] {
-            game::ConfirmPopup::Init(engine).ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK");
+            game::ConfirmPopup::Init(engine).ShowConfirmBox("Locked", "Clear World 1-1 to unlock", {}, {}, "OK");
         },
         "Yes", "No");
 }

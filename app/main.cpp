@@ -116,6 +116,9 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         };
     }
     settings.presentLogPath = options.presentLogPath;
+    // A replay's run never depends on the window it is watched in.
+    settings.referenceScreen = replay.has_value();
+    settings.safeAreaInset = static_cast<float>(options.safeAreaInset);
     app::ShellFailure failure;
     const std::unique_ptr<app::DesktopShell> shell = app::DesktopShell::Open(engine, settings, failure);
     if (!shell) {

@@ -1,5 +1,8 @@
 #include "game/data/DataManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/data/BoundedCount.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -65,6 +68,35 @@ float DataManager::GetFloat(FloatPreference preference) {
 }
 
 void DataManager::SetFloat(FloatPreference preference, float value) { Store().SetFloat(Key(preference.key), value); }
+
+namespace {
+
+// A saved setting inside its range; one that is not a number is the default.
+float Within(float value, float defaultValue, float low, float high) {
+    return std::isfinite(value) ? std::clamp(value, low, high) : defaultValue;
+}
+
+}  // namespace
+
+float DataManager::ControlSize() {
+    return Within(GetFloat(PreferenceKeys::ControlSize), PreferenceKeys::ControlSize.defaultValue, kControlSizeMin,
+                  kControlSizeMax);
+}
+
+void DataManager::SetControlSize(float value) {
+    SetFloat(PreferenceKeys::ControlSize,
+             Within(value, PreferenceKeys::ControlSize.defaultValue, kControlSizeMin, kControlSizeMax));
+}
+
+float DataManager::ControlOpacity() {
+    return Within(GetFloat(PreferenceKeys::ControlOpacity), PreferenceKeys::ControlOpacity.defaultValue,
+                  kControlOpacityMin, kControlOpacityMax);
+}
+
+void DataManager::SetControlOpacity(float value) {
+    SetFloat(PreferenceKeys::ControlOpacity,
+             Within(value, PreferenceKeys::ControlOpacity.defaultValue, kControlOpacityMin, kControlOpacityMax));
+}
 
 std::string DataManager::GetString(StringPreference preference) {
     return Store().GetString(Key(preference.key), std::string(preference.defaultValue));

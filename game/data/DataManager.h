@@ -84,6 +84,21 @@ public:
     static std::string FreeCoinConfirm() { return GetString(PreferenceKeys::FreeCoinConfirm); }
     static void SetFreeCoinConfirm(const std::string& value) { SetString(PreferenceKeys::FreeCoinConfirm, value); }
 
+    // The on-screen controls' scale and opacity, kept inside their ranges whatever the store
+    // holds (a value that is not a number reads as the default).
+    static constexpr float kControlSizeMin = 0.75f;
+    static constexpr float kControlSizeMax = 1.5f;
+    static constexpr float kControlOpacityMin = 0.3f;
+    static constexpr float kControlOpacityMax = 1.0f;
+    static float ControlSize();
+    static void SetControlSize(float value);
+    static float ControlOpacity();
+    static void SetControlOpacity(float value);
+    static bool ScreenShake() { return GetFlag(PreferenceKeys::ScreenShake); }
+    static void SetScreenShake(bool value) { SetFlag(PreferenceKeys::ScreenShake, value); }
+    static bool Flashes() { return GetFlag(PreferenceKeys::Flashes); }
+    static void SetFlashes(bool value) { SetFlag(PreferenceKeys::Flashes, value); }
+
     // Weapon 0 is the starting weapon and is owned whatever the store holds.
     static bool HasWeapon(int id);
     static void OwnWeapon(int id);

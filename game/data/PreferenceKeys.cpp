@@ -68,6 +68,10 @@ const std::vector<PreferenceKeyInfo>& PreferenceKeys::All() {
         Info(K::UpdateVersion),
         Info(K::ShowDailyIngame),
         Info(K::Cheat_World),
+        Info(K::ControlSize),
+        Info(K::ControlOpacity),
+        Info(K::ScreenShake),
+        Info(K::Flashes),
     };
     return all;
 }

@@ -97,7 +97,7 @@ public:
     static constexpr IntPreference NumberPlay{"NumberPlay", 0, 0};
     static constexpr IntPreference TypeShowInter{"TypeShowInter", 0};
     static constexpr IntPreference NumberShowAppOpen{"NumberShowAppOpen", 3};
-    static constexpr StringPreference FreeCoinConfirm{"FreeCoinConfirm", "Watch a video ads to get up to 150 coins"};
+    static constexpr StringPreference FreeCoinConfirm{"FreeCoinConfirm", "Watch a video to get up to 150 coins"};
 
     // Player settings. 1: the jump of fixed height with no ledge grace or buffer; 0 (the
     // default): forgiving jumps.
@@ -111,6 +111,13 @@ public:
     static constexpr IntPreference UpdateVersion{"UpdateVersion", 0};
     static constexpr FlagPreference ShowDailyIngame{"ShowDailyIngame", false};
     static constexpr StringPreference Cheat_World{"Cheat_World", "1_1"};
+
+    // The player's screen settings: the on-screen controls' scale (0.75 to 1.5) and opacity
+    // (0.3 to 1), and whether the screen may shake and flash.
+    static constexpr FloatPreference ControlSize{"ControlSize", 1.0f};
+    static constexpr FloatPreference ControlOpacity{"ControlOpacity", 1.0f};
+    static constexpr FlagPreference ScreenShake{"ScreenShake", true};
+    static constexpr FlagPreference Flashes{"Flashes", true};
 
     // Every key above, in this order.
     static const std::vector<PreferenceKeyInfo>& All();

@@ -219,7 +219,7 @@ Settings ReadSettings(Reading& reading) {
     settings.timeLocalNoti = Checked(reading, "TimeLocalNoti", "24:36:72:120", ReminderHoursProblem);
     settings.typeShowRate = IntValue(reading, "TypeShowRate", 0);
     settings.freeCoinConfirm =
-        Checked(reading, "FreeCoinConfirm", "Watch a video ads to get up to 150 coins", MessageProblem);
+        Checked(reading, "FreeCoinConfirm", "Watch a video to get up to 150 coins", MessageProblem);
     settings.configContinue = Checked(reading, "ConfigContinue", "1:2", ReviveProblem);
     settings.typeBoostAfterRevive =
         InRange(reading, "TypeBoostAfterRevive", 0, 0, Limits::kMaxBoostAfterRevive, IntValue);

@@ -23,7 +23,7 @@ public:
 
     engine::Button* buttonOk = nullptr;        // hidden in the layout until the message is complete
     engine::TextBlock* textMessage = nullptr;  // a few lines: the messages are long
-    std::string messageEndWorld = "HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE";
+    std::string messageEndWorld = "HAHA! THAT KEY OPENS NOTHING. MY REAL CASTLE IS FURTHER ON";
     std::string messgaeEndGame = "I SURRENDER! YOU WIN";
     std::string messageMoreWorlds = "WELL DONE! MORE WORLDS ARE COMING SOON.";
     std::string message;      // the message being typed

@@ -153,8 +153,8 @@ void PanelStartWorld::OnFreeCoinVideo() {
     const int coins = engine().random().Range(kFreeCoinMin, kFreeCoinMax + 1);
     GameData::coin += coins;
     GameData::SaveCoin();
-    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulation", "You got " + std::to_string(coins) + " coins", {}, {},
-                                                "Claim");
+    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulations!", "You got " + std::to_string(coins) + " coins", {},
+                                                {}, "Claim");
     PanelServices::ShowBanner();
 }
 

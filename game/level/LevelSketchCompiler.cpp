@@ -165,12 +165,26 @@ private:
         return values;
     }
 
+    // The cells inside the rectangles of the pipes the hero passes sideways.
+    std::vector<bool> SidePipeCells() const {
+        std::vector<bool> cells(CellCount(), false);
+        for (const SketchPipe& pipe : sketch_.pipes) {
+            if (!pipe.horizontal) continue;
+            for (int r = std::max(pipe.row, 0); r < std::min(pipe.row + pipe.height, height_); ++r) {
+                for (int c = std::max(pipe.column, 0); c < std::min(pipe.column + pipe.width, width_); ++c) {
+                    cells[static_cast<std::size_t>(r * width_ + c)] = true;
+                }
+            }
+        }
+        return cells;
+    }
+
     void AddGrids(TiledMap& map) {
         const std::vector<const LegendEntry*> mapCells = Resolve(SketchLayer::Map);
         solid_.assign(CellCount(), false);
         for (std::size_t i = 0; i < mapCells.size(); ++i) solid_[i] = mapCells[i] != nullptr && mapCells[i]->solid;
         if (sketch_.Grid(SketchLayer::Bg)) map.tileLayers.push_back({"bg", ValuesOf(Resolve(SketchLayer::Bg))});
-        map.tileLayers.push_back({"Map", SketchTiler::MapValues(mapCells, width_, height_)});
+        map.tileLayers.push_back({"Map", SketchTiler::MapValues(mapCells, width_, height_, SidePipeCells())});
         for (const SketchLayer layer : {SketchLayer::Item, SketchLayer::Monster}) {
             if (!sketch_.Grid(layer)) continue;
             const std::vector<const LegendEntry*> cells = Resolve(layer);

@@ -1,5 +1,6 @@
 #include "game/level/MapLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/camera/CameraBoundaries.h"
@@ -28,7 +29,7 @@ void MapLoader::Awake() {
     const engine::Camera* view = cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
     screenW = view != nullptr ? view->HalfWidth() : 0.0f;
     if (cameraController != nullptr) cameraBoundaries = cameraController->GetComponent<CameraBoundaries>();
-    if (leftBorder != nullptr) leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
+    FollowViewWidth();
 }
 
 bool MapLoader::LoadCurrentMap() {
@@ -203,7 +204,7 @@ void MapLoader::CreateLayerEnemy(engine::Vector3 offset, int column, int row, in
         const auto* box = tile->GetComponentInChildren<engine::BoxCollider2D>(true);
         const float boxHeight = box != nullptr ? box->size().y * std::abs(box->transform().lossyScale().y) : 0.0f;
         engine::Vector3 at{base.x + offset.x, base.y + offset.y + (boxHeight * 0.5f - LevelFile::kCellSize * 0.5f),
-                           base.z + static_cast<float>(NextEnemyDepth())};
+                           base.z + EnemyDepth(NextEnemyDepth())};
         if (objectID == LevelIds::kDragon) at.y -= kDragonDrop;
         tile->transform().SetPosition(at);
         placement.spawned = true;
@@ -219,6 +220,12 @@ engine::GameObject* MapLoader::SpawnCell(const std::string& path, engine::Transf
     engine::GameObject* instance = engine().pool().Spawn(path, at);
     if (instance != nullptr && parent != nullptr) instance->transform().SetParent(parent, true);
     return instance;
+}
+
+float MapLoader::EnemyDepth(int spawned) {
+    // Hundreds of enemies still stay in front of the tiles and behind the hero.
+    constexpr int kMostApart = static_cast<int>((kEnemyFrontDepth - kHeroDepth) / kEnemyDepthStep) - 1;
+    return kEnemyFrontDepth - kEnemyDepthStep * static_cast<float>(std::clamp(spawned, 0, kMostApart));
 }
 
 int MapLoader::NextEnemyDepth() {
@@ -291,9 +298,19 @@ void MapLoader::FollowViewWidth() {
 }
 
 void MapLoader::ResetCamPos(float posX, float /*posY*/, float /*posZ*/) {
+    FollowViewWidth();
     SetLeftBoundary(posX - screenW);
     if (cameraController == nullptr) return;
     if (auto* follow = cameraController->GetComponent<FollowCamera>()) follow->Reset();
+}
+
+// The screen may change shape while the level runs (a window resized, a phone folded open):
+// the half width is the camera's of now, so the left boundary is always the view's left edge.
+void MapLoader::FollowViewWidth() {
+    const engine::Camera* view =
+        cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
+    if (view != nullptr) screenW = view->HalfWidth();
+    if (leftBorder != nullptr) leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
 }
 
 void MapLoader::SetLeftBoundary(float value) {

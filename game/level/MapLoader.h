@@ -39,6 +39,13 @@ public:
     static constexpr float kBoundBottom = -5.0f;
     static constexpr float kDragonDrop = 1.5f;    // dragons stand this much lower than others
     static constexpr float kHeroDepth = -5.0f;    // the hero is drawn in front of the map
+    // Enemies are drawn in front of the map's tiles and decorations (a bush never hides a
+    // walker) and behind the hero: the n-th enemy of the scene stands kEnemyDepthStep nearer
+    // than the one before, from kEnemyFrontDepth, so each has a depth of its own in spawn order.
+    static constexpr float kEnemyFrontDepth = -1.0f;
+    static constexpr float kEnemyDepthStep = 0.005f;
+    // The depth, from the builder's, of the enemy the scene's enemy counter numbered `spawned`.
+    static float EnemyDepth(int spawned);
     static constexpr float kHeroNudgeX = 0.2f;    // off the start cell's left edge
     static constexpr float kPipeCamAhead = 3.0f;  // view leads the hero coming out of a pipe
 
@@ -122,6 +129,7 @@ private:
     void MoveCamera();
     void FollowViewWidth();
     void SetLeftBoundary(float value);
+    void FollowViewWidth();
     engine::GameObject* SpawnCell(const std::string& field, engine::Transform* parent, engine::Vector3 at);
     int NextEnemyDepth();
     engine::Vector3 origin() const;

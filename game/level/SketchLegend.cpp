@@ -37,8 +37,8 @@ SketchLegend SketchLegend::Default() {
     legend.Set(SketchLayer::Map, '#', {0, TileRule::Ground, true});
     legend.Set(SketchLayer::Map, '=', {0, TileRule::Platform, true});
     legend.Set(SketchLayer::Map, 'X', {kSolidBlock, TileRule::Fixed, true});
-    // A pipe's body: solid, and drawn as blocks until pipes have art of their own.
-    legend.Set(SketchLayer::Map, 'P', {kSolidBlock, TileRule::Fixed, true});
+    // A pipe's body: solid, drawn as a pipe with its mouth where it opens.
+    legend.Set(SketchLayer::Map, 'P', {0, TileRule::Pipe, true});
     legend.Set(SketchLayer::Map, '*', {kDecoration, TileRule::Fixed, false});
     legend.Set(SketchLayer::Map, '!', {kSmallDecoration, TileRule::Fixed, false});
     for (const DefaultEntry& entry : kItems) legend.Set(SketchLayer::Item, entry.c, {entry.value});

@@ -19,6 +19,7 @@ enum class TileRule {
     Platform,  // left end, middle or right end of a floating platform
     Fill,      // a pit fill: the entry's value where the cell above holds no more of the same
                // fill (its surface), `deepValue` below that
+    Pipe,      // mouth or body, left or right (top or bottom for a side pipe) of a pipe
 };
 
 struct LegendEntry {

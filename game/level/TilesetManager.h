@@ -9,7 +9,7 @@
 namespace game {
 
 struct TilesetManager {
-    static constexpr int kTilesPerTheme = 16;
+    static constexpr int kTilesPerTheme = 24;
 
     std::string name;   // the theme's name, as WorldThemes lists it
     std::string bg1;    // far background sprite

@@ -145,8 +145,8 @@ void MainMenuController::OnVideoCompleted() {
     const int coins = engine().random().Range(kFreeCoinMin, kFreeCoinMax + 1);
     GameData::coin += coins;
     GameData::SaveCoin();
-    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulation", "You got " + std::to_string(coins) + " coins", {}, {},
-                                                "Claim");
+    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulations!", "You got " + std::to_string(coins) + " coins", {},
+                                                {}, "Claim");
     ShowBanner();
 }
 
@@ -164,7 +164,7 @@ void MainMenuController::OnClickDailyLogin() {
     if (HasPlayGame()) {
         ShowPanel(panelDailyLogin, panelDailyLoginTemplate, "daily-login");
     } else {
-        ConfirmPopup::Init(engine()).ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK");
+        ConfirmPopup::Init(engine()).ShowConfirmBox("Locked", "Clear World 1-1 to unlock", {}, {}, "OK");
     }
 }
 

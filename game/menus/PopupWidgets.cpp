@@ -29,6 +29,8 @@ GameObject& PopupWidgets::Shade(GameObject& root, float alpha) {
 
 GameObject& PopupWidgets::Panel(GameObject& root, Vector2 size, float sliceBorder) {
     GameObject& panel = Element(root, "panel", {0.5f, 0.5f}, {0, 0}, size, {0.5f, 0.5f});
+    // Centred in the part of the screen no notch covers; the shade behind still fills it all.
+    panel.GetComponent<engine::RectTransform>()->fitSafeArea = true;
     auto& frame = panel.AddComponent<engine::Image>("ui/panel");
     frame.type = engine::Image::Type::Sliced;
     frame.sliceBorder = sliceBorder;

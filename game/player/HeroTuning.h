@@ -73,8 +73,9 @@ struct HeroTuning {
     // One projectile template per weapon number; the weapon shop sells numbers 0 to 5.
     std::vector<std::string> playerBullets{"Player/Weapon0", "Player/Weapon1", "Player/Weapon2",
                                            "Player/Weapon3", "Player/Weapon4", "Player/Weapon5"};
-    // Effect spawned where the hero is hit; none has been made yet.
-    std::string effectHurt;
+    // Effect spawned where the hero is hit: a star that bursts out and fades
+    // (PlayerBulletTemplates::kEffectHurt, registered with the weapons' effects).
+    std::string effectHurt = "Player/HurtEffect";
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShot) {
-    if (mute_ || oneShot.empty() || !isActiveAndEnabled()) return;
+    if (mute_ || oneShot.empty() || !isActiveAndEnabled() || Audio::Of(engine()).held()) return;
     AudioDevice* device = Audio::Of(engine()).device();
     if (device == nullptr || !device->HasClip(oneShot)) return;
     device->PlayEffect(oneShot, volume);

@@ -15,6 +15,13 @@ public:
     // Negative or non-finite scales are refused (logged) and leave the scale as it was.
     void SetTimeScale(float scale);
 
+    // While something covers the whole app (a full-screen ad), scaled time stands still
+    // whatever the time scale says, so nothing the game does under it can restart the world.
+    // Unscaled time runs on. Holds nest: each Hold is ended by one Release.
+    void Hold() { ++holds_; }
+    void Release();
+    bool held() const { return holds_ > 0; }
+
     // Scaled frame time; inside a physics step it is the fixed step.
     float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -46,6 +53,7 @@ private:
     std::uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
     int targetFrameRate_ = 60;
+    int holds_ = 0;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ enum class PadButton : std::uint8_t { South, East, West, North, Start, DpadLeft,
 
 enum class PointerPhase : std::uint8_t { Down, Move, Up };
 
-// One pointer event in logical screen pixels (1280 x 720, y down). Id 0 is the mouse;
+// One pointer event in logical screen pixels (Graphics::screenSize, y down). Id 0 is the mouse;
 // fingers have their own ids, so several can be down at once.
 struct PointerEvent {
     int id = 0;
@@ -54,6 +54,13 @@ public:
     // Lets go of everything, as when the app loses focus.
     void ReleaseAll();
 
+    // While something covers the whole app (a full-screen ad), keys, pad buttons and the stick
+    // do not reach the game: what is held is let go at the first Block and presses are
+    // ignored until the last Unblock. Pointers still arrive: the cover has its own buttons.
+    void Block();
+    void Unblock();
+    bool blocked() const { return blocks_ > 0; }
+
     // Called at the start of each frame, before new events: forgets last frame's edges.
     void BeginFrame() override;
 
@@ -71,6 +78,7 @@ private:
     std::array<bool, kButtons> padHeld_{}, padPressed_{};
     float padAxisX_ = 0.0f;
     std::vector<PointerEvent> pointerEvents_;
+    int blocks_ = 0;
 };
 
 }  // namespace engine

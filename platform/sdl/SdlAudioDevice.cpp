@@ -126,6 +126,8 @@ void SdlAudioDevice::PlayMusic(const std::string& clip, bool loop, float volume)
     StopStream();
     Mix_Volume(kMusicChannel, MixerVolume(volume));
     Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0);
+    // Music asked for while paused waits at its start, as the rest of the sound does.
+    if (paused_) Mix_Pause(kMusicChannel);
 }
 
 bool SdlAudioDevice::PlayStream(const std::string& clip, bool loop, float volume) {
@@ -163,7 +165,7 @@ void SdlAudioDevice::SetMusicVolume(float volume) {
 }
 
 void SdlAudioDevice::PlayEffect(const std::string& clip, float volume) {
-    Mix_Chunk* chunk = open_ ? Chunk(clip) : nullptr;
+    Mix_Chunk* chunk = open_ && !paused_ ? Chunk(clip) : nullptr;
     if (chunk == nullptr) return;
     int channel = Mix_GroupAvailable(kEffectsGroup);
     if (channel < 0) {
@@ -175,6 +177,16 @@ void SdlAudioDevice::PlayEffect(const std::string& clip, float volume) {
     // The volume is set on the channel before it starts, so no sample plays too loud.
     Mix_Volume(channel, MixerVolume(volume));
     Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+    paused_ = paused;
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 void SdlAudioDevice::StopEffects() {

@@ -45,6 +45,7 @@ public:
     void SetMusicVolume(float volume) override;
     void PlayEffect(const std::string& clip, float volume) override;
     void StopEffects() override;
+    void SetPaused(bool paused) override;
 
     bool musicPlaying() const;
     bool musicStreaming() const;  // the music playing is a stream, not a clip in memory
@@ -64,6 +65,7 @@ private:
     bool audioSubsystem_ = false;
     bool open_ = false;
     int outputChannels_ = 0;
+    bool paused_ = false;
     std::map<std::string, ChunkPtr> clips_;  // null chunks while silent
     std::map<std::string, std::filesystem::path> streams_;
     MusicPtr music_;  // the stream playing, or the last one played

@@ -1,6 +1,7 @@
-// The root of a user-interface tree, drawn over the scene in canvas pixels (the 1280 x 720
-// logical screen). Canvases with a higher sortingOrder are drawn over, and touched before,
-// lower ones. Within a canvas, later children are drawn over earlier ones.
+// The root of a user-interface tree, drawn over the scene in canvas pixels (the logical
+// screen: 1280 x 720, or wider or taller as the window's shape asks). Canvases with a
+// higher sortingOrder are drawn over, and touched before, lower ones. Within a canvas, later
+// children are drawn over earlier ones.
 #pragma once
 
 #include <vector>

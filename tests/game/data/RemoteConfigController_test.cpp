@@ -86,7 +86,7 @@ TEST_F(RemoteConfigControllerTest, AFirstLaunchWithoutNetworkStoresTheDefaults) 
     EXPECT_EQ(DataManager::RateIndex(), "3:6:9:12:15:18");
     EXPECT_EQ(DataManager::TimeLocalNoti(), "24:36:72:120");
     EXPECT_EQ(DataManager::TypeShowRate(), 0);
-    EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video ads to get up to 150 coins");
+    EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video to get up to 150 coins");
     EXPECT_EQ(DataManager::ReviveConfig(), "1:2");
     EXPECT_EQ(GameData::reviveConfig, (std::vector<int>{1, 2}));
     EXPECT_EQ(DataManager::TypeBoostAfterRevive(), 0);
@@ -159,7 +159,7 @@ TEST_F(RemoteConfigControllerTest, AWrongValueIsLoggedWithItsKeyAndTheDefaultIsK
         EXPECT_EQ(DataManager::PercentBoostRevive(), 0.5f) << c.key;
         EXPECT_EQ(DataManager::NumberShowAppOpen(), 3) << c.key;
         EXPECT_EQ(DataManager::TimeLocalNoti(), "24:36:72:120") << c.key;
-        EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video ads to get up to 150 coins") << c.key;
+        EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video to get up to 150 coins") << c.key;
         EXPECT_EQ(DataManager::ReviveConfig(), "1:2") << c.key;
         EXPECT_EQ(DataManager::RateIndex(), "3:6:9:12:15:18") << c.key;
     }

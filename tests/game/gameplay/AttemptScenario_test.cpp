@@ -3,11 +3,11 @@
 // on the virtual clock and the panels' buttons. Each checks what the player would see: the
 // finish and the panels that lead to the next level, a revive bought with a video, the
 // death that costs a life, the game over of the last life, the pipe into the bonus room and
-// back, and the time-out banner.
-#include <gtest/gtest.h>
-
+// back, the time-out banner, a full-screen ad that keeps the game still whatever is pressed
+// and the banner that never stays over the level being played.
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -34,6 +34,7 @@
 #include "platform/ads/TestAdOverlay.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalytics.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
@@ -377,6 +378,78 @@ TEST_F(AttemptScenarioTest, TimeUpShowsItsBannerForOneRealSecondThenOffersAReviv
     EXPECT_FALSE(Shown(Gui().panelTimeOut));
     EXPECT_TRUE(Shown(Gui().panelContinue)) << "the time-out counts as a death with revives left";
     EXPECT_EQ(GameData::life, 5);
+}
+
+// The pause button's interstitial covers the pause panel. Keys pressed under it (the back key
+// that would resume, moves and jumps) reach nothing: the timer, the hero and the game clock
+// stand still and nothing is heard until the ad is closed, and the game is still paused then.
+TEST_F(AttemptScenarioTest, KeysPressedUnderTheAdOfThePauseButtonLeaveTheGameStill) {
+    auto sound = std::make_shared<engine::RecordingAudioDevice>();
+    engine::Audio::Of(engine).SetDevice(sound);
+    ConfirmWorldStart();
+    AdsManager& ads = *AdsManager::instance;
+    ads.lastTimeAds = ads.Now() - 1000.0f;  // the interstitial gap has long passed
+    ASSERT_TRUE(RunUntil([&ads] { return ads.CheckInterstitial(); }, 5.0f)) << "no interstitial loaded";
+
+    Press(*Gui().buttonPause);
+    ASSERT_TRUE(RunUntil([this] { return network->overlay() != nullptr; }, 1.0f)) << "no interstitial on screen";
+    EXPECT_TRUE(Shown(Gui().panelPause));
+    const float timeLeft = Gameplay().timePlay;
+    const engine::Vector3 heroAt = HeroAt();
+    const double clock = engine.time().time();
+    const std::size_t soundsBefore = sound->played.size();
+    EXPECT_TRUE(sound->paused) << "the game's sound waits under the ad";
+
+    for (engine::Key key : {engine::Key::Escape, engine::Key::P, engine::Key::D, engine::Key::Space}) {
+        Key(key, true);
+        RunSeconds(0.5f);
+        Key(key, false);
+        engine.RunFrame();
+    }
+    Frame([](engine::Input& in) { in.ButtonDown(engine::PadButton::Start); });
+    Frame([](engine::Input& in) { in.ButtonUp(engine::PadButton::Start); });
+    RunSeconds(1.0f);
+    ASSERT_NE(network->overlay(), nullptr) << "the interstitial waits for its close button";
+    EXPECT_EQ(Gameplay().timePlay, timeLeft) << "the level timer ran under the ad";
+    EXPECT_EQ(HeroAt().x, heroAt.x);
+    EXPECT_EQ(HeroAt().y, heroAt.y);
+    EXPECT_EQ(engine.time().time(), clock) << "the game clock ran under the ad";
+    EXPECT_EQ(sound->played.size(), soundsBefore) << "a sound started under the ad";
+    EXPECT_TRUE(Shown(Gui().panelPause)) << "a key under the ad closed the pause panel";
+
+    network->overlay()->PressButton();
+    engine.RunFrames(3);
+    EXPECT_EQ(network->overlay(), nullptr);
+    EXPECT_FALSE(sound->paused);
+    EXPECT_TRUE(Shown(Gui().panelPause)) << "the player comes back to the pause panel";
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_EQ(Gameplay().timePlay, timeLeft);
+
+    // Keys work again: the back key resumes.
+    Key(engine::Key::Escape, true);
+    Key(engine::Key::Escape, false);
+    EXPECT_FALSE(Shown(Gui().panelPause));
+    RunSeconds(1.0f);
+    EXPECT_LT(Gameplay().timePlay, timeLeft - 0.9f) << "the timer runs once the game is resumed";
+}
+
+// Whoever asks for the banner while the level is played (here: as an ad that closed does),
+// it does not stay over the ground; over the pause panel it is welcome.
+TEST_F(AttemptScenarioTest, TheBannerNeverStaysOverTheLevelBeingPlayed) {
+    GameAdConfig::BANNER_PRIMARY = "test/banner";
+    ConfirmWorldStart();
+    AdsManager& ads = *AdsManager::instance;
+    ads.ShowBanner();
+    RunSeconds(2.0f);  // long enough for a banner to load
+    EXPECT_FALSE(ads.BannerWanted());
+    EXPECT_EQ(network->bannerStrip(), nullptr) << "a banner strip lies over the play";
+
+    ads.lastTimeAds = ads.Now();  // inside the interstitial gap: pause shows the banner at once
+    Press(*Gui().buttonPause);
+    ASSERT_TRUE(Shown(Gui().panelPause));
+    EXPECT_TRUE(ads.BannerWanted()) << "the paused game shows the banner";
+    EXPECT_TRUE(RunUntil([this] { return network->bannerStrip() != nullptr; }, 3.0f))
+        << "no banner over the pause panel";
 }
 
 }  // namespace

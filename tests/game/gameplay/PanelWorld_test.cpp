@@ -137,7 +137,7 @@ TEST_F(PanelWorldTest, FreeCoinsForAVideoStartTheNinetySecondCoolDown) {
     start.buttonFreeCoin->Click();
     ASSERT_NE(ConfirmPopup::_instance, nullptr);
     EXPECT_EQ(ConfirmPopup::_instance->textTitle->text, "Free Coins");
-    EXPECT_EQ(ConfirmPopup::_instance->textMessage->text, "Watch a video ads to get up to 150 coins");
+    EXPECT_EQ(ConfirmPopup::_instance->textMessage->text, "Watch a video to get up to 150 coins");
     ConfirmPopup::_instance->OnClickYes();
     WatchTheVideo();
 
@@ -146,7 +146,7 @@ TEST_F(PanelWorldTest, FreeCoinsForAVideoStartTheNinetySecondCoolDown) {
     EXPECT_LE(GameData::coin, 150);
     EXPECT_EQ(DataManager::Coin(), GameData::coin) << "saved at once";
     EXPECT_NEAR(Context::nextTimeFreeCoin, cooldownFrom + 90.0f, 2.0f);
-    EXPECT_EQ(ConfirmPopup::_instance->textTitle->text, "Congratulation");
+    EXPECT_EQ(ConfirmPopup::_instance->textTitle->text, "Congratulations!");
     EXPECT_EQ(ConfirmPopup::_instance->textMessage->text, "You got " + std::to_string(GameData::coin) + " coins");
     ConfirmPopup::_instance->OnClickYes();
     engine.RunFrame();
@@ -258,7 +258,7 @@ TEST_F(PanelWorldTest, TheCastleKeysMessageLeadsToTheNextWorldOrEndsTheGame) {
         bool roulette;
     };
     const Case cases[] = {
-        {"level3_4", "HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE", "4_1", "", true},
+        {"level3_4", "HAHA! THAT KEY OPENS NOTHING. MY REAL CASTLE IS FURTHER ON", "4_1", "", true},
         {"level8_4", "I SURRENDER! YOU WIN", "8_4", "MainMenu", false},
     };
     for (const Case& c : cases) {
@@ -278,7 +278,7 @@ TEST_F(PanelWorldTest, TheCastleKeysMessageLeadsToTheNextWorldOrEndsTheGame) {
         EXPECT_FALSE(Shown(end.buttonOk)) << c.map;
 
         engine.time().SetTimeScale(1.0f);  // the level runs on behind the message
-        engine.RunFrames(100);
+        engine.RunFrames(150);             // the longest message, of 58 letters, types in about 2 s
         EXPECT_EQ(end.textMessage->text, c.message) << c.map;
         EXPECT_EQ(Played("type"), static_cast<int>(std::string(c.message).size())) << "one sound per letter";
         ASSERT_TRUE(Shown(end.buttonOk)) << c.map;

@@ -123,13 +123,14 @@ TEST_F(ShellTest, TheScreenshotShowsTheSceneLetterboxedIntoTheWindow) {
     ASSERT_TRUE(shot) << IMG_GetError();
     ASSERT_EQ(shot->w, 1000);
     ASSERT_EQ(shot->h, 1000);
-    // The picture is 1000 x 562.5 from y = 218; the block sits in its middle.
+    // A window squarer than 4:3 holds the screen at 4:3 (1280 x 960 logical pixels): the
+    // picture is 1000 x 750 from y = 125, with bars above and below; the block sits in its middle.
     EXPECT_EQ(sdl_test::PixelOf(*shot, 500, 500), sdl_test::kRed);
     EXPECT_EQ(sdl_test::PixelOf(*shot, 200, 300), kSky);
     EXPECT_EQ(sdl_test::PixelOf(*shot, 500, 100), sdl_test::kBlack);  // top bar
     EXPECT_EQ(sdl_test::PixelOf(*shot, 500, 900), sdl_test::kBlack);  // bottom bar
-    int lit = 0;  // the text's pixels, in its box near the picture's bottom
-    for (int x = 300; x < 700; ++x) lit += sdl_test::PixelOf(*shot, x, 730).Near(kSky, 30) ? 0 : 1;
+    int lit = 0;  // the text's pixels, in its box at logical y 600 to 700 (window y 594 to 672)
+    for (int x = 300; x < 700; ++x) lit += sdl_test::PixelOf(*shot, x, 632).Near(kSky, 30) ? 0 : 1;
     EXPECT_GT(lit, 20);
 
     shell.reset();
@@ -382,18 +383,18 @@ TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     const std::filesystem::path shot = folder.Path() / "shot.png";
     const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
                                 "--showcase --assets '" + (folder.Path() / "assets").string() +
-                                    "' --frames 5 --window 800x600 --screenshot '" + shot.string() + "'",
+                                    "' --frames 5 --window 900x900 --screenshot '" + shot.string() + "'",
                                 folder.Path());
     if (run.exitCode == 3) GTEST_SKIP() << "SDL's offscreen video does not start here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
     engine::SurfacePtr picture(IMG_Load(shot.string().c_str()));
     ASSERT_TRUE(picture) << IMG_GetError();
-    EXPECT_EQ(picture->w, 800);
-    EXPECT_EQ(picture->h, 600);
-    // 800 x 600 puts the picture at y 75 to 525: bars above and below, the sky between.
-    EXPECT_EQ(sdl_test::PixelOf(*picture, 400, 30), sdl_test::kBlack);
-    EXPECT_EQ(sdl_test::PixelOf(*picture, 400, 570), sdl_test::kBlack);
-    EXPECT_EQ(sdl_test::PixelOf(*picture, 20, 100), (Rgb{0x2B, 0x1B, 0x3F}));  // the showcase camera's backdrop
+    EXPECT_EQ(picture->w, 900);
+    EXPECT_EQ(picture->h, 900);
+    // Squarer than 4:3: the picture is held at 4:3, 900 x 675 from y 112: bars above and below.
+    EXPECT_EQ(sdl_test::PixelOf(*picture, 450, 40), sdl_test::kBlack);
+    EXPECT_EQ(sdl_test::PixelOf(*picture, 450, 860), sdl_test::kBlack);
+    EXPECT_EQ(sdl_test::PixelOf(*picture, 20, 200), (Rgb{0x2B, 0x1B, 0x3F}));  // the showcase camera's backdrop
 }
 
 TEST(DesktopShellBinary, ThePresentLogHasALinePerPresentedFrameAndPerSceneShown) {

@@ -49,7 +49,7 @@ constexpr std::array kMonsters = {
     LevelIdEntry{28, "tortoiseFly", "flying tortoise"},
     LevelIdEntry{29, "tortoisePoison", "spiked tortoise"},
     LevelIdEntry{57, "boss", "boss"},
-    LevelIdEntry{63, "fish", "fish"},
+    LevelIdEntry{LevelIds::kFish, "fish", "fish"},
 };
 
 const LevelIdEntry* Find(std::span<const LevelIdEntry> table, int id) {

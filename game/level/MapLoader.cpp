@@ -206,6 +206,7 @@ void MapLoader::CreateLayerEnemy(engine::Vector3 offset, int column, int row, in
         engine::Vector3 at{base.x + offset.x, base.y + offset.y + (boxHeight * 0.5f - LevelFile::kCellSize * 0.5f),
                            base.z + EnemyDepth(NextEnemyDepth())};
         if (objectID == LevelIds::kDragon) at.y -= kDragonDrop;
+        if (objectID == LevelIds::kFish) at.z = base.z + kFishDepth;
         tile->transform().SetPosition(at);
         placement.spawned = true;
         placement.instance = tile->handle();
@@ -288,10 +289,13 @@ void MapLoader::LateUpdate() {
     SetLeftBoundary(cameraController->transform().position().x - screenW);
 }
 
-// The view's width is the camera's, which may change with the window: the left edge (and
-// the left border on it, the hero's wall) is taken from the camera each frame.
+// The view's width is the camera's, which may change with the window (a window resized, a
+// phone folded open): the left edge (and the left border on it, the hero's wall) is taken
+// from the camera each frame.
 void MapLoader::FollowViewWidth() {
-    if (const auto* view = cameraController->GetComponent<engine::Camera>()) screenW = view->HalfWidth();
+    const engine::Camera* view =
+        cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
+    if (view != nullptr) screenW = view->HalfWidth();
     if (leftBorder != nullptr && leftBorder->localPosition().x != -screenW) {
         leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
     }
@@ -302,15 +306,6 @@ void MapLoader::ResetCamPos(float posX, float /*posY*/, float /*posZ*/) {
     SetLeftBoundary(posX - screenW);
     if (cameraController == nullptr) return;
     if (auto* follow = cameraController->GetComponent<FollowCamera>()) follow->Reset();
-}
-
-// The screen may change shape while the level runs (a window resized, a phone folded open):
-// the half width is the camera's of now, so the left boundary is always the view's left edge.
-void MapLoader::FollowViewWidth() {
-    const engine::Camera* view =
-        cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
-    if (view != nullptr) screenW = view->HalfWidth();
-    if (leftBorder != nullptr) leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
 }
 
 void MapLoader::SetLeftBoundary(float value) {

@@ -38,6 +38,8 @@ public:
     static constexpr int kReferenceRows = 21;
     static constexpr float kBoundBottom = -5.0f;
     static constexpr float kDragonDrop = 1.5f;    // dragons stand this much lower than others
+    // Fish, unlike other enemies, are drawn behind the map (and the water they leap from).
+    static constexpr float kFishDepth = 1.0f;
     static constexpr float kHeroDepth = -5.0f;    // the hero is drawn in front of the map
     // Enemies are drawn in front of the map's tiles and decorations (a bush never hides a
     // walker) and behind the hero: the n-th enemy of the scene stands kEnemyDepthStep nearer
@@ -129,7 +131,6 @@ private:
     void MoveCamera();
     void FollowViewWidth();
     void SetLeftBoundary(float value);
-    void FollowViewWidth();
     engine::GameObject* SpawnCell(const std::string& field, engine::Transform* parent, engine::Vector3 at);
     int NextEnemyDepth();
     engine::Vector3 origin() const;

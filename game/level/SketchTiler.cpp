@@ -80,6 +80,7 @@ std::vector<int> SketchTiler::MapValues(const std::vector<const LegendEntry*>& c
             if (entry == nullptr) continue;
             switch (entry->rule) {
                 case TileRule::Fixed:
+                case TileRule::Fill:  // fills are worked out with their layer's other cells
                     values[index] = entry->value;
                     break;
                 case TileRule::Ground:

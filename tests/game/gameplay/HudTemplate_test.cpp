@@ -161,9 +161,19 @@ TEST_F(HudOnScreenTest, CountsOfFiveDigitsAndASignFitBesideTheirIcons) {
     const engine::RectF iconRect = icon->gameObject().GetComponent<engine::RectTransform>()->canvasRect();
     const engine::RectF livesPlate = RectOf(*gameplay.textLive);
 
+    // The run's coins keep to 0..99999, so a count below zero is put on the label directly:
+    // the label, not the count, is what is tried here.
+    auto show = [&](int count) {
+        if (count >= 0) {
+            GameData::coin = count;
+            gameplay.RefreshData();
+        } else {
+            engine::Text& label = *gameplay.textCoin;
+            label.text = "x" + std::to_string(count);
+        }
+    };
     for (int count : {99999, -5, -99999, 5}) {
-        GameData::coin = count;
-        gameplay.RefreshData();
+        show(count);
         const std::string expected = "x" + std::to_string(count);
         ASSERT_EQ(coins.text, expected);
         gameplay.textLive->text.clear();  // only the coins' glyphs on the row
@@ -179,8 +189,7 @@ TEST_F(HudOnScreenTest, CountsOfFiveDigitsAndASignFitBesideTheirIcons) {
     gameplay.RefreshData();
     gameplay.textLive->text.clear();
     const float plain = GlyphsOf(coins).w;
-    GameData::coin = -5;
-    gameplay.RefreshData();
+    show(-5);
     gameplay.textLive->text.clear();
     EXPECT_GT(GlyphsOf(coins).w, plain + 10.0f) << "the minus sign of -5 is not drawn";
 }

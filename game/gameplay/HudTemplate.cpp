@@ -228,7 +228,9 @@ HudParts HudTemplate::Build(GameObject& root) {
 
     GameObject& canvas = root.engine().CreateObject("HUD canvas", &root.transform());
     canvas.AddComponent<engine::RectTransform>().Stretch();
-    canvas.AddComponent<engine::Canvas>().sortingOrder = layout.hudSortingOrder;
+    auto& hudCanvas = canvas.AddComponent<engine::Canvas>();
+    hudCanvas.sortingOrder = layout.hudSortingOrder;
+    hudCanvas.navigable = false;  // the keys steer the hero here; Escape opens the pause panel
     BuildTopBar(canvas, layout, gui, parts);
     BuildControls(canvas, layout, gui);
     parts.controls = canvas.GetComponentInChildren<OnScreenControls>(true);

@@ -13,7 +13,8 @@ namespace game {
 bool PauseKeys::PausePressed() const {
     const engine::Input& input = engine::Input::Of(engine());
     return input.GetKeyDown(engine::Key::Escape) || input.GetKeyDown(engine::Key::P) ||
-           input.GetButtonDown(engine::PadButton::Start);
+           input.GetButtonDown(engine::PadButton::Start) ||
+           input.GetButtonDown(engine::PadButton::East);
 }
 
 void PauseKeys::Update() {

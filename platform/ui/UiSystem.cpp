@@ -64,7 +64,11 @@ Selectable* UiSystem::Resolve(const Press& press) const {
 void UiSystem::ProcessFrame(Engine& engine) {
     if (processedFrame_ == engine.time().frameCount()) return;
     processedFrame_ = engine.time().frameCount();
-    for (const PointerEvent& event : Input::Of(engine).pointerEvents()) Process(event);
+    for (const PointerEvent& event : Input::Of(engine).pointerEvents()) {
+        if (event.phase == PointerPhase::Down) navigator_.PointerUsed();
+        Process(event);
+    }
+    navigator_.Process(engine, *this);
 }
 
 void UiSystem::Process(const PointerEvent& event) {

@@ -14,6 +14,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNavigator.h"
 
 namespace engine {
 
@@ -40,9 +41,12 @@ public:
     void Process(const PointerEvent& event);
     // Whether a pointer went down on the interface rather than on the game (for game input).
     bool IsPointerOverUi(int pointerId) const;
+    // The keys' and pad's focus.
+    const UiNavigator& navigator() const { return navigator_; }
 
 private:
     friend class Canvas;
+    friend class UiNavigator;
     void Add(Canvas& canvas) { canvases_.push_back(&canvas); }
     void Remove(Canvas& canvas);
     std::vector<Canvas*> CanvasesTopFirst() const;
@@ -61,6 +65,7 @@ private:
     std::map<std::string, SpriteFont> spriteFonts_;
     std::map<int, Press> presses_;
     std::uint64_t processedFrame_ = 0;
+    UiNavigator navigator_;
 };
 
 }  // namespace engine

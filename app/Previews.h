@@ -51,6 +51,7 @@ private:
     // the weapon and skin tabs of the menu's shop.
     void Shop(const char* templatePath, int tab);
     void Pause();
+    void Settings();
     // The made-up save of the panel previews, in place of the player's.
     void UseSampleSave();
 

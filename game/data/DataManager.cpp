@@ -1,5 +1,8 @@
 #include "game/data/DataManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
@@ -16,6 +19,22 @@ engine::PreferenceStore& StandIn() {
 }
 
 std::string Key(std::string_view key) { return std::string(key); }
+
+// A saved setting out of its range (an edited save, an older version's) reads as the nearest
+// value inside it; one that is not a number reads as the default.
+float ReadInRange(FloatPreference preference, float lowest, float highest) {
+    const float value = DataManager::GetFloat(preference);
+    if (!std::isfinite(value)) return preference.defaultValue;
+    return std::clamp(value, lowest, highest);
+}
+
+void WriteInRange(FloatPreference preference, float value, float lowest, float highest) {
+    DataManager::SetFloat(preference, std::isfinite(value) ? std::clamp(value, lowest, highest) : preference.defaultValue);
+}
+
+constexpr float kControlSizeLowest = 0.75f;
+constexpr float kControlSizeHighest = 1.5f;
+constexpr float kControlOpacityLowest = 0.3f;
 
 }  // namespace
 
@@ -59,6 +78,30 @@ std::string DataManager::GetString(StringPreference preference) {
 
 void DataManager::SetString(StringPreference preference, const std::string& value) {
     Store().SetString(Key(preference.key), value);
+}
+
+float DataManager::MusicVolume() { return ReadInRange(PreferenceKeys::MusicVolume, 0.0f, 1.0f); }
+void DataManager::SetMusicVolume(float value) { WriteInRange(PreferenceKeys::MusicVolume, value, 0.0f, 1.0f); }
+float DataManager::EffectsVolume() { return ReadInRange(PreferenceKeys::EffectsVolume, 0.0f, 1.0f); }
+void DataManager::SetEffectsVolume(float value) { WriteInRange(PreferenceKeys::EffectsVolume, value, 0.0f, 1.0f); }
+
+float DataManager::ControlSize() {
+    return ReadInRange(PreferenceKeys::ControlSize, kControlSizeLowest, kControlSizeHighest);
+}
+void DataManager::SetControlSize(float value) {
+    WriteInRange(PreferenceKeys::ControlSize, value, kControlSizeLowest, kControlSizeHighest);
+}
+float DataManager::ControlOpacity() { return ReadInRange(PreferenceKeys::ControlOpacity, kControlOpacityLowest, 1.0f); }
+void DataManager::SetControlOpacity(float value) {
+    WriteInRange(PreferenceKeys::ControlOpacity, value, kControlOpacityLowest, 1.0f);
+}
+
+std::string DataManager::KeyBinding(const std::string& action) {
+    return Store().GetString(PreferenceKeys::KeyBinding.Key(action), std::string(PreferenceKeys::KeyBinding.defaultValue));
+}
+
+void DataManager::SetKeyBinding(const std::string& action, const std::string& keyName) {
+    Store().SetString(PreferenceKeys::KeyBinding.Key(action), keyName);
 }
 
 bool DataManager::HasWeapon(int id) {

@@ -82,6 +82,25 @@ public:
     static std::string FreeCoinConfirm() { return GetString(PreferenceKeys::FreeCoinConfirm); }
     static void SetFreeCoinConfirm(const std::string& value) { SetString(PreferenceKeys::FreeCoinConfirm, value); }
 
+    // The settings panel's values, each read back inside its range whatever the store holds.
+    static float MusicVolume();
+    static void SetMusicVolume(float value);
+    static float EffectsVolume();
+    static void SetEffectsVolume(float value);
+    static bool ClassicJump() { return GetFlag(PreferenceKeys::ClassicJump); }
+    static void SetClassicJump(bool value) { SetFlag(PreferenceKeys::ClassicJump, value); }
+    static float ControlSize();
+    static void SetControlSize(float value);
+    static float ControlOpacity();
+    static void SetControlOpacity(float value);
+    static bool ScreenShake() { return GetFlag(PreferenceKeys::ScreenShake); }
+    static void SetScreenShake(bool value) { SetFlag(PreferenceKeys::ScreenShake, value); }
+    static bool Flashes() { return GetFlag(PreferenceKeys::Flashes); }
+    static void SetFlashes(bool value) { SetFlag(PreferenceKeys::Flashes, value); }
+    // The key name bound to a keyboard action, or empty for its own key.
+    static std::string KeyBinding(const std::string& action);
+    static void SetKeyBinding(const std::string& action, const std::string& keyName);
+
     // Weapon 0 is the starting weapon and is owned whatever the store holds.
     static bool HasWeapon(int id);
     static void OwnWeapon(int id);

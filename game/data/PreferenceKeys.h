@@ -40,6 +40,13 @@ struct IntPreferenceFamily {
     std::string Key(int id) const { return Key(std::to_string(id)); }
 };
 
+// A family of string keys: the prefix followed by a name ("Key_" + "Jump").
+struct StringPreferenceFamily {
+    std::string_view prefix;
+    std::string_view defaultValue;
+    std::string Key(std::string_view suffix) const { return std::string(prefix) + std::string(suffix); }
+};
+
 // One line of the key list, for the console command that shows saved preferences.
 struct PreferenceKeyInfo {
     std::string key;  // a family shows as its prefix followed by "*"
@@ -92,6 +99,19 @@ public:
     static constexpr IntPreference UpdateVersion{"UpdateVersion", 0};
     static constexpr FlagPreference ShowDailyIngame{"ShowDailyIngame", false};
     static constexpr StringPreference Cheat_World{"Cheat_World", "1_1"};
+
+    // The player's settings panel.
+    static constexpr FloatPreference MusicVolume{"MusicVolume", 1.0f};      // 0 to 1
+    static constexpr FloatPreference EffectsVolume{"EffectsVolume", 1.0f};  // 0 to 1
+    // Forgiving jumps (height from the hold, ledge grace, a jump buffer) unless set.
+    static constexpr FlagPreference ClassicJump{"ClassicJump", false};
+    static constexpr FloatPreference ControlSize{"ControlSize", 1.0f};        // 0.75 to 1.5
+    static constexpr FloatPreference ControlOpacity{"ControlOpacity", 1.0f};  // 0.3 to 1
+    static constexpr FlagPreference ScreenShake{"ScreenShake", true};
+    static constexpr FlagPreference Flashes{"Flashes", true};
+    // Followed by an action of the keyboard ("Left", "Right", "Jump", "Fire", "Pipe"): the
+    // name of the key that does it; empty for the key it has out of the box.
+    static constexpr StringPreferenceFamily KeyBinding{"Key_", ""};
 
     // Every key above, in this order.
     static const std::vector<PreferenceKeyInfo>& All();

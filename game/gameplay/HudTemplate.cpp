@@ -1,5 +1,7 @@
 #include "game/gameplay/HudTemplate.h"
 
+#include "game/menus/PanelSettingsTemplate.h"
+
 #include <string>
 #include <vector>
 
@@ -214,6 +216,7 @@ void HudTemplate::Register(engine::Engine& engine) {
     digits.spacing = 2;
     engine::UiSystem::Of(engine).RegisterSpriteFont(kDigits, digits);
     PanelPauseTemplate::Register(engine);
+    PanelSettingsTemplate::Register(engine);
 }
 
 HudParts HudTemplate::Build(GameObject& root) {

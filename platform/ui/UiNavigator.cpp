@@ -135,6 +135,11 @@ NavigationMove UiNavigator::ReadMove(const Input& input) {
 }
 
 void UiNavigator::Process(Engine& engine, UiSystem& system) {
+    if (suspended_) return;
+    if (skipFrame_) {
+        skipFrame_ = false;
+        return;
+    }
     const Input& input = Input::Of(engine);
     const NavigationMove move = ReadMove(input);
     const bool submit = AnyDown(input, {Key::Enter, Key::Space}) || input.GetButtonDown(PadButton::South);

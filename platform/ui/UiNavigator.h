@@ -27,6 +27,13 @@ public:
     void Process(Engine& engine, UiSystem& system);
     // A touch puts the keys' focus away until the next key.
     void PointerUsed();
+    // While suspended the keys do nothing here; the frame after, neither, as the key that
+    // ended the wait may not be taken twice.
+    void SetSuspended(bool suspended) {
+        if (suspended_ && !suspended) skipFrame_ = true;
+        suspended_ = suspended;
+    }
+    void Show() { showing_ = true; }
 
     // What the player can reach with the keys now, top panel first.
     std::vector<Selectable*> Reachable(const UiSystem& system) const;
@@ -49,6 +56,8 @@ private:
     Selectable* focused_ = nullptr;
     ObjectHandle ring_;
     bool showing_ = false;
+    bool suspended_ = false;
+    bool skipFrame_ = false;
     float stickX_ = 0.0f;  // last frame's stick, so a push moves once
 };
 

@@ -43,6 +43,10 @@ public:
     bool IsPointerOverUi(int pointerId) const;
     // The keys' and pad's focus.
     const UiNavigator& navigator() const { return navigator_; }
+    // While a screen waits for a key to bind, the keys do not move or press the focus.
+    void SetCapturingKeys(bool capturing) { navigator_.SetSuspended(capturing); }
+    // Shows the focus from the next frame on, as after a key (a gamepad player's start).
+    void ShowFocus() { navigator_.Show(); }
 
 private:
     friend class Canvas;

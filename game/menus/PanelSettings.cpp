@@ -39,11 +39,13 @@ void PanelSettings::Awake() {
     };
     listen(music.less, [this] { Step(&DataManager::MusicVolume, &DataManager::SetMusicVolume, kVolumeStep, -1); });
     listen(music.more, [this] { Step(&DataManager::MusicVolume, &DataManager::SetMusicVolume, kVolumeStep, 1); });
-    listen(effects.less, [this] { Step(&DataManager::EffectsVolume, &DataManager::SetEffectsVolume, kVolumeStep, -1); });
+    listen(effects.less,
+           [this] { Step(&DataManager::EffectsVolume, &DataManager::SetEffectsVolume, kVolumeStep, -1); });
     listen(effects.more, [this] { Step(&DataManager::EffectsVolume, &DataManager::SetEffectsVolume, kVolumeStep, 1); });
     listen(controlSize.less,
            [this] { Step(&DataManager::ControlSize, &DataManager::SetControlSize, kControlSizeStep, -1); });
-    listen(controlSize.more, [this] { Step(&DataManager::ControlSize, &DataManager::SetControlSize, kControlSizeStep, 1); });
+    listen(controlSize.more,
+           [this] { Step(&DataManager::ControlSize, &DataManager::SetControlSize, kControlSizeStep, 1); });
     listen(controlOpacity.less,
            [this] { Step(&DataManager::ControlOpacity, &DataManager::SetControlOpacity, kControlOpacityStep, -1); });
     listen(controlOpacity.more,
@@ -149,7 +151,8 @@ void PanelSettings::Refresh() {
         }
     }
     if (textHint != nullptr) {
-        textHint->text = waitingAction_.empty() ? kHintIdle : "Press the key for " + waitingAction_ + ". Escape cancels.";
+        textHint->text =
+            waitingAction_.empty() ? kHintIdle : "Press the key for " + waitingAction_ + ". Escape cancels.";
     }
 }
 

@@ -56,9 +56,9 @@ PanelSettings::Stepper StepperRow(const Row& row, const std::string& caption) {
     const float lessX = row.column + layout.captionWidth;
     PanelSettings::Stepper stepper;
     stepper.less = Control(row, caption + " less", "ui/button_blue", lessX, layout.stepSize, "-").button;
-    GameObject& value = PopupWidgets::Element(row.panel, caption + " value", {0, 0},
-                                              {lessX + layout.stepSize.x, row.centreY()},
-                                              {layout.valueWidth, layout.rowHeight}, {0, 0.5f});
+    GameObject& value =
+        PopupWidgets::Element(row.panel, caption + " value", {0, 0}, {lessX + layout.stepSize.x, row.centreY()},
+                              {layout.valueWidth, layout.rowHeight}, {0, 0.5f});
     stepper.value = &PopupWidgets::Label(value, "", layout.controlTextSize);
     stepper.value->color = PopupWidgets::kInk;
     stepper.value->outlineWidth = 0;
@@ -70,8 +70,8 @@ PanelSettings::Stepper StepperRow(const Row& row, const std::string& caption) {
 
 PanelSettings::Switch SwitchRow(const Row& row, const std::string& caption) {
     Caption(row, caption);
-    const PopupButton button =
-        Control(row, caption + " switch", "ui/button_green", row.column + row.layout.captionWidth, row.layout.switchSize, "ON");
+    const PopupButton button = Control(row, caption + " switch", "ui/button_green",
+                                       row.column + row.layout.captionWidth, row.layout.switchSize, "ON");
     PanelSettings::Switch made;
     made.button = button.button;
     made.face = button.button->gameObject().GetComponent<engine::Image>();
@@ -109,13 +109,15 @@ void PanelSettingsTemplate::Build(GameObject& root) {
 
     int index = 0;
     for (const KeyAction& action : KeyBindings::Actions()) {
-        const Row row{panel, layout, layout.rightColumn, layout.rowsTop + layout.rowHeight * static_cast<float>(index++)};
+        const Row row{panel, layout, layout.rightColumn,
+                      layout.rowsTop + layout.rowHeight * static_cast<float>(index++)};
         Caption(row, std::string(action.label) + " KEY");
         const PopupButton key = Control(row, std::string(action.name) + " key", "ui/button_yellow",
                                         row.column + layout.captionWidth, layout.keySize, action.defaultKeyName);
         settings.keys.push_back({action.name, key.button, key.label});
     }
-    const Row resetRow{panel, layout, layout.rightColumn, layout.rowsTop + layout.rowHeight * static_cast<float>(index)};
+    const Row resetRow{panel, layout, layout.rightColumn,
+                       layout.rowsTop + layout.rowHeight * static_cast<float>(index)};
     settings.buttonResetKeys = Control(resetRow, "reset keys", "ui/button_blue", resetRow.column + layout.captionWidth,
                                        layout.keySize, "RESET")
                                    .button;

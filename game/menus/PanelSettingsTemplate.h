@@ -26,10 +26,10 @@ struct PanelSettingsLayout {
     float rowsTop = 92;
     float rowHeight = 66;
     float captionSize = 28;
-    float leftColumn = 50;     // the left column's captions start here
-    float rightColumn = 640;   // and the right's
+    float leftColumn = 50;    // the left column's captions start here
+    float rightColumn = 640;  // and the right's
     float captionWidth = 250;
-    engine::Vector2 stepSize{64, 58};    // the minus and plus buttons
+    engine::Vector2 stepSize{64, 58};  // the minus and plus buttons
     float valueWidth = 104;
     engine::Vector2 switchSize{136, 58};
     engine::Vector2 keySize{200, 58};

@@ -18,7 +18,8 @@ constexpr std::array<KeyAction, 5> kActions{{
 }};
 
 const KeyAction* Find(const std::string& name) {
-    const auto found = std::find_if(kActions.begin(), kActions.end(), [&](const KeyAction& a) { return name == a.name; });
+    const auto found =
+        std::find_if(kActions.begin(), kActions.end(), [&](const KeyAction& a) { return name == a.name; });
     return found != kActions.end() ? &*found : nullptr;
 }
 
@@ -36,8 +37,8 @@ const std::array<KeyAction, 5>& KeyBindings::Actions() { return kActions; }
 std::string KeyBindings::KeyNameFor(const KeyAction& action) { return SavedOrDefault(action); }
 
 bool KeyBindings::IsBindable(const std::string& keyName) {
-    static const std::array<const char*, 9> kReserved{"Escape", "Return", "Keypad Enter", "Left", "Right",
-                                                       "Up",     "Down",   "P",            "AC Back"};
+    static const std::array<const char*, 9> kReserved{"Escape", "Return", "Keypad Enter", "Left", "Right", "Up",
+                                                      "Down",   "P",      "AC Back"};
     if (keyName.empty() || keyName.size() > 32) return false;
     return std::none_of(kReserved.begin(), kReserved.end(), [&](const char* reserved) { return keyName == reserved; });
 }

@@ -73,19 +73,26 @@ void UiNavigator::PointerUsed() {
     if (GameObject* ring = ring_.Get()) ring->SetActive(false);
 }
 
-Selectable* UiNavigator::focused() const {
-    return showing_ && focusedObject_.IsAlive() ? focused_ : nullptr;
-}
+Selectable* UiNavigator::focused() const { return showing_ && focusedObject_.IsAlive() ? focused_ : nullptr; }
 
 Selectable* UiNavigator::Neighbour(const Selectable& from, NavigationMove move,
                                    const std::vector<Selectable*>& candidates) {
     Vector2 direction{};
     switch (move) {
-        case NavigationMove::Left: direction = {-1, 0}; break;
-        case NavigationMove::Right: direction = {1, 0}; break;
-        case NavigationMove::Up: direction = {0, -1}; break;  // canvas y grows downwards
-        case NavigationMove::Down: direction = {0, 1}; break;
-        case NavigationMove::None: return nullptr;
+        case NavigationMove::Left:
+            direction = {-1, 0};
+            break;
+        case NavigationMove::Right:
+            direction = {1, 0};
+            break;
+        case NavigationMove::Up:
+            direction = {0, -1};
+            break;  // canvas y grows downwards
+        case NavigationMove::Down:
+            direction = {0, 1};
+            break;
+        case NavigationMove::None:
+            return nullptr;
     }
     const Vector2 origin = CentreOf(from);
     Selectable* best = nullptr;

@@ -43,7 +43,8 @@ public:
 
     // The control a move leads to from `from`, among `candidates` (none when nothing lies
     // that way): the nearest ahead, where a step to the side counts double.
-    static Selectable* Neighbour(const Selectable& from, NavigationMove move, const std::vector<Selectable*>& candidates);
+    static Selectable* Neighbour(const Selectable& from, NavigationMove move,
+                                 const std::vector<Selectable*>& candidates);
     // Where the focus goes when it shows first or its control went away.
     static Selectable* Default(const std::vector<Selectable*>& candidates);
 

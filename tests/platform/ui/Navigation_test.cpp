@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -135,9 +134,7 @@ TEST_F(NavigationTest, BackOnAPanelWithoutABackButtonDoesNothing) {
 TEST_F(NavigationTest, ATouchPutsTheFocusAwayAndAHudIsLeftToTheGame) {
     Press(Key::Right);
     ASSERT_EQ(Focused(), "play");
-    engine.SetInputHook([this] {
-        engine::Input::Of(engine).Pointer({0, engine::PointerPhase::Down, {20, 20}});
-    });
+    engine.SetInputHook([this] { engine::Input::Of(engine).Pointer({0, engine::PointerPhase::Down, {20, 20}}); });
     engine.RunFrame();
     engine.SetInputHook(nullptr);
     EXPECT_EQ(Focused(), "");
@@ -155,11 +152,9 @@ TEST_F(NavigationTest, TheNeighbourIsTheNearestAheadWithASideStepCountingDouble)
     grid.AddComponent<RectTransform>().Stretch();
     grid.AddComponent<engine::Canvas>();
     Button& centre = Make(grid, "centre", {600, 300, 80, 80});
-    std::vector<Selectable*> all{&centre,
-                                 &Make(grid, "up", {600, 100, 80, 80}),
-                                 &Make(grid, "down", {600, 500, 80, 80}),
-                                 &Make(grid, "near right, off line", {760, 380, 80, 80}),
-                                 &Make(grid, "far right, in line", {900, 300, 80, 80})};
+    std::vector<Selectable*> all{
+        &centre, &Make(grid, "up", {600, 100, 80, 80}), &Make(grid, "down", {600, 500, 80, 80}),
+        &Make(grid, "near right, off line", {760, 380, 80, 80}), &Make(grid, "far right, in line", {900, 300, 80, 80})};
     struct Case {
         NavigationMove move;
         const char* expected;

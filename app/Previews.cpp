@@ -1,5 +1,9 @@
 #include "app/Previews.h"
 
+#include "game/menus/PanelSettings.h"
+#include "game/menus/PanelSettingsTemplate.h"
+#include "platform/ui/UiSystem.h"
+
 #include <array>
 #include <chrono>
 
@@ -37,9 +41,10 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 15> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
+constexpr std::array<const char*, 16> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
                                              "rating",    "map",          "daily",          "boost",  "shop",
-                                             "shop-menu", "shop-weapons", "shop-skins",     "pause",  "level"};
+                                             "shop-menu", "shop-weapons", "shop-skins",     "pause",  "level",
+                                             "settings"};
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -126,6 +131,7 @@ Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceS
     if (name == "map") Map();
     if (name == "daily") Daily();
     if (name == "boost") Boost();
+    if (name == "settings") Settings();
     if (name == "shop") Shop(game::ShopTemplates::kPanelShop, 0);
     if (name == "shop-menu") Shop(game::ShopTemplates::kPanelShopMenu, 0);
     if (name == "shop-weapons") Shop(game::ShopTemplates::kPanelShopMenu, 1);
@@ -211,6 +217,17 @@ void Preview::OpenLevelPanel(const std::string& name, const std::string& templat
     engine_.scenes().LoadScene(kShowcaseScene);
     engine::GameObject* panel = engine_.InstantiateInactive(templatePath, engine_.scenes().activeScene());
     if (panel != nullptr) panel->SetActive(true);
+}
+
+// The settings panel over the showcase, with the keys' focus showing on it.
+void Preview::Settings() {
+    UseSampleSave();
+    game::PanelSettingsTemplate::Register(engine_);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::GameObject* panel = engine_.Instantiate(game::PanelSettings::path);
+    if (panel == nullptr) return;
+    if (auto* settings = panel->GetComponent<game::PanelSettings>()) settings->Open();
+    engine::UiSystem::Of(engine_).ShowFocus();
 }
 
 void Preview::Pause() {

@@ -52,6 +52,7 @@ private:
     void Shop(const char* templatePath, int tab);
     void Pause();
     void Level();
+    void Settings();
     // The made-up save of the panel previews, in place of the player's.
     void UseSampleSave();
 

@@ -1,5 +1,7 @@
 #include "game/data/Context.h"
 
+#include "game/player/KeyBindings.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -119,6 +121,7 @@ void Context::Init(engine::Engine& engine) {
     usedAnalytics->CheckAndFixDependenciesAsync(OnDependencyCheck);
     engine.time().SetTargetFrameRate(kTargetFrameRate);
     GameData::LoadData();
+    KeyBindings::Apply(engine);
 }
 
 void Context::InitializeServices() {

@@ -106,6 +106,30 @@ void DataManager::SetString(StringPreference preference, const std::string& valu
     Store().SetString(Key(preference.key), value);
 }
 
+float DataManager::MusicVolume() {
+    return Within(GetFloat(PreferenceKeys::MusicVolume), PreferenceKeys::MusicVolume.defaultValue, 0.0f, 1.0f);
+}
+
+void DataManager::SetMusicVolume(float value) {
+    SetFloat(PreferenceKeys::MusicVolume, Within(value, PreferenceKeys::MusicVolume.defaultValue, 0.0f, 1.0f));
+}
+
+float DataManager::EffectsVolume() {
+    return Within(GetFloat(PreferenceKeys::EffectsVolume), PreferenceKeys::EffectsVolume.defaultValue, 0.0f, 1.0f);
+}
+
+void DataManager::SetEffectsVolume(float value) {
+    SetFloat(PreferenceKeys::EffectsVolume, Within(value, PreferenceKeys::EffectsVolume.defaultValue, 0.0f, 1.0f));
+}
+
+std::string DataManager::KeyBinding(const std::string& action) {
+    return Store().GetString(PreferenceKeys::KeyBinding.Key(action), std::string(PreferenceKeys::KeyBinding.defaultValue));
+}
+
+void DataManager::SetKeyBinding(const std::string& action, const std::string& keyName) {
+    Store().SetString(PreferenceKeys::KeyBinding.Key(action), keyName);
+}
+
 bool DataManager::HasWeapon(int id) {
     return id == 0 || Store().GetInt(PreferenceKeys::Weapon.Key(id), PreferenceKeys::Weapon.defaultValue) == 1;
 }

@@ -90,6 +90,11 @@ public:
     static constexpr float kControlSizeMax = 1.5f;
     static constexpr float kControlOpacityMin = 0.3f;
     static constexpr float kControlOpacityMax = 1.0f;
+    // The music's and the effects' volume, 0 to 1, kept inside that range whatever the store holds.
+    static float MusicVolume();
+    static void SetMusicVolume(float value);
+    static float EffectsVolume();
+    static void SetEffectsVolume(float value);
     static float ControlSize();
     static void SetControlSize(float value);
     static float ControlOpacity();
@@ -98,6 +103,9 @@ public:
     static void SetScreenShake(bool value) { SetFlag(PreferenceKeys::ScreenShake, value); }
     static bool Flashes() { return GetFlag(PreferenceKeys::Flashes); }
     static void SetFlashes(bool value) { SetFlag(PreferenceKeys::Flashes, value); }
+    // The key name bound to a keyboard action, or empty for its own key.
+    static std::string KeyBinding(const std::string& action);
+    static void SetKeyBinding(const std::string& action, const std::string& keyName);
 
     // Weapon 0 is the starting weapon and is owned whatever the store holds.
     static bool HasWeapon(int id);

@@ -29,6 +29,10 @@ PreferenceKeyInfo Info(IntPreferenceFamily family) {
     return {std::string(family.prefix) + "*", PreferenceType::Int, std::to_string(family.defaultValue)};
 }
 
+PreferenceKeyInfo Info(StringPreferenceFamily family) {
+    return {std::string(family.prefix) + "*", PreferenceType::String, std::string(family.defaultValue)};
+}
+
 }  // namespace
 
 const std::vector<PreferenceKeyInfo>& PreferenceKeys::All() {
@@ -68,10 +72,13 @@ const std::vector<PreferenceKeyInfo>& PreferenceKeys::All() {
         Info(K::UpdateVersion),
         Info(K::ShowDailyIngame),
         Info(K::Cheat_World),
+        Info(K::MusicVolume),
+        Info(K::EffectsVolume),
         Info(K::ControlSize),
         Info(K::ControlOpacity),
         Info(K::ScreenShake),
         Info(K::Flashes),
+        Info(K::KeyBinding),
     };
     return all;
 }

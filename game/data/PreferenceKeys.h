@@ -47,6 +47,13 @@ struct IntPreferenceFamily {
     std::string Key(int id) const { return Key(std::to_string(id)); }
 };
 
+// A family of string keys: the prefix followed by a name ("Key_" + "Jump").
+struct StringPreferenceFamily {
+    std::string_view prefix;
+    std::string_view defaultValue;
+    std::string Key(std::string_view suffix) const { return std::string(prefix) + std::string(suffix); }
+};
+
 // One line of the key list, for the console command that shows saved preferences.
 struct PreferenceKeyInfo {
     std::string key;  // a family shows as its prefix followed by "*"
@@ -118,6 +125,12 @@ public:
     static constexpr FloatPreference ControlOpacity{"ControlOpacity", 1.0f};
     static constexpr FlagPreference ScreenShake{"ScreenShake", true};
     static constexpr FlagPreference Flashes{"Flashes", true};
+    // The player's sound settings, 0 to 1 of the full volume.
+    static constexpr FloatPreference MusicVolume{"MusicVolume", 1.0f};
+    static constexpr FloatPreference EffectsVolume{"EffectsVolume", 1.0f};
+    // Followed by an action of the keyboard ("Left", "Right", "Jump", "Fire", "Pipe"): the
+    // name of the key that does it; empty for the key it has out of the box.
+    static constexpr StringPreferenceFamily KeyBinding{"Key_", ""};
 
     // Every key above, in this order.
     static const std::vector<PreferenceKeyInfo>& All();

@@ -1,5 +1,7 @@
 #include "game/gameplay/HudTemplate.h"
 
+#include "game/menus/PanelSettingsTemplate.h"
+
 #include <string>
 #include <vector>
 
@@ -258,6 +260,7 @@ void HudTemplate::Register(engine::Engine& engine) {
     digits.spacing = 2;
     engine::UiSystem::Of(engine).RegisterSpriteFont(kDigits, digits);
     PanelPauseTemplate::Register(engine);
+    PanelSettingsTemplate::Register(engine);
 }
 
 HudParts HudTemplate::Build(GameObject& root) {
@@ -274,7 +277,9 @@ HudParts HudTemplate::Build(GameObject& root) {
     // The counters and the thumb controls keep clear of a notch or rounded corners.
     canvas.AddComponent<engine::RectTransform>().Stretch();
     canvas.GetComponent<engine::RectTransform>()->fitSafeArea = true;
-    canvas.AddComponent<engine::Canvas>().sortingOrder = layout.hudSortingOrder;
+    auto& hudCanvas = canvas.AddComponent<engine::Canvas>();
+    hudCanvas.sortingOrder = layout.hudSortingOrder;
+    hudCanvas.navigable = false;  // the keys steer the hero here; Escape opens the pause panel
     BuildHurtFlash(root, layout, gui);
     BuildTopBar(canvas, layout, gui, parts);
     BuildControls(canvas, layout, gui);

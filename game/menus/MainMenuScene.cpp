@@ -1,5 +1,7 @@
 #include "game/menus/MainMenuScene.h"
 
+#include "game/menus/PanelSettingsTemplate.h"
+
 #include "game/data/DataManager.h"
 #include "game/gameplay/SoundController.h"
 #include "game/menus/CoinLabel.h"
@@ -88,6 +90,7 @@ GameObject& Frame(GameObject& canvas, const std::string& name, engine::Vector2 a
 
 void MainMenuScene::Register(engine::Engine& engine, std::optional<HeroRig> rig, MenuOptions options) {
     MenuArt::RegisterDigitFont(engine);
+    PanelSettingsTemplate::Register(engine);
     if (!engine.templates().Has(PanelDailyLoginController::path)) PanelDailyLoginTemplate::Register(engine);
     engine.scenes().Register(SceneNames::MainMenu, [rig = std::move(rig), options](engine::Scene& scene) { Build(scene, rig, options); });
 }
@@ -136,10 +139,14 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
     menu.imageSound =
         menu.buttonSound->gameObject().transform().Find("icon")->gameObject().GetComponent<engine::Image>();
 
-    // Left of the sound button, as far from it as it is from rate, away from the row players use.
+    menu.buttonSettings =
+        &MenuArt::RoundButton(topRight, "settings", "ui/button_round_blue", "ui/icon_settings",
+                              {1280 - 36 - layout.roundSize * 2.7f, layout.topRowY}, layout.roundSize * 0.8f, "");
+
+    // Left of the settings button, as far from it as it is from sound, away from the row players use.
     if (options.cheatButton) {
         menu.buttonCheat = &MenuArt::RoundButton(topRight, "cheat", "ui/button_round_yellow", "ui/icon_coin",
-                                                 {1280 - 36 - layout.roundSize * 2.7f, layout.topRowY},
+                                                 {1280 - 36 - layout.roundSize * 3.8f, layout.topRowY},
                                                  layout.roundSize * 0.8f, "cheat");
     }
 

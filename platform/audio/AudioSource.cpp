@@ -39,6 +39,13 @@ void AudioSource::SetMute(bool value) {
     }
 }
 
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    if (playing_ && !mute_) {
+        if (AudioDevice* device = Audio::Of(engine()).device()) device->SetMusicVolume(volume);
+    }
+}
+
 void AudioSource::OnDisable() { Stop(); }
 
 }  // namespace engine

@@ -67,7 +67,19 @@ void Input::Unblock() {
     if (blocks_ > 0) --blocks_;
 }
 
+void Input::SetKeyBindings(std::map<std::string, Key> bindings) {
+    ReleaseAll();
+    bindings_ = std::move(bindings);
+}
+
+std::optional<Key> Input::BoundKey(const std::string& keyName) const {
+    const auto found = bindings_.find(keyName);
+    if (found == bindings_.end()) return std::nullopt;
+    return found->second;
+}
+
 void Input::BeginFrame() {
+    keyNameDown_.clear();
     pressed_.fill(false);
     released_.fill(false);
     padPressed_.fill(false);

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Services.h"
@@ -40,6 +43,16 @@ public:
     bool GetButtonDown(PadButton button) const { return padPressed_[Index(button)]; }
     // The left stick's x, -1 (left) to 1 (right), with the dead zone already taken out.
     float padAxisX() const { return padAxisX_; }
+
+    // Keys the player has moved to other actions: by the key's name as the shell names it
+    // ("X", "Left Shift"), the game key it now stands for. Every held key is let go, as a
+    // key held across the change would come up as another.
+    void SetKeyBindings(std::map<std::string, Key> bindings);
+    std::optional<Key> BoundKey(const std::string& keyName) const;
+    // The name of a key that went down this frame, bound or not (empty when none), for a
+    // settings panel waiting for the key to bind.
+    const std::string& keyNameDown() const { return keyNameDown_; }
+    void KeyNamed(std::string name) { keyNameDown_ = std::move(name); }
 
     // Pointer events of this frame, in the order they happened.
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
@@ -79,6 +92,8 @@ private:
     float padAxisX_ = 0.0f;
     std::vector<PointerEvent> pointerEvents_;
     int blocks_ = 0;
+    std::map<std::string, Key> bindings_;
+    std::string keyNameDown_;
 };
 
 }  // namespace engine

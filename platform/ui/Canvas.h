@@ -15,6 +15,9 @@ class UiGraphic;
 class Canvas final : public Component {
 public:
     int sortingOrder = 0;
+    // Whether the keys' focus may visit its controls; off for a HUD played over, where the
+    // keys steer the hero instead.
+    bool navigable = true;
 
     // The graphics of this canvas in drawing order (back to front), with the alpha of the
     // canvas groups above each.

@@ -64,8 +64,12 @@ Selectable* UiSystem::Resolve(const Press& press) const {
 void UiSystem::ProcessFrame(Engine& engine) {
     if (processedFrame_ == engine.time().frameCount()) return;
     processedFrame_ = engine.time().frameCount();
-    for (const PointerEvent& event : Input::Of(engine).pointerEvents()) Process(event);
+    for (const PointerEvent& event : Input::Of(engine).pointerEvents()) {
+        if (event.phase == PointerPhase::Down) navigator_.PointerUsed();
+        Process(event);
+    }
     PressControlsUnderRestingPointers();
+    navigator_.Process(engine, *this);
 }
 
 // A thumb already resting on the jump control when the pause panel over it closes jumps,

@@ -15,6 +15,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNavigator.h"
 
 namespace engine {
 
@@ -41,9 +42,16 @@ public:
     void Process(const PointerEvent& event);
     // Whether a pointer went down on the interface rather than on the game (for game input).
     bool IsPointerOverUi(int pointerId) const;
+    // The keys' and pad's focus.
+    const UiNavigator& navigator() const { return navigator_; }
+    // While a screen waits for a key to bind, the keys do not move or press the focus.
+    void SetCapturingKeys(bool capturing) { navigator_.SetSuspended(capturing); }
+    // Shows the focus from the next frame on, as after a key (a gamepad player's start).
+    void ShowFocus() { navigator_.Show(); }
 
 private:
     friend class Canvas;
+    friend class UiNavigator;
     void Add(Canvas& canvas) { canvases_.push_back(&canvas); }
     void Remove(Canvas& canvas);
     std::vector<Canvas*> CanvasesTopFirst() const;
@@ -65,6 +73,7 @@ private:
     std::map<std::string, SpriteFont> spriteFonts_;
     std::map<int, Press> presses_;
     std::uint64_t processedFrame_ = 0;
+    UiNavigator navigator_;
 };
 
 }  // namespace engine

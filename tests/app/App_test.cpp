@@ -27,7 +27,7 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--preview", "character-shop"}, ""},
         {{"--preview", "nope"},
          "--preview needs one of boot, mainmenu, firstcharacter, reveal, popup, rating, map, daily, boost, shop, "
-         "shop-menu, shop-weapons, shop-skins, pause, level, world-start, continue, game-over, world-complete, "
+         "shop-menu, shop-weapons, shop-skins, pause, level, settings, world-start, continue, game-over, world-complete, "
          "end-world, "
          "video-gift, roulette, character-shop, got \"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},

@@ -50,10 +50,13 @@ TEST(PreferenceKeys, ListsEveryKeyOnceWithItsTypeAndDefault) {
         {"UpdateVersion", {PreferenceType::Int, "0"}},
         {"ShowDailyIngame", {PreferenceType::Int, "0"}},
         {"Cheat_World", {PreferenceType::String, "1_1"}},
+        {"MusicVolume", {PreferenceType::Float, "1"}},
+        {"EffectsVolume", {PreferenceType::Float, "1"}},
         {"ControlSize", {PreferenceType::Float, "1"}},
         {"ControlOpacity", {PreferenceType::Float, "1"}},
         {"ScreenShake", {PreferenceType::Int, "1"}},
         {"Flashes", {PreferenceType::Int, "1"}},
+        {"Key_*", {PreferenceType::String, ""}},
     };
     std::set<std::string> seen;
     for (const PreferenceKeyInfo& info : PreferenceKeys::All()) {

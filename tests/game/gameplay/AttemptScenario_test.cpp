@@ -20,6 +20,7 @@
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelCompleteWorld.h"
 #include "game/gameplay/PanelContinue.h"
+#include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/level/CharacterPipeController.h"
 #include "game/level/LevelExitHooks.h"
@@ -27,6 +28,7 @@
 #include "game/level/MapLoader.h"
 #include "game/level/PipeController.h"
 #include "game/menus/BootScenes.h"
+#include "game/menus/PanelSettings.h"
 #include "game/menus/PanelFreeCoinController.h"
 #include "game/menus/SceneNames.h"
 #include "platform/ads/Ads.h"
@@ -37,6 +39,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
 
 namespace game {
@@ -294,6 +297,48 @@ TEST_F(AttemptScenarioTest, TwoRevivesForVideosThenTheThirdDeathCostsALife) {
     EXPECT_EQ(Gameplay().numberRevive, 0) << "a fresh attempt has its revives again";
     EXPECT_EQ(Gameplay().textLive->text, "x4");
     EXPECT_EQ(GameData::world, "1_1");
+}
+
+// A player on a keyboard, never touching the screen: the world-start panel, the pause panel
+// with the settings over it, and the continue panel all answer to the keys.
+TEST_F(AttemptScenarioTest, AKeyboardPlayerGetsThroughEveryPanelOfTheAttempt) {
+    auto tap = [this](engine::Key key) {
+        Key(key, true);
+        Key(key, false);
+    };
+    auto focused = [this] { return engine::UiSystem::Of(engine).navigator().focused(); };
+    ASSERT_TRUE(Shown(Gui().panelStartWorld));
+    tap(engine::Key::Enter);
+    EXPECT_EQ(focused(), Gui().panelStartWorld->GetComponent<PanelStartWorld>()->buttonContinue);
+    tap(engine::Key::Enter);
+    if (Shown(Gui().panelBoostItem)) tap(engine::Key::Enter);  // the boost panel's default is start
+    ASSERT_TRUE(RunUntil([this] { return engine.time().timeScale() == 1.0f && Body().isColidingBottom; }, 3.0f));
+
+    tap(engine::Key::Escape);
+    ASSERT_TRUE(Shown(Gui().panelPause));
+    auto& pause = *Gui().panelPause->GetComponent<PanelPause>();
+    EXPECT_EQ(focused(), pause.buttonResume) << "the focus shows at once for a player on the keys";
+    tap(engine::Key::Up);
+    tap(engine::Key::Right);
+    ASSERT_EQ(focused(), pause.buttonSettings);
+    tap(engine::Key::Space);
+    ASSERT_TRUE(pause.IsSettingsOpen());
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(pause.IsSettingsOpen());
+    EXPECT_TRUE(Shown(Gui().panelPause)) << "back closed the settings only";
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(Shown(Gui().panelPause));
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+
+    FallOut();
+    ASSERT_TRUE(Shown(Gui().panelContinue));
+    auto& offer = *Gui().panelContinue->GetComponent<PanelContinue>();
+    for (int i = 0; i < 4 && focused() != offer.buttonNo; ++i) tap(engine::Key::Left);
+    ASSERT_EQ(focused(), offer.buttonNo);
+    tap(engine::Key::Enter);
+    EXPECT_EQ(engine.scenes().activeScene().name(), SceneNames::Loading) << "on the way to the level again";
+    EXPECT_EQ(GameData::life, 4) << "No costs the life, as its touch does";
 }
 
 TEST_F(AttemptScenarioTest, TheLastLifeWithNoReviveLeftEndsTheRun) {

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "game/data/DataManager.h"
+#include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SoundController.h"
+#include "game/player/CharacterController.h"
+#include "game/player/InputController.h"
 #include "game/player/KeyBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -52,6 +55,13 @@ void PanelSettings::Awake() {
            [this] { Step(&DataManager::ControlOpacity, &DataManager::SetControlOpacity, kControlOpacityStep, 1); });
     listen(classicJump.button, [this] {
         DataManager::SetClassicJump(!DataManager::ClassicJump());
+        // The hero of a level under the pause panel reads the setting when it starts; it
+        // takes the new one at once.
+        const GamePlayController* gameplay = GamePlayController::instance;
+        if (gameplay != nullptr && gameplay->characterController != nullptr &&
+            gameplay->characterController->inputController != nullptr) {
+            gameplay->characterController->inputController->classicJump = DataManager::ClassicJump();
+        }
         Refresh();
     });
     listen(screenShake.button, [this] {

@@ -29,6 +29,7 @@
 #include "game/level/PipeController.h"
 #include "game/menus/BootScenes.h"
 #include "game/menus/PanelSettings.h"
+#include "game/player/InputController.h"
 #include "game/menus/PanelFreeCoinController.h"
 #include "game/menus/SceneNames.h"
 #include "platform/ads/Ads.h"
@@ -323,6 +324,11 @@ TEST_F(AttemptScenarioTest, AKeyboardPlayerGetsThroughEveryPanelOfTheAttempt) {
     ASSERT_EQ(focused(), pause.buttonSettings);
     tap(engine::Key::Space);
     ASSERT_TRUE(pause.IsSettingsOpen());
+    // Down to the classic jump's switch (from the music's minus), on, and the hero has it.
+    for (int i = 0; i < 4; ++i) tap(engine::Key::Down);
+    tap(engine::Key::Enter);
+    EXPECT_TRUE(DataManager::ClassicJump());
+    EXPECT_TRUE(Hero().inputController->classicJump) << "the hero under the pause panel jumps the classic way now";
     tap(engine::Key::Escape);
     EXPECT_FALSE(pause.IsSettingsOpen());
     EXPECT_TRUE(Shown(Gui().panelPause)) << "back closed the settings only";

@@ -21,9 +21,10 @@ std::unique_ptr<BuiltLevel> BuiltLevel::FromSource(const std::string& source, st
     std::unique_ptr<BuiltLevel> built(new BuiltLevel());
     built->assetFolder_ = ChooseAssetFolder("", std::getenv("QUILLORUN_ASSETS")).path;
     built->sourcePath_ = ResolvePath(source, built->assetFolder_);
-    const std::optional<std::string> text = engine::ReadTextFile(built->sourcePath_);
+    std::string error;
+    const std::optional<std::string> text = engine::ReadTextFile(built->sourcePath_, error);
     if (!text) {
-        err << "error: " << built->sourcePath_ << ": cannot be read\n";
+        err << "error: " << error << "\n";
         return nullptr;
     }
     const std::string mapName = std::filesystem::path(built->sourcePath_).stem().string();

@@ -19,6 +19,9 @@ bool ParseNumber(const std::string& text, Number& value) {
     return error == std::errc() && stop == end;
 }
 
+// A notch wider than this would leave too little of a 1280-pixel screen between the insets.
+constexpr int kMaxSafeAreaInset = 200;
+
 // "WIDTHxHEIGHT", each at least the smallest window the shell allows.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
@@ -56,6 +59,9 @@ std::string CheckCombination(const Options& options) {
     }
     if (options.play && !options.preview.empty()) {
         return "--play and --preview each choose what the window shows; give one of them";
+    }
+    if (options.headless && !options.presentLogPath.empty()) {
+        return "--present-log needs the window; it cannot be used with --headless";
     }
     if (!options.screenshotPath.empty() && options.frames < 1) {
         return "--screenshot needs --frames of 1 or more";
@@ -118,8 +124,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--replay needs a replay file"};
             }
             options.play = true;
+        } else if (argument == "--present-log") {
+            if (!value(options.presentLogPath) || options.presentLogPath.empty()) {
+                return {std::nullopt, "--present-log needs a file name for the log of presented frames"};
+            }
         } else if (argument == "--cheats") {
             options.cheats = true;
+        } else if (argument == "--safe-area") {
+            if (!value(text) || !ParseNumber(text, options.safeAreaInset) || options.safeAreaInset < 0 ||
+                options.safeAreaInset > kMaxSafeAreaInset) {
+                return {std::nullopt, "--safe-area needs whole logical pixels from 0 to " +
+                                          std::to_string(kMaxSafeAreaInset) + ", got \"" + text + "\""};
+            }
         } else if (argument == "--window") {
             if (!value(text) || !ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
                 return {std::nullopt, "--window needs WIDTHxHEIGHT of at least 320x180, got \"" + text + "\""};
@@ -143,7 +159,8 @@ std::string UsageText() {
            "  --play             play the saved level (a fresh save starts at 1-1) in the window at once;\n"
            "                     keys: A/D or arrows run, Space/W/Up jump, F/J fire, S/Down enter a pipe\n"
            "  --replay FILE      play a recorded run (assets/replays/*.replay) in the window, on its map and\n"
-           "                     seed, one game frame of 1/60 s per shown frame, in a save of its own\n"
+           "                     seed and jump setting, at real speed, in a save of its own; at its end the\n"
+           "                     window shows whether it finished, died or ran out, and the game stops\n"
            "  --level FILE       with --play: play this compiled level file (level compile writes one) as\n"
            "                     the world its name names (level8_3.json is world 8_3), not the saved level\n"
            "  --preview NAME     a screen of the game in the window: boot (the start-up scene, which plans\n"
@@ -155,7 +172,8 @@ std::string UsageText() {
            "                     three tabs), character-shop (the menu's character shop), or a panel of the\n"
            "                     level: world-start, continue, game-over, world-complete, end-world,\n"
            "                     video-gift, roulette; the panels and shops on a sample save; pause (the\n"
-           "                     pause panel over the saved level)\n"
+           "                     pause panel over the saved level); level (the saved level at its start,\n"
+           "                     the HUD counting 99999 coins)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
            "                     close it after N frames\n"
@@ -163,7 +181,13 @@ std::string UsageText() {
            "                     game time then advances 1/60 s a frame, so the picture is the same each run\n"
            "  --cheats           for testers: the main menu shows a \"cheat\" button to the cheat panel (coins,\n"
            "                     the level the next run starts from); never there without this option\n"
-           "  --window WxH       the window's first size in pixels (default 1280x720)\n"
+           "  --present-log FILE with a window: write a line per presented frame (\"present\" and the\n"
+           "                     monotonic clock's nanoseconds) and per scene shown (\"scene\", its name,\n"
+           "                     the time), for measuring the game from outside\n"
+           "  --window WxH       the window's first size in pixels (default 1280x720); the game takes its\n"
+           "                     shape from 4:3 to 21:9, showing more or less of the level at the sides\n"
+           "  --safe-area PX     logical pixels a phone's notch takes at the left and right edges, which\n"
+           "                     the HUD and panels keep clear of (default 0)\n"
            "  --assets DIR       the asset folder (default: $QUILLORUN_ASSETS, else the build's:\n"
            "                     " QUILLORUN_DEFAULT_ASSET_DIR
            ")\n"
@@ -176,7 +200,8 @@ std::string UsageText() {
            "(Escape is the game's back key). Without a display, run under xvfb-run or pass --headless.\n"
            "Also: quillorun level ... (level tools; see quillorun level), quillorun reminders list\n"
            "[--data-dir PATH] (the return reminders the last launch planned), quillorun replay FILE (a\n"
-           "replay's outcome as JSON), quillorun solve MAPNAME --out FILE [--from MAP] (find a run).\n";
+           "replay's outcome as JSON), quillorun solve MAPNAME --out FILE [--from MAP] [--jump classic]\n"
+           "(find a run).\n";
 }
 
 AssetFolderChoice ChooseAssetFolder(const std::string& option, const char* environmentValue) {

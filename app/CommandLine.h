@@ -22,9 +22,11 @@ struct Options {
     std::string assetsDir;       // empty: $QUILLORUN_ASSETS, else the build's asset folder
     std::string screenshotPath;  // empty: no screenshot
     std::string replayPath;      // empty: none; else the window plays this replay (implies play)
+    std::string presentLogPath;  // empty: none; else the window logs every presented frame there
     bool cheats = false;         // testers only: the main menu gets a button to the cheat panel
     int windowWidth = 1280;
     int windowHeight = 720;
+    int safeAreaInset = 0;  // logical pixels kept clear at the left and right edges (a phone's notch)
 };
 
 struct ParseResult {

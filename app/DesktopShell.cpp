@@ -9,14 +9,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 #include <thread>
 
+#include "app/PresentLog.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/ScreenShape.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/PresentPacer.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlHandles.h"
@@ -33,6 +37,7 @@ using engine::Letterbox;
 constexpr int kMinimumWidth = 320;  // a quarter of the logical picture, still legible
 constexpr int kMinimumHeight = 180;
 constexpr Uint32 kBackgroundWaitMs = 250;  // how often a backgrounded app looks for events
+constexpr int kEndedWaitMs = 100;  // how long a window whose game ended waits for events
 
 bool EnvironmentSet(const char* name) {
     const char* value = std::getenv(name);
@@ -105,8 +110,16 @@ private:
     void WaitInBackground();
     void ToggleFullscreen();
     void Present();
+    void DrawFrame();
+    // After the game's end: the last picture and the end text, until the window closes.
+    void ShowEnded();
+    void AddEndText();
     void Pace(engine::FramePacer::Clock::time_point frameStart);
-    Letterbox PointerBox() const;
+    int DisplayRefreshRate() const;
+    bool Drawn() const { return !inBackground_ && !hidden_; }
+    Letterbox PointerBox();
+    // Gives the engine's logical screen the window's shape, unless the reference is kept.
+    void FitScreen(int width, int height);
 
     engine::Engine& engine_;
     ShellSettings settings_;
@@ -118,16 +131,20 @@ private:
     std::unique_ptr<engine::SdlInput> input_;
     std::unique_ptr<engine::SdlUrlOpener> urlOpener_;
     std::shared_ptr<engine::SdlAudioDevice> audio_;
+    std::unique_ptr<PresentLog> presentLog_;
     bool hooked_ = false;
 
     engine::DrawList frame_;
-    engine::FramePacer pacer_;
+    engine::PresentPacer pacer_{false, 0};
     Letterbox pointerBox_{0, 0};
     std::vector<std::string> fontNames_;
     int framesRun_ = 0;
     bool quit_ = false;
+    std::string endText_;  // set once the game has ended
+    bool endTextShown_ = false;
     bool focused_ = true;  // a window manager may never report focus (Xvfb runs none)
     bool inBackground_ = false;
+    bool hidden_ = false;  // hidden or minimised: nothing to draw into
     bool paused_ = false;
     bool captured_ = false;
     std::string captureError_;
@@ -144,6 +161,13 @@ bool DesktopShell::Session::Start(ShellFailure& failure) {
                                       " is missing: build the assets (cmake --build), or point --assets DIR "
                                       "or QUILLORUN_ASSETS at the folder"};
         return false;
+    }
+    if (!settings_.presentLogPath.empty()) {
+        presentLog_ = std::make_unique<PresentLog>(settings_.presentLogPath);
+        if (!presentLog_->ok()) {
+            failure = {kExitPresentLogFailed, "the present log " + settings_.presentLogPath + " cannot be written"};
+            return false;
+        }
     }
     SetHints();
     video_ = std::make_unique<SdlVideo>();
@@ -172,8 +196,15 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
-    // No vsync: the shell paces frames itself, to the rate the game asks for.
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    // Frames go at the screen's rate: presenting waits for the screen where the driver can,
+    // else the loop paces itself. A screenshot run draws as fast as it can. SDL's software
+    // renderer cannot wait, and asked to it turns on SDL's vsync hint for the window's own
+    // framebuffer, whose waits would then fight the loop's pacing.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+    const Uint32 vsync = settings_.screenshotPath.empty() && !software ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
         engine::Log::Error("no accelerated renderer (", SDL_GetError(), "); drawing in software");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -182,8 +213,21 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
         failure = {kExitNoWindow, std::string("no renderer for the window (SDL: ") + SDL_GetError() + ")"};
         return false;
     }
+    engine::Graphics::Of(engine_).SetSafeArea({settings_.safeAreaInset, 0.0f, settings_.safeAreaInset, 0.0f});
     pointerBox_ = PointerBox();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    // SDL's software renderer takes the request but copies to the window without waiting.
+    const bool presentWaits = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
+    pacer_ = engine::PresentPacer(presentWaits, DisplayRefreshRate());
     return true;
+}
+
+int DesktopShell::Session::DisplayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 std::string DesktopShell::Session::rendererName() const {
@@ -223,7 +267,10 @@ void DesktopShell::Session::LoadAtlas(const std::filesystem::path& index) {
 }
 
 void DesktopShell::Session::Hook() {
-    engine_.SetInputHook([this] { PollEvents(); });
+    engine_.SetInputHook([this] {
+        PollEvents();
+        if (settings_.feedInput) settings_.feedInput();
+    });
     engine_.SetPresenter([this] { Present(); });
     engine_.SetUrlOpener(urlOpener_.get());
     engine::Audio::Of(engine_).SetDevice(audio_);
@@ -243,14 +290,24 @@ void DesktopShell::Session::Unhook() {
 
 int DesktopShell::Session::Run() {
     while (!quit_) {
-        if (inBackground_) {
+        if (!Drawn()) {
             WaitInBackground();
             continue;
         }
         const auto frameStart = engine::FramePacer::Clock::now();
-        engine_.RunFrame();
+        if (endText_.empty()) {
+            engine_.RunFrame();
+            if (settings_.endText) endText_ = settings_.endText();
+        } else {
+            ShowEnded();
+        }
         ++framesRun_;
         if (settings_.frames > 0 && framesRun_ >= settings_.frames) break;
+        if (!endText_.empty() && settings_.frames == 0) {
+            // Nothing moves any more: wait for the window to be closed.
+            SDL_WaitEventTimeout(nullptr, kEndedWaitMs);
+            continue;
+        }
         Pace(frameStart);
     }
     if (settings_.screenshotPath.empty()) return 0;
@@ -262,11 +319,22 @@ int DesktopShell::Session::Run() {
     return 0;
 }
 
-Letterbox DesktopShell::Session::PointerBox() const {
+// The window's shape decides the logical screen at the start of each frame, before anything
+// is laid out; drawing and pointers then map that screen into the window alike.
+Letterbox DesktopShell::Session::PointerBox() {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
-    return Letterbox(width, height);
+    FitScreen(width, height);
+    const engine::Vector2 screen = engine::Graphics::Of(engine_).screenSize();
+    return Letterbox(width, height, screen.x, screen.y);
+}
+
+void DesktopShell::Session::FitScreen(int width, int height) {
+    const engine::Vector2 screen =
+        settings_.referenceScreen ? engine::Vector2{engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}
+                                  : engine::ScreenShape::LogicalSize(width, height);
+    engine::Graphics::Of(engine_).SetScreenSize(screen);
 }
 
 void DesktopShell::Session::PollEvents() {
@@ -299,7 +367,7 @@ void DesktopShell::Session::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
-    input_->Handle(event, pointerBox_);
+    if (settings_.gameReadsWindow) input_->Handle(event, pointerBox_);
 }
 
 bool DesktopShell::Session::HandleShellKey(const SDL_KeyboardEvent& key) {
@@ -330,13 +398,30 @@ void DesktopShell::Session::HandleWindowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             pointerBox_ = PointerBox();  // later events of this frame are mapped in the new size
             break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            UpdatePause();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (hidden_) pacer_.Reset();
+            hidden_ = false;
+            UpdatePause();
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            pacer_.SetRefreshRate(DisplayRefreshRate());
+            break;
         default:
             break;
     }
 }
 
 void DesktopShell::Session::UpdatePause() {
-    const bool paused = inBackground_ || !focused_;
+    // A watched replay plays on as recorded when the window loses focus.
+    const bool paused = inBackground_ || hidden_ || (!focused_ && settings_.gameReadsWindow);
     if (paused == paused_) return;
     paused_ = paused;
     // Keys released while away would never arrive: let go of everything now.
@@ -344,7 +429,8 @@ void DesktopShell::Session::UpdatePause() {
     engine_.NotifyApplicationPause(paused);
 }
 
-// In the background a phone allows no drawing; the shell only waits for the way back.
+// In the background a phone allows no drawing, and a hidden or minimised window shows none;
+// the shell only waits for the way back.
 void DesktopShell::Session::WaitInBackground() {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(kBackgroundWaitMs)) != 0) HandleEvent(event);
@@ -358,15 +444,56 @@ void DesktopShell::Session::ToggleFullscreen() {
 }
 
 void DesktopShell::Session::Present() {
-    if (inBackground_) return;
+    if (!Drawn()) return;
 #ifdef __EMSCRIPTEN__
     engine::ReportSceneToPage(engine_.scenes().activeScene().name());
 #endif
     engine::Graphics::Of(engine_).BuildFrame(frame_);
+    DrawFrame();
+}
+
+void DesktopShell::Session::ShowEnded() {
+    PollEvents();
+    if (inBackground_) return;
+    if (!endTextShown_) {
+        AddEndText();
+        endTextShown_ = true;
+    }
+    DrawFrame();
+}
+
+// Across the picture, a little below its middle, in the interface's font and outlined so that
+// it reads on any scene.
+void DesktopShell::Session::AddEndText() {
+    if (fontNames_.empty()) return;
+    const engine::RectF screen = {0, 0, 1280, 720};
+    // Under the middle: clear of a loading screen's title and above its bar.
+    float top = screen.h * 0.52f;
+    float size = 56;
+    std::size_t start = 0;
+    while (start <= endText_.size()) {
+        const std::size_t end = std::min(endText_.find('\n', start), endText_.size());
+        engine::TextCommand line;
+        line.text = endText_.substr(start, end - start);
+        line.font = fontNames_.front();
+        line.size = size;
+        line.box = {screen.x + 40, top, screen.w - 80, size * 1.25f};
+        line.color = engine::Color::White();
+        line.outline = engine::Color{0.1f, 0.1f, 0.15f, 1.0f};
+        line.outlineWidth = size / 12;
+        frame_.Add(line);
+        top += size * 1.4f;
+        size = 32;
+        start = end + 1;
+    }
+}
+
+void DesktopShell::Session::DrawFrame() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    backend_->SetOutput(Letterbox(width, height));
+    const engine::Vector2 screen = engine::Graphics::Of(engine_).screenSize();
+    backend_->SetOutput(Letterbox(width, height, screen.x, screen.y));
     backend_->Draw(frame_);
     // Read back before presenting: after it the back buffer's content is undefined.
     const bool lastFrame = settings_.frames > 0 && framesRun_ + 1 == settings_.frames;
@@ -374,6 +501,11 @@ void DesktopShell::Session::Present() {
         captured_ = engine::SaveScreenshot(*renderer_, settings_.screenshotPath, captureError_);
     }
     SDL_RenderPresent(renderer_.get());
+    if (presentLog_) presentLog_->Presented(PresentLog::Clock::now(), engine_.scenes().activeScene().name());
+}
+
+int DesktopShell::PaceRate(bool clockIsReal, int targetFrameRate, int realTimeRate) {
+    return clockIsReal ? targetFrameRate : std::max(0, realTimeRate);
 }
 
 void DesktopShell::Session::Pace(engine::FramePacer::Clock::time_point frameStart) {
@@ -383,10 +515,11 @@ void DesktopShell::Session::Pace(engine::FramePacer::Clock::time_point frameStar
     engine::WaitForBrowserFrame();
     return;
 #endif
-    // A virtual clock (screenshots, replays) runs as fast as it can: its time is not the wall's.
-    if (!engine_.clock().IsReal()) return;
-    const auto wait =
-        pacer_.WaitAfterFrame(frameStart, engine::FramePacer::Clock::now(), engine_.time().targetFrameRate());
+    // A virtual clock runs as fast as it can (a screenshot), unless a watched replay asks for
+    // real time.
+    const int rate = PaceRate(engine_.clock().IsReal(), engine_.time().targetFrameRate(), settings_.realTimeRate);
+    if (rate <= 0) return;
+    const auto wait = pacer_.WaitAfterFrame(frameStart, engine::FramePacer::Clock::now(), rate);
     if (wait > engine::FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }
 

@@ -85,9 +85,10 @@ ServiceSettings ReadServiceSettings(const fs::path& file) {
         engine::Log::Error("no ", kSettingsFileName, " found: the game runs without ads and remote settings");
         return settings;
     }
-    const std::optional<std::string> text = engine::ReadTextFile(file);
+    std::string error;
+    const std::optional<std::string> text = engine::ReadTextFile(file, error);
     if (!text) {
-        engine::Log::Error("service settings ", file.string(), " cannot be read; the game runs without ads");
+        engine::Log::Error("service settings ", error, "; the game runs without ads");
         return settings;
     }
     const auto parsed = engine::JsonDocument::Parse(*text, file.string());

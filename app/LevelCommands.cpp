@@ -18,8 +18,9 @@ constexpr int kProblems = 1;
 constexpr int kUsage = 2;
 
 std::optional<std::string> ReadText(const std::string& path, std::ostream& err) {
-    std::optional<std::string> text = engine::ReadTextFile(path);
-    if (!text) err << "error: " << path << ": cannot be read\n";
+    std::string error;
+    std::optional<std::string> text = engine::ReadTextFile(path, error);
+    if (!text) err << "error: " << error << "\n";
     return text;
 }
 
@@ -47,7 +48,7 @@ int Compile(const std::string& sketchPath, const std::string& outputPath, std::o
     const std::filesystem::path artFolder =
         std::filesystem::path(sketchPath).parent_path().parent_path() / "art";
     options.artFolder = std::filesystem::absolute(artFolder).lexically_normal().string();
-    const game::SketchCompileResult result = game::LevelSketchCompiler::Compile(*text, sketchPath, options);
+    const game::SketchCompileResult result = game::LevelChecker::CompileSketch(*text, sketchPath, options);
     if (!result.Ok()) {
         for (const std::string& message : result.problems.Messages()) err << "error: " << message << "\n";
         return kProblems;

@@ -19,11 +19,8 @@ bool PlayLevelFile::AddTo(game::MapAssetManager& catalogue, const std::string& p
                 "\" is not \"level\" followed by a world id (such as level1_1.json or level11.json)";
         return false;
     }
-    const std::optional<std::string> text = engine::ReadTextFile(path);
-    if (!text) {
-        error = path + ": cannot be read";
-        return false;
-    }
+    const std::optional<std::string> text = engine::ReadTextFile(path, error);
+    if (!text) return false;
     if (!catalogue.AddTextMap(mapName + ".json", *text)) {
         error = path + ": the catalogue already holds a map called " + mapName;
         return false;

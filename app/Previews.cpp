@@ -1,5 +1,9 @@
 #include "app/Previews.h"
 
+#include "game/menus/PanelSettings.h"
+#include "game/menus/PanelSettingsTemplate.h"
+#include "platform/ui/UiSystem.h"
+
 #include <array>
 #include <chrono>
 
@@ -37,9 +41,10 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 14> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
+constexpr std::array<const char*, 16> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
                                              "rating",    "map",          "daily",          "boost",  "shop",
-                                             "shop-menu", "shop-weapons", "shop-skins",     "pause"};
+                                             "shop-menu", "shop-weapons", "shop-skins",     "pause",  "level",
+                                             "settings"};
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -117,6 +122,7 @@ Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceS
         }
     }
     if (name == "pause") Pause();
+    if (name == "level") Level();
     if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
     if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
     if (name == "reveal") Reveal();
@@ -125,6 +131,7 @@ Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceS
     if (name == "map") Map();
     if (name == "daily") Daily();
     if (name == "boost") Boost();
+    if (name == "settings") Settings();
     if (name == "shop") Shop(game::ShopTemplates::kPanelShop, 0);
     if (name == "shop-menu") Shop(game::ShopTemplates::kPanelShopMenu, 0);
     if (name == "shop-weapons") Shop(game::ShopTemplates::kPanelShopMenu, 1);
@@ -212,6 +219,17 @@ void Preview::OpenLevelPanel(const std::string& name, const std::string& templat
     if (panel != nullptr) panel->SetActive(true);
 }
 
+// The settings panel over the showcase, with the keys' focus showing on it.
+void Preview::Settings() {
+    UseSampleSave();
+    game::PanelSettingsTemplate::Register(engine_);
+    engine_.scenes().LoadScene(kShowcaseScene);
+    engine::GameObject* panel = engine_.Instantiate(game::PanelSettings::path);
+    if (panel == nullptr) return;
+    if (auto* settings = panel->GetComponent<game::PanelSettings>()) settings->Open();
+    engine::UiSystem::Of(engine_).ShowFocus();
+}
+
 void Preview::Pause() {
     if (!engine_.scenes().Has(game::GamePlayController::kGameScene)) {
         engine::Log::Error("pause preview: the game scene is not registered");
@@ -219,6 +237,19 @@ void Preview::Pause() {
     }
     engine_.scenes().LoadScene(game::GamePlayController::kGameScene);
     engine_.CreateObject("pause preview").AddComponent<OpenPauseWhenPlaying>();
+}
+
+// The saved level being played, on a sample save whose counters are at their widest.
+void Preview::Level() {
+    if (!engine_.scenes().Has(game::GamePlayController::kGameScene)) {
+        engine::Log::Error("level preview: the game scene is not registered");
+        return;
+    }
+    UseSampleSave();
+    game::GameData::coin = 99999;
+    game::GameData::life = 5;
+    game::DataManager::SetCoin(game::GameData::coin);
+    engine_.scenes().LoadScene(game::GamePlayController::kGameScene);
 }
 
 void Preview::Shop(const char* templatePath, int tab) {
@@ -253,10 +284,10 @@ void Preview::Popup() {
     game::ConfirmPopup::Init(engine).ShowPopupYesNoWithClose(
         "Reset Data", "Your game will be reset. Are you sure?",
         [&engine] {
-            game::ConfirmPopup::Init(engine).ShowConfirmBox("Congratulation", "You got 150 coins", {}, {}, "Claim");
+            game::ConfirmPopup::Init(engine).ShowConfirmBox("Congratulations!", "You got 150 coins", {}, {}, "Claim");
         },
         [&engine] {
-            game::ConfirmPopup::Init(engine).ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK");
+            game::ConfirmPopup::Init(engine).ShowConfirmBox("Locked", "Clear World 1-1 to unlock", {}, {}, "OK");
         },
         "Yes", "No");
 }

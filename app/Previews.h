@@ -29,7 +29,7 @@ public:
     static std::string Names();
     // Whether the preview shows the game scene straight into play, without the level's
     // panels (the caller registers the scene so).
-    static bool NeedsGameScene(const std::string& name) { return name == "pause"; }
+    static bool NeedsGameScene(const std::string& name) { return name == "pause" || name == "level"; }
 
     // Opens the preview's first scene on an engine whose showcase and game scenes are
     // registered (`scenes` may be none for the previews other than "boot"). The engine, the
@@ -51,6 +51,8 @@ private:
     // the weapon and skin tabs of the menu's shop.
     void Shop(const char* templatePath, int tab);
     void Pause();
+    void Level();
+    void Settings();
     // The made-up save of the panel previews, in place of the player's.
     void UseSampleSave();
 

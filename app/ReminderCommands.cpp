@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/UserData.h"
+#include "game/data/TextRules.h"
 #include "platform/notifications/LocalClock.h"
 #include "platform/notifications/StoredNotificationService.h"
 #include "platform/notifications/SystemLocalClock.h"
@@ -34,10 +35,12 @@ void ListReminders(const engine::PreferenceStore& store, const engine::LocalCloc
     }
     out << pending.size() << (pending.size() == 1 ? " reminder" : " reminders") << " planned (now "
         << engine::FormatLocalDateTime(now) << "):\n";
+    // The titles and texts come from the save, which anyone may have edited: escaped, they
+    // cannot move the cursor, clear the screen or retitle the terminal.
     for (const engine::PendingNotification& entry : pending) {
         out << "  " << engine::FormatLocalDateTime(entry.deliveryTime) << "  " << Until(now, entry.deliveryTime)
-            << "  #" << entry.notification.id << "  " << entry.notification.title << ": " << entry.notification.text
-            << "\n";
+            << "  #" << entry.notification.id << "  " << game::TextRules::Printable(entry.notification.title) << ": "
+            << game::TextRules::Printable(entry.notification.text) << "\n";
     }
 }
 

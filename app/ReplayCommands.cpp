@@ -54,9 +54,10 @@ int RunReplayCommand(const std::vector<std::string>& arguments, std::ostream& ou
         err << "usage: quillorun replay FILE\n";
         return kUsage;
     }
-    const std::optional<std::string> text = engine::ReadTextFile(arguments[0]);
+    std::string error;
+    const std::optional<std::string> text = engine::ReadTextFile(arguments[0], error);
     if (!text) {
-        err << "error: " << arguments[0] << ": cannot be read\n";
+        err << "error: " << error << "\n";
         return kNotFinished;
     }
     const game::ReplayParseResult parsed = game::Replay::Parse(*text, arguments[0]);
@@ -73,7 +74,8 @@ int RunReplayCommand(const std::vector<std::string>& arguments, std::ostream& ou
 }
 
 int RunSolveCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const char* usage = "usage: quillorun solve MAPNAME --out FILE [--from MAP] [--seed N] [--runs N]\n";
+    const char* usage =
+        "usage: quillorun solve MAPNAME --out FILE [--from MAP] [--seed N] [--runs N] [--jump forgiving|classic]\n";
     if (arguments.empty()) {
         err << usage;
         return kUsage;
@@ -98,6 +100,8 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::ostream& out
             settings.seed = static_cast<std::uint64_t>(count);
         } else if (option == "--runs" && ParseCount(value, count)) {
             settings.maxRuns = count;
+        } else if (option == "--jump" && game::Replay::JumpNamed(value)) {
+            settings.jump = *game::Replay::JumpNamed(value);
         } else {
             err << "error: cannot use " << option << " " << value << "\n" << usage;
             return kUsage;

@@ -372,8 +372,13 @@ void BuildShowcase(Scene& scene, const HeroRig& rig) {
     music.loop = true;
     auto& effects = sound.AddComponent<engine::AudioSource>();
 
-    GameObject& canvasObject = scene.CreateObject("canvas");
-    canvasObject.AddComponent<engine::Canvas>();
+    GameObject& screen = scene.CreateObject("canvas");
+    screen.AddComponent<engine::Canvas>();
+    // Laid out on the 16:9 reference screen, kept in the middle of a wider or taller one, as
+    // the world's two panes are.
+    GameObject& canvasObject =
+        Element(scene, "reference screen", screen.transform(), {0.5f, 0.5f}, {0, 0},
+                {engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}, {0.5f, 0.5f});
     SkinCards(scene, rig, canvasObject.transform(), layout);
     Controls(scene, canvasObject.transform(), layout, heroes, music, effects);
     // A thin frame between the two themes.

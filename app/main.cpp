@@ -22,12 +22,13 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/level/LevelFiles.h"
 #include "game/level/MapAssetManager.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/StartGameController.h"
 #include "game/player/HeroRig.h"
 #include "game/replay/Replay.h"
-#include "game/replay/ReplayInput.h"
+#include "game/replay/ReplayPlayback.h"
 #include "game/replay/ReplayRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TextFile.h"
@@ -44,6 +45,7 @@ namespace {
 #ifdef __EMSCRIPTEN__
 constexpr const char* kBrowserDataFolder = "/data";
 #endif
+constexpr int kReplayFramesPerSecond = 60;  // a replay's frames are 1/60 s of game time
 
 // The app context's hooks: the boot scene's start-up runs it, and its notices (no video, a
 // skipped or failed one) open the confirmation popup of the scene on screen.
@@ -66,9 +68,10 @@ void DisconnectContext() {
 std::optional<game::Replay> ReadReplayOption(const app::Options& options, bool& failed) {
     failed = false;
     if (options.replayPath.empty()) return std::nullopt;
-    const std::optional<std::string> text = engine::ReadTextFile(options.replayPath);
+    std::string error;
+    const std::optional<std::string> text = engine::ReadTextFile(options.replayPath, error);
     if (!text) {
-        std::cerr << "quillorun: " << options.replayPath << ": cannot be read\n";
+        std::cerr << "quillorun: " << error << "\n";
         failed = true;
         return std::nullopt;
     }
@@ -98,6 +101,8 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     }
     // The level files the game scene builds from: declared first, so it outlives the scenes.
     game::MapAssetManager catalogue = game::MapAssetManager::WithDefaultThemes();
+    // Progression, the world map and the cheat panel lead only to levels this catalogue holds.
+    const game::LevelFiles::Using levelFiles(catalogue);
     engine::Engine engine(std::move(clock), replay ? replay->seed : options.seed);
     app::ShellSettings settings;
     settings.assetDir = assets.path;
@@ -105,6 +110,23 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
     settings.frames = options.screenshotPath.empty() && !options.framesGiven ? 0 : options.frames;
     settings.windowWidth = options.windowWidth;
     settings.windowHeight = options.windowHeight;
+    // A replay is watched: its recorded input alone plays, in real time unless a screenshot
+    // is taken, and when it is over the window shows how it ended and the game stops.
+    std::unique_ptr<game::ReplayPlayback> playback;
+    if (replay) {
+        settings.gameReadsWindow = false;
+        settings.realTimeRate = options.screenshotPath.empty() ? kReplayFramesPerSecond : 0;
+        settings.feedInput = [&playback] {
+            if (playback) playback->FeedInput();
+        };
+        settings.endText = [&playback] {
+            return playback && playback->AfterFrame() ? playback->outcome().Summary() : std::string();
+        };
+    }
+    settings.presentLogPath = options.presentLogPath;
+    // A replay's run never depends on the window it is watched in.
+    settings.referenceScreen = replay.has_value();
+    settings.safeAreaInset = static_cast<float>(options.safeAreaInset);
     app::ShellFailure failure;
     const std::unique_ptr<app::DesktopShell> shell = app::DesktopShell::Open(engine, settings, failure);
     if (!shell) {
@@ -156,11 +178,9 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         if (replay) game::ReplayRunner::PrepareRun(*replay);
         engine.scenes().LoadScene(game::GamePlayController::kGameScene);
         if (replay) {
-            std::cout << "replaying " << options.replayPath << " on " << replay->mapName << "\n";
-            engine.SetInputHook([&engine, feed = std::make_shared<game::ReplayInput>(*replay),
-                                 frame = std::make_shared<int>(0)] {
-                feed->Apply(engine::Input::Of(engine), (*frame)++);
-            });
+            std::cout << "replaying " << options.replayPath << " on " << replay->mapName << " with "
+                      << game::Replay::NameOf(replay->jump) << " jumps\n";
+            playback = std::make_unique<game::ReplayPlayback>(engine, *replay);
         }
     } else if (options.showcase) {
         engine.scenes().LoadScene(app::kShowcaseScene);
@@ -170,7 +190,8 @@ int RunWindow(const app::Options& options, const app::UserData& userData) {
         scenes.StartAtBoot();
     }
     const int code = shell->Run();
-    engine.SetInputHook(nullptr);
+    if (playback) std::cout << "replay: " << playback->outcome().ToJson() << "\n";
+    playback.reset();
     DisconnectContext();
     if (replay) game::DataManager::Release(replayStore);
     if (code == 0 && !options.screenshotPath.empty()) {

@@ -76,6 +76,10 @@ void AdsManager::ShowBanner() {
     if (PrimaryAds::instance != nullptr) PrimaryAds::instance->ShowBannerAd();
 }
 
+bool AdsManager::BannerWanted() const {
+    return PrimaryAds::instance != nullptr && PrimaryAds::instance->bannerWanted();
+}
+
 void AdsManager::HideBanner() {
     if (PrimaryAds::instance != nullptr) PrimaryAds::instance->HideBannerAd();
 }

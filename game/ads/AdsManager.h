@@ -41,6 +41,8 @@ public:
     void LoadAd();
     void ShowBanner();
     void HideBanner();
+    // Whether the banner was last asked to show (on screen, or to come once loaded).
+    bool BannerWanted() const;
     // The pacing rule: the gap has passed and an interstitial can show now.
     bool CheckInterstitial();
     // Shows an interstitial when the pacing rule allows; `callback` then runs when it

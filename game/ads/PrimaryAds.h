@@ -25,6 +25,8 @@ public:
 
     std::shared_ptr<engine::FullScreenAd> appOpenAd;
     std::shared_ptr<engine::BannerView> bannerView;
+    // Whether the banner was last asked to show rather than to hide (it may still be loading).
+    bool bannerWanted() const { return !bannerHidden_; }
     std::shared_ptr<engine::FullScreenAd> interstitialAd;
     std::shared_ptr<engine::FullScreenAd> rewardedAd;
     bool isShowingAppOpenAd = false;

@@ -28,7 +28,11 @@ void BackgroundMoveController::LateUpdate() {
     const float x = CameraX();
     offset.x = Wrap(offset.x + (x - camPos) * speedMove);
     camPos = x;
-    if (material != nullptr) material->textureOffset = offset;
+    if (material != nullptr) {
+        material->textureOffset = offset;
+        // Across the whole view, however wide the screen has become.
+        if (cam != nullptr) material->tiledSize.x = 2.0f * cam->HalfWidth();
+    }
 }
 
 float BackgroundMoveController::CameraX() const { return cam != nullptr ? cam->transform().position().x : camPos; }

@@ -1,5 +1,7 @@
 #include "game/data/Context.h"
 
+#include "game/player/KeyBindings.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -119,6 +121,7 @@ void Context::Init(engine::Engine& engine) {
     usedAnalytics->CheckAndFixDependenciesAsync(OnDependencyCheck);
     engine.time().SetTargetFrameRate(kTargetFrameRate);
     GameData::LoadData();
+    KeyBindings::Apply(engine);
 }
 
 void Context::InitializeServices() {
@@ -138,7 +141,7 @@ void Context::SetIndexRate(const std::string& value) {
 void Context::ShowVideoAds(const std::string& reason, Callback callbackSuccess, Callback callbackFailed) {
     AdsManager* ads = AdsManager::instance;
     if (ads == nullptr || !ads->CheckVideoRewardReady()) {
-        ShowNotice({"Notice", "Video not available now. Wait a second and Try again!", ""});
+        ShowNotice({"Notice", "No video is ready right now. Wait a moment and try again!", ""});
         return;
     }
     FBAnalytics::LogVideoAd(reason);
@@ -154,11 +157,11 @@ void Context::HandleVideoReward(ShowResult result) {
             if (const Callback success = CallbackVideoSuccess) success();
             break;
         case ShowResult::Skipped:
-            ShowNotice({"Notice", "you have to watch until ending video", "OK"});
+            ShowNotice({"Notice", "Watch the video to the end to get the reward", "OK"});
             if (const Callback failed = CallbackVideoFailed) failed();
             break;
         case ShowResult::Failed:
-            ShowNotice({"Error", "Watching ad failed. Try again!", "OK"});
+            ShowNotice({"Error", "The video did not play. Try again!", "OK"});
             if (const Callback failed = CallbackVideoFailed) failed();
             break;
         default:

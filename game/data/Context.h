@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/BoundedCount.h"
 #include "game/data/GameTypes.h"
+#include "game/data/PreferenceKeys.h"
 
 namespace engine {
 class Engine;
@@ -41,8 +43,9 @@ public:
     static inline bool isOutPipe = false;
     static inline std::string pipeString;
     // Coins picked up in levels since the app started (GamePlayController::GotCoin); never
-    // reset while the process lives. The world-complete panel offers to double them.
-    static inline int coinCollect = 0;
+    // reset while the process lives. The world-complete panel offers to double them. Kept
+    // within the coin range, so doubling them cannot overflow.
+    static inline BoundedCount coinCollect{PreferenceKeys::Coin.min, PreferenceKeys::Coin.max};
     // Game-clock seconds from which free coins may be offered again.
     static inline float nextTimeFreeCoin = 0.0f;
     // Values of "NumberWin" at which the rate prompt is offered.
@@ -63,8 +66,8 @@ public:
     static inline std::chrono::year_month_day lastTimeClaimReward{};
     // A daily reward may be claimed today.
     static inline bool hasDailyReward = false;
-    // Index (from 0) of today's daily-login gift.
-    static inline int indexDailyGift = 0;
+    // Index (from 0) of today's daily-login gift, within the range of "IndexDailyGift".
+    static inline BoundedCount indexDailyGift{PreferenceKeys::IndexDailyGift.min, PreferenceKeys::IndexDailyGift.max};
 
     // Shows a notice to the player. The app connects the confirmation popup; without it the
     // notice is only logged.

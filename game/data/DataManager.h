@@ -79,8 +79,33 @@ public:
     static void SetTypeShowInter(int value) { SetInt(PreferenceKeys::TypeShowInter, value); }
     static int NumberShowAppOpen() { return GetInt(PreferenceKeys::NumberShowAppOpen); }
     static void SetNumberShowAppOpen(int value) { SetInt(PreferenceKeys::NumberShowAppOpen, value); }
+    static bool ClassicJump() { return GetFlag(PreferenceKeys::ClassicJump); }
+    static void SetClassicJump(bool value) { SetFlag(PreferenceKeys::ClassicJump, value); }
     static std::string FreeCoinConfirm() { return GetString(PreferenceKeys::FreeCoinConfirm); }
     static void SetFreeCoinConfirm(const std::string& value) { SetString(PreferenceKeys::FreeCoinConfirm, value); }
+
+    // The on-screen controls' scale and opacity, kept inside their ranges whatever the store
+    // holds (a value that is not a number reads as the default).
+    static constexpr float kControlSizeMin = 0.75f;
+    static constexpr float kControlSizeMax = 1.5f;
+    static constexpr float kControlOpacityMin = 0.3f;
+    static constexpr float kControlOpacityMax = 1.0f;
+    // The music's and the effects' volume, 0 to 1, kept inside that range whatever the store holds.
+    static float MusicVolume();
+    static void SetMusicVolume(float value);
+    static float EffectsVolume();
+    static void SetEffectsVolume(float value);
+    static float ControlSize();
+    static void SetControlSize(float value);
+    static float ControlOpacity();
+    static void SetControlOpacity(float value);
+    static bool ScreenShake() { return GetFlag(PreferenceKeys::ScreenShake); }
+    static void SetScreenShake(bool value) { SetFlag(PreferenceKeys::ScreenShake, value); }
+    static bool Flashes() { return GetFlag(PreferenceKeys::Flashes); }
+    static void SetFlashes(bool value) { SetFlag(PreferenceKeys::Flashes, value); }
+    // The key name bound to a keyboard action, or empty for its own key.
+    static std::string KeyBinding(const std::string& action);
+    static void SetKeyBinding(const std::string& action, const std::string& keyName);
 
     // Weapon 0 is the starting weapon and is owned whatever the store holds.
     static bool HasWeapon(int id);

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/BoundedCount.h"
 #include "game/data/GameTypes.h"
+#include "game/data/PreferenceKeys.h"
 
 namespace game {
 
@@ -18,8 +20,9 @@ public:
     // More revives than this per attempt means the saved text is damaged.
     static constexpr std::size_t kMaxRevives = 32;
 
-    static inline int coin = 0;
-    static inline int life = 0;
+    // Within the ranges of the saved "Coin" and "Life", whatever is added or taken.
+    static inline BoundedCount coin{PreferenceKeys::Coin.min, PreferenceKeys::Coin.max};
+    static inline BoundedCount life{PreferenceKeys::Life.min, PreferenceKeys::Life.max};
     // The power state the hero starts the next life or level with.
     static inline game::PlayerState playerState = game::PlayerState::NORMAL;
     // The level being played or to be played next: a world id or a bonus sub-area id.

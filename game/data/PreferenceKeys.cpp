@@ -29,6 +29,10 @@ PreferenceKeyInfo Info(IntPreferenceFamily family) {
     return {std::string(family.prefix) + "*", PreferenceType::Int, std::to_string(family.defaultValue)};
 }
 
+PreferenceKeyInfo Info(StringPreferenceFamily family) {
+    return {std::string(family.prefix) + "*", PreferenceType::String, std::string(family.defaultValue)};
+}
+
 }  // namespace
 
 const std::vector<PreferenceKeyInfo>& PreferenceKeys::All() {
@@ -61,12 +65,20 @@ const std::vector<PreferenceKeyInfo>& PreferenceKeys::All() {
         Info(K::TypeShowInter),
         Info(K::NumberShowAppOpen),
         Info(K::FreeCoinConfirm),
+        Info(K::ClassicJump),
         Info(K::hasPlayGame),
         Info(K::LastTimeClaimed),
         Info(K::IndexDailyGift),
         Info(K::UpdateVersion),
         Info(K::ShowDailyIngame),
         Info(K::Cheat_World),
+        Info(K::MusicVolume),
+        Info(K::EffectsVolume),
+        Info(K::ControlSize),
+        Info(K::ControlOpacity),
+        Info(K::ScreenShake),
+        Info(K::Flashes),
+        Info(K::KeyBinding),
     };
     return all;
 }

@@ -53,9 +53,37 @@ std::string Text(const Value& value) {
     }
 }
 
-void Reject(const std::string& key, const std::string& shownValue, const std::string& why,
-            const std::string& shownDefault) {
-    engine::Log::Error("remote setting \"", key, "\": ", shownValue, " ", why, "; using the default ", shownDefault);
+// One reading of the settings, from the active remote values or from a document being
+// checked before it may become active. It only collects what it refuses, so it can run on
+// a background thread.
+struct Reading {
+    struct Refusal {
+        std::string text;   // `remote setting "key": value why`
+        std::string shownDefault;
+    };
+
+    std::function<std::optional<std::string>(const std::string& key)> lookup;
+    std::vector<Refusal> refused;
+
+    void Refuse(const std::string& key, const std::string& shownValue, const std::string& why,
+                const std::string& shownDefault) {
+        refused.push_back({"remote setting \"" + key + "\": " + shownValue + " " + why, shownDefault});
+    }
+};
+
+// The active values, where the getters and the stored settings come from.
+Reading ActiveValues() {
+    return Reading{[](const std::string& key) -> std::optional<std::string> {
+                       if (current == nullptr || !current->HasKey(key)) return std::nullopt;
+                       return current->GetValue(key);
+                   },
+                   {}};
+}
+
+void LogRefusals(const Reading& reading) {
+    for (const Reading::Refusal& refusal : reading.refused) {
+        engine::Log::Error(refusal.text, "; using the default ", refusal.shownDefault);
+    }
 }
 
 std::optional<long long> WholeNumber(const std::string& text) {
@@ -70,22 +98,53 @@ std::optional<long long> WholeNumber(const std::string& text) {
 
 std::optional<double> Number(const std::string& text) { return engine::ParseDecimal(text); }
 
-// The value of `key` within [min, max], else (logged) the default.
-template <typename Value, typename Getter>
-Value InRange(const std::string& key, Value defaultValue, Value min, Value max, Getter getter) {
-    const Value value = getter(key, defaultValue);
+std::string StringValue(Reading& reading, const std::string& key, const std::string& defaultValue) {
+    return reading.lookup(key).value_or(defaultValue);
+}
+
+int IntValue(Reading& reading, const std::string& key, int defaultValue) {
+    const std::optional<std::string> text = reading.lookup(key);
+    if (!text) return defaultValue;
+    const std::optional<long long> value = WholeNumber(*text);
+    if (!value) {
+        reading.Refuse(key, TextRules::Shown(*text), "is not a whole number", Text(defaultValue));
+        return defaultValue;
+    }
+    if (*value < INT_MIN || *value > INT_MAX) {
+        reading.Refuse(key, *text, "does not fit 32 bits", Text(defaultValue));
+        return defaultValue;
+    }
+    return static_cast<int>(*value);
+}
+
+float FloatValue(Reading& reading, const std::string& key, float defaultValue) {
+    const std::optional<std::string> text = reading.lookup(key);
+    if (!text) return defaultValue;
+    const std::optional<double> value = Number(*text);
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > static_cast<double>(FLT_MAX)) {
+        reading.Refuse(key, TextRules::Shown(*text), "is not a number", Text(defaultValue));
+        return defaultValue;
+    }
+    return static_cast<float>(*value);
+}
+
+// The value of `key` within [min, max], else (refused) the default.
+template <typename Value>
+Value InRange(Reading& reading, const std::string& key, Value defaultValue, Value min, Value max,
+              Value (*getter)(Reading&, const std::string&, Value)) {
+    const Value value = getter(reading, key, defaultValue);
     if (value >= min && value <= max) return value;
-    Reject(key, Text(value), "is outside " + Text(min) + " to " + Text(max), Text(defaultValue));
+    reading.Refuse(key, Text(value), "is outside " + Text(min) + " to " + Text(max), Text(defaultValue));
     return defaultValue;
 }
 
-// The value of `key` when `problem` finds nothing wrong with it, else (logged) the default.
-std::string Checked(const std::string& key, const std::string& defaultValue,
+// The value of `key` when `problem` finds nothing wrong with it, else (refused) the default.
+std::string Checked(Reading& reading, const std::string& key, const std::string& defaultValue,
                     const std::function<std::string(const std::string&)>& problem) {
-    const std::string value = RemoteConfigController::GetStringValue(key, defaultValue);
+    const std::string value = StringValue(reading, key, defaultValue);
     const std::string why = problem(value);
     if (why.empty()) return value;
-    Reject(key, TextRules::Shown(value), why, TextRules::Shown(defaultValue));
+    reading.Refuse(key, TextRules::Shown(value), why, TextRules::Shown(defaultValue));
     return defaultValue;
 }
 
@@ -133,39 +192,75 @@ std::string ReviveProblem(const std::string& value) {
     return {};
 }
 
+// Every setting, in the order they are stored, each checked: what the game takes.
+struct Settings {
+    float timeShowAds;
+    std::string rateIndex;
+    std::string timeLocalNoti;
+    int typeShowRate;
+    std::string freeCoinConfirm;
+    std::string configContinue;  // empty: the revives stay as they are
+    int typeBoostAfterRevive;
+    float percentBoostRevive;
+    int typeShowInter;
+    int numberShowAppOpen;
+};
+
+Settings ReadSettings(Reading& reading) {
+    using Limits = SettingLimits;
+    Settings settings{};
+    settings.timeShowAds = InRange(reading, "TimeShowAds", 30.0f, 0.0f, Limits::kMaxSecondsBetweenAds, FloatValue);
+    settings.rateIndex = Checked(reading, "RateIndex", "3:6:9:12:15:18", ListProblem);
+    settings.timeLocalNoti = Checked(reading, "TimeLocalNoti", "24:36:72:120", ReminderHoursProblem);
+    settings.typeShowRate = IntValue(reading, "TypeShowRate", 0);
+    settings.freeCoinConfirm =
+        Checked(reading, "FreeCoinConfirm", "Watch a video to get up to 150 coins", MessageProblem);
+    settings.configContinue = Checked(reading, "ConfigContinue", "1:2", ReviveProblem);
+    settings.typeBoostAfterRevive =
+        InRange(reading, "TypeBoostAfterRevive", 0, 0, Limits::kMaxBoostAfterRevive, IntValue);
+    settings.percentBoostRevive = InRange(reading, "PercentBoostRevive", 0.5f, 0.0f, 1.0f, FloatValue);
+    settings.typeShowInter = InRange(reading, "TypeShowInter", 0, 0, Limits::kMaxTypeShowInter, IntValue);
+    settings.numberShowAppOpen = InRange(reading, "NumberShowAppOpen", 3, 0, INT_MAX, IntValue);
+    return settings;
+}
+
 }  // namespace
 
-void RemoteConfigController::Use(engine::RemoteConfig* config) { current = config; }
+void RemoteConfigController::Use(engine::RemoteConfig* config) {
+    current = config;
+    if (config != nullptr) config->SetValuesCheck(DocumentProblems);
+}
+
+std::vector<std::string> RemoteConfigController::DocumentProblems(const engine::RemoteConfig::Values& values) {
+    Reading reading{[&values](const std::string& key) -> std::optional<std::string> {
+                        const auto found = values.find(key);
+                        if (found == values.end()) return std::nullopt;
+                        return found->second;
+                    },
+                    {}};
+    ReadSettings(reading);
+    std::vector<std::string> problems;
+    for (const Reading::Refusal& refusal : reading.refused) problems.push_back(refusal.text);
+    return problems;
+}
 
 std::string RemoteConfigController::GetStringValue(const std::string& key, const std::string& defaultValue) {
-    if (current == nullptr || !current->HasKey(key)) return defaultValue;
-    return current->GetValue(key).value_or(defaultValue);
+    Reading reading = ActiveValues();
+    return StringValue(reading, key, defaultValue);
 }
 
 int RemoteConfigController::GetIntValue(const std::string& key, int defaultValue) {
-    if (current == nullptr || !current->HasKey(key)) return defaultValue;
-    const std::string text = current->GetValue(key).value_or("");
-    const std::optional<long long> value = WholeNumber(text);
-    if (!value) {
-        Reject(key, TextRules::Shown(text), "is not a whole number", Text(defaultValue));
-        return defaultValue;
-    }
-    if (*value < INT_MIN || *value > INT_MAX) {
-        Reject(key, text, "does not fit 32 bits", Text(defaultValue));
-        return defaultValue;
-    }
-    return static_cast<int>(*value);
+    Reading reading = ActiveValues();
+    const int value = IntValue(reading, key, defaultValue);
+    LogRefusals(reading);
+    return value;
 }
 
 float RemoteConfigController::GetFloatValue(const std::string& key, float defaultValue) {
-    if (current == nullptr || !current->HasKey(key)) return defaultValue;
-    const std::string text = current->GetValue(key).value_or("");
-    const std::optional<double> value = Number(text);
-    if (!value || !std::isfinite(*value) || std::fabs(*value) > static_cast<double>(FLT_MAX)) {
-        Reject(key, TextRules::Shown(text), "is not a number", Text(defaultValue));
-        return defaultValue;
-    }
-    return static_cast<float>(*value);
+    Reading reading = ActiveValues();
+    const float value = FloatValue(reading, key, defaultValue);
+    LogRefusals(reading);
+    return value;
 }
 
 void RemoteConfigController::FetchData() {
@@ -195,28 +290,27 @@ void RemoteConfigController::FetchCompleted(const engine::FetchTask& taskFetch) 
 }
 
 void RemoteConfigController::ApplySettings() {
-    using Limits = SettingLimits;
-    DataManager::SetTimeShowAds(InRange("TimeShowAds", 30.0f, 0.0f, Limits::kMaxSecondsBetweenAds, GetFloatValue));
+    // The active values passed these checks when their document was fetched; values kept
+    // from before (a cache an older game wrote) are checked again here.
+    Reading reading = ActiveValues();
+    const Settings settings = ReadSettings(reading);
+    LogRefusals(reading);
 
-    DataManager::SetRateIndex(Checked("RateIndex", "3:6:9:12:15:18", ListProblem));
+    DataManager::SetTimeShowAds(settings.timeShowAds);
+    DataManager::SetRateIndex(settings.rateIndex);
     Context::SetIndexRate(DataManager::RateIndex());
-
-    DataManager::SetTimeLocalNoti(Checked("TimeLocalNoti", "24:36:72:120", ReminderHoursProblem));
-    DataManager::SetTypeShowRate(GetIntValue("TypeShowRate", 0));
-    DataManager::SetFreeCoinConfirm(
-        Checked("FreeCoinConfirm", "Watch a video ads to get up to 150 coins", MessageProblem));
-
-    const std::string configContinue = Checked("ConfigContinue", "1:2", ReviveProblem);
-    if (!configContinue.empty()) {
+    DataManager::SetTimeLocalNoti(settings.timeLocalNoti);
+    DataManager::SetTypeShowRate(settings.typeShowRate);
+    DataManager::SetFreeCoinConfirm(settings.freeCoinConfirm);
+    if (!settings.configContinue.empty()) {
         // Also for the level being played: its continue panel reads the live list.
-        GameData::reviveConfig = GameData::DecodeReviveConfig(configContinue);
+        GameData::reviveConfig = GameData::DecodeReviveConfig(settings.configContinue);
         DataManager::SetReviveConfig(GameData::EncodeReviveConfig(GameData::reviveConfig));
     }
-
-    DataManager::SetTypeBoostAfterRevive(InRange("TypeBoostAfterRevive", 0, 0, Limits::kMaxBoostAfterRevive, GetIntValue));
-    DataManager::SetPercentBoostRevive(InRange("PercentBoostRevive", 0.5f, 0.0f, 1.0f, GetFloatValue));
-    DataManager::SetTypeShowInter(InRange("TypeShowInter", 0, 0, Limits::kMaxTypeShowInter, GetIntValue));
-    DataManager::SetNumberShowAppOpen(InRange("NumberShowAppOpen", 3, 0, INT_MAX, GetIntValue));
+    DataManager::SetTypeBoostAfterRevive(settings.typeBoostAfterRevive);
+    DataManager::SetPercentBoostRevive(settings.percentBoostRevive);
+    DataManager::SetTypeShowInter(settings.typeShowInter);
+    DataManager::SetNumberShowAppOpen(settings.numberShowAppOpen);
 }
 
 }  // namespace game

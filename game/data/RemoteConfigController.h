@@ -1,14 +1,19 @@
 // The remote settings the operator tunes without a release (ad pacing, revive prices,
 // rating, reminders): fetched once per launch, checked, and written into the preference
-// store and the live state. A value of the wrong type or out of its range is logged with its
-// key and value, and the setting's default is used instead, as for a key the operator does
-// not set. Static; it uses the RemoteConfig service start-up hands in.
+// store and the live state. A fetched document with a value of the wrong type or out of its
+// range is not used at all: the values in force (those of the last good document, kept
+// between launches) stay, and the refused values are logged with their keys. Should an
+// active value still be wrong, it is logged and the setting's default used instead, as for
+// a key the operator does not set. Static; it uses the RemoteConfig service start-up hands
+// in.
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/remoteconfig/RemoteConfig.h"
 
 namespace engine {
-class RemoteConfig;
 struct FetchTask;
 }  // namespace engine
 
@@ -19,7 +24,11 @@ public:
     RemoteConfigController() = delete;
 
     // The service to fetch with from now on; null: none (a fetch then changes nothing).
+    // The service is told to take only documents DocumentProblems finds nothing wrong with.
     static void Use(engine::RemoteConfig* config);
+    // What is wrong with a fetched document's settings, one line per refused value naming
+    // its key; empty when every value passes the checks the settings are read with.
+    static std::vector<std::string> DocumentProblems(const engine::RemoteConfig::Values& values);
 
     // Fetches (every launch anew), and when the fetch has answered reads every setting and
     // stores it: the fetched values, or the defaults when the fetch failed and no earlier

@@ -29,6 +29,11 @@ public:
     // The value quoted for a log line: control bytes escaped and long values cut (with
     // their length), so a tampered save cannot flood or garble the log.
     static std::string Shown(std::string_view value);
+
+    // The text as it may go to a terminal: control characters (C0, DEL and the C1 range,
+    // which terminals take as commands) and bytes that are not well-formed UTF-8 are
+    // written as \xNN, and a backslash as two; all else, emoji included, stays as it is.
+    static std::string Printable(std::string_view text);
 };
 
 }  // namespace game

@@ -328,7 +328,12 @@ void EnemyTemplates::BuildPlant(GameObject& root, const PlantTuning& tuning) {
     path.delayEnd = tuning.delayEnd;
     path.delayActive = tuning.delayActive;
     root.AddComponent<GiveDamageToPlayer>();
-    Look(root, "Sprite", center + Vector2{0.0f, -tuning.boxSize.y * 0.5f}, animator, tuning.look);
+    engine::SpriteRenderer& sprite =
+        Look(root, "Sprite", center + Vector2{0.0f, -tuning.boxSize.y * 0.5f}, animator, tuning.look);
+    // Enemies are drawn in front of the map; the plant alone is drawn behind it, so that its
+    // pipe hides it while it is down inside.
+    const engine::Vector3 at = sprite.transform().localPosition();
+    sprite.transform().SetLocalPosition({at.x, at.y, tuning.behindMapDepth});
 }
 
 void EnemyTemplates::BuildFish(GameObject& root, const FishTuning& tuning) {

@@ -114,13 +114,16 @@ struct PlantTuning {
     float offsetX = 0.28f;
     int numberHealth = 1;  // a shot or a shell; it cannot be stomped
     // The path, world units: down by more than its height, so that it hides wholly inside the
-    // pipe (enemies are drawn behind the tiles), then up again.
+    // pipe, then up again.
     engine::Vector3 start{0.0f, 0.0f, 0.0f};
     engine::Vector3 end{0.0f, -0.95f, 0.0f};
     float speedMove = 1.0f;    // world units/s: about a second to come out or go in
     float delayStart = 1.5f;   // seconds out of the pipe, biting
     float delayEnd = 1.5f;     // seconds hidden: the time to jump over the pipe
     float delayActive = 0.0f;  // woken off screen
+    // The drawing's depth from the plant's: enemies stand about a unit in front of the map's
+    // tiles, and this puts the plant a unit behind them, inside its pipe.
+    float behindMapDepth = 2.0f;
     EnemyLookTuning look;
 };
 

@@ -26,6 +26,7 @@ void HazardLayers::Define() {
     engine::Layers::Define(kSpikeBall, "SpikeBall");
     engine::Layers::Define(kCannonRange, "CannonRange");
     engine::Layers::Define(kEnemyTile, "EnemyTile");
+    engine::Layers::Define(kDeadlyFill, "DeadlyFill");
 }
 
 void HazardLayers::SetUpCollisions(engine::Physics2D& physics) {
@@ -33,6 +34,7 @@ void HazardLayers::SetUpCollisions(engine::Physics2D& physics) {
     MeetOnly(physics, kSpikeBall, {GameLayers::kGround, GameLayers::kPlayer});
     MeetOnly(physics, kCannonRange, {GameLayers::kPlayer});
     MeetOnly(physics, kEnemyTile, {});
+    MeetOnly(physics, kDeadlyFill, {GameLayers::kPlayer});
 }
 
 }  // namespace game

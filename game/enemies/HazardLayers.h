@@ -27,9 +27,11 @@ public:
     // The invisible tile that walking enemies turn at. Solid for the probes of bodies that
     // look for it; it meets nothing by contact.
     static constexpr int kEnemyTile = 23;
+    // Lava and water filling a pit: they meet the hero's body only, which they end.
+    static constexpr int kDeadlyFill = 24;
 
     static void Define();
-    // The four rows above (kept per engine).
+    // The rows above (kept per engine).
     static void SetUpCollisions(engine::Physics2D& physics);
 };
 

@@ -3,6 +3,7 @@
 #include "game/enemies/BaseEnemyMove.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/kinematics/BaseObjectController.h"
+#include "game/level/MapLoader.h"
 #include "game/player/CharacterController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -30,8 +31,9 @@ void SpikeBall::Hatch(const engine::Collider2D& /*other*/) {
     if (!effectDisappear.empty()) engine().pool().Spawn(effectDisappear, at);
     const int direction = DirectionToHero();
     // Each hatched enemy gets its own depth, as the level builder gives the placed ones.
-    const float depth =
-        GamePlayController::instance != nullptr ? static_cast<float>(GamePlayController::instance->SpawnEnemy()) : 0.0f;
+    const float depth = GamePlayController::instance != nullptr
+                            ? MapLoader::EnemyDepth(GamePlayController::instance->SpawnEnemy())
+                            : 0.0f;
     if (engine::GameObject* enemy = engine().Instantiate(enemyTemplate, gameObject().scene(), nullptr)) {
         enemy->transform().SetPosition(at + engine::Vector3{0.0f, kHatchHeight, depth});
         enemy->SetActive(true);

@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/HurtFlash.h"
 #include "game/player/CharacterController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -62,6 +63,7 @@ void GUIManager::SetIconBullet() {
 }
 
 void GUIManager::Update() {
+    KeepBannerOffThePlay();
     if (buttonFire == nullptr) return;
     const bool special = GameData::playerState == PlayerState::SPECIAL;
     if (buttonFire->gameObject().activeSelf() != special) buttonFire->gameObject().SetActive(special);
@@ -70,6 +72,20 @@ void GUIManager::Update() {
     const bool canFire = hero != nullptr && hero->CanFireBullet();
     buttonFire->interactable = canFire;
     if (canvasButtonFire != nullptr) canvasButtonFire->alpha = canFire ? 1.0f : 0.2f;
+}
+
+// The banner strip would lie over the ground the hero runs on. Whoever asked for it last (an
+// ad that closed, a panel that closed under a revive), it goes while the level is played.
+void GUIManager::KeepBannerOffThePlay() {
+    const GamePlayController* gameplay = GamePlayController::instance;
+    AdsManager* ads = AdsManager::instance;
+    if (gameplay == nullptr || ads == nullptr || !ads->BannerWanted()) return;
+    const bool playing = engine().time().timeScale() > 0.0f && !gameplay->isPause && !gameplay->isEndGame;
+    if (playing) ads->HideBanner();
+}
+
+void GUIManager::ShowHurtFlash() {
+    if (hurtFlash != nullptr) hurtFlash->Flash();
 }
 
 void GUIManager::PauseGame() {

@@ -21,6 +21,8 @@ class Image;
 
 namespace game {
 
+class HurtFlash;
+
 class GUIManager final : public engine::Component {
 public:
     static GUIManager* instance;
@@ -51,6 +53,7 @@ public:
     engine::CanvasGroup* canvasButtonFire = nullptr;
     engine::Button* buttonPause = nullptr;
     engine::Button* buttonShop = nullptr;
+    HurtFlash* hurtFlash = nullptr;  // the glow of a hit; may be absent
 
     static constexpr float kTimeOutBanner = 1.0f;  // real seconds the time-out banner stays
 
@@ -72,6 +75,8 @@ public:
     void ShowPanelDailyLogin();
     void ShowPanelShopStart();
     void ShowPanelMap();
+    // The hero was hit: the screen's edges glow red for a moment (unless flashes are off).
+    void ShowHurtFlash();
 
 protected:
     void Awake() override;
@@ -85,6 +90,7 @@ private:
     engine::GameObject* PanelFromTemplate(const std::string& templatePath, engine::GameObject*& kept,
                                           const char* what);
     void PauseGame();
+    void KeepBannerOffThePlay();
 };
 
 }  // namespace game

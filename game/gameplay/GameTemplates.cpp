@@ -4,6 +4,7 @@
 #include "game/blocks/ItemTemplates.h"
 #include "game/enemies/BossTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/FillTemplates.h"
 #include "game/enemies/HazardTemplates.h"
 #include "game/kinematics/MoverTemplates.h"
 #include "game/level/FinishTemplate.h"
@@ -17,6 +18,7 @@ void GameTemplates::RegisterAll(engine::Engine& engine) {
     MoverTemplates::Register(engine);
     EnemyTemplates::Register(engine);
     HazardTemplates::Register(engine);
+    FillTemplates::Register(engine);
     BossTemplates::Register(engine);
     FinishTemplate::Register(engine);
     PlayerBulletTemplates::Register(engine);

@@ -40,6 +40,7 @@ void GameWiring::ConnectHooks() {
     LevelExitHooks::showPanelBonus = [] {
         if (GamePlayController::instance != nullptr) GamePlayController::instance->ShowPanelBonus();
     };
+    LevelExitHooks::showPanelEndWorld = [] { ShowPanel(&GUIManager::panelEndWorld); };
     LevelExitHooks::loadScene = [](engine::Engine& engine, const std::string& scene) {
         if (engine.scenes().Has(SceneNames::Loading)) {
             LoadingSceneManager::LoadScene(engine, scene);

@@ -1,9 +1,12 @@
 #include "game/gameplay/HudTemplate.h"
 
+#include "game/menus/PanelSettingsTemplate.h"
+
 #include <string>
 #include <vector>
 
 #include "game/gameplay/GUIManager.h"
+#include "game/gameplay/HurtFlash.h"
 #include "game/gameplay/OnScreenControls.h"
 #include "game/gameplay/PanelIngame.h"
 #include "game/gameplay/PanelPause.h"
@@ -13,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -126,21 +130,32 @@ engine::Button& ActionButton(const ThumbControl& thumb) {
     return button;
 }
 
+// One side's thumb controls, in a reference-sized frame pinned to the screen's bottom-left or
+// -right corner: scaling the frame scales the cluster from that corner.
+GameObject& Cluster(GameObject& panel, const std::string& name, bool right) {
+    const Vector2 corner{right ? 1.0f : 0.0f, 1.0f};
+    return PopupWidgets::Element(panel, name, corner, {0, 0},
+                                 {engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}, corner);
+}
+
 void BuildControls(GameObject& canvas, const HudLayout& layout, GUIManager& gui) {
     GameObject& panel = canvas.engine().CreateObject("panelController", &canvas.transform());
     panel.AddComponent<engine::RectTransform>().Stretch();
     auto& controls = panel.AddComponent<OnScreenControls>();
     gui.panelController = &panel;
+    GameObject& leftHand = Cluster(panel, "left hand", false);
+    GameObject& rightHand = Cluster(panel, "right hand", true);
+    controls.clusters = {&leftHand.transform(), &rightHand.transform()};
 
-    const ThumbControl left = Thumb(panel, layout, "left", layout.leftArea, layout.leftAreaSize, false,
+    const ThumbControl left = Thumb(leftHand, layout, "left", layout.leftArea, layout.leftAreaSize, false,
                                     layout.leftPicture, layout.directionSize, "ui/icon_arrow_left");
-    const ThumbControl right = Thumb(panel, layout, "right", layout.rightArea, layout.rightAreaSize, false,
+    const ThumbControl right = Thumb(leftHand, layout, "right", layout.rightArea, layout.rightAreaSize, false,
                                      layout.rightPicture, layout.directionSize, "ui/icon_arrow_right");
-    const ThumbControl pipe = Thumb(panel, layout, "pipe", layout.pipeArea, layout.pipeAreaSize, false,
+    const ThumbControl pipe = Thumb(leftHand, layout, "pipe", layout.pipeArea, layout.pipeAreaSize, false,
                                     layout.pipePicture, layout.pipeSize, "ui/icon_arrow_down");
-    const ThumbControl fire = Thumb(panel, layout, "fire", layout.fireArea, layout.fireAreaSize, true,
+    const ThumbControl fire = Thumb(rightHand, layout, "fire", layout.fireArea, layout.fireAreaSize, true,
                                     layout.firePicture, layout.fireSize, "ui/icon_weapon0");
-    const ThumbControl jump = Thumb(panel, layout, "jump", layout.jumpArea, layout.jumpAreaSize, true,
+    const ThumbControl jump = Thumb(rightHand, layout, "jump", layout.jumpArea, layout.jumpAreaSize, true,
                                     layout.jumpPicture, layout.jumpSize, "ui/icon_arrow_up");
     controls.buttonLeft = &Make<engine::PointerHandler>(left);
     controls.buttonRight = &Make<engine::PointerHandler>(right);
@@ -148,6 +163,22 @@ void BuildControls(GameObject& canvas, const HudLayout& layout, GUIManager& gui)
     controls.buttonFire = &ActionButton(fire);
     controls.buttonJump = &ActionButton(jump);
     controls.pictures = {left.picture, right.picture, pipe.picture, fire.picture, jump.picture};
+    auto spot = [](const ThumbControl& thumb, OnScreenControls::Placement corner, OnScreenControls::Placement margin) {
+        return OnScreenControls::Spot{thumb.area->GetComponent<engine::RectTransform>(),
+                                      thumb.picture->gameObject().GetComponent<engine::RectTransform>(), corner,
+                                      margin};
+    };
+    controls.spots = {
+        spot(left, {layout.leftArea, layout.leftAreaSize, layout.leftPicture},
+             {layout.leftMarginArea, layout.leftMarginAreaSize, layout.leftMarginPicture}),
+        spot(right, {layout.rightArea, layout.rightAreaSize, layout.rightPicture},
+             {layout.rightMarginArea, layout.rightMarginAreaSize, layout.rightMarginPicture}),
+        spot(jump, {layout.jumpArea, layout.jumpAreaSize, layout.jumpPicture},
+             {layout.jumpMarginArea, layout.jumpMarginAreaSize, layout.jumpMarginPicture}),
+        spot(fire, {layout.fireArea, layout.fireAreaSize, layout.firePicture},
+             {layout.fireMarginArea, layout.fireMarginAreaSize, layout.fireMarginPicture}),
+    };
+    controls.marginWidth = layout.marginClusterWidth;
 
     gui.buttonPipe = controls.buttonPipe;
     gui.buttonFire = controls.buttonFire;
@@ -161,6 +192,20 @@ void BuildControls(GameObject& canvas, const HudLayout& layout, GUIManager& gui)
     // state for the fire button.
     pipe.area->SetActive(false);
     fire.area->SetActive(false);
+}
+
+// Over the world and under the counters and controls (a canvas of its own just below the
+// HUD's); the whole screen, not only its safe area, glows.
+void BuildHurtFlash(GameObject& root, const HudLayout& layout, GUIManager& gui) {
+    GameObject& holder = root.engine().CreateObject("hurt flash", &root.transform());
+    holder.AddComponent<engine::RectTransform>().Stretch();
+    holder.AddComponent<engine::Canvas>().sortingOrder = layout.hudSortingOrder - 1;
+    auto& flash = holder.AddComponent<HurtFlash>();
+    GameObject& glow = root.engine().CreateObject("glow", &holder.transform());
+    glow.AddComponent<engine::RectTransform>().Stretch();
+    flash.glow = &Picture(glow, "ui/hurt_flash");
+    glow.SetActive(false);
+    gui.hurtFlash = &flash;
 }
 
 void BuildTopBar(GameObject& canvas, const HudLayout& layout, GUIManager& gui, HudParts& parts) {
@@ -210,10 +255,12 @@ void HudTemplate::Register(engine::Engine& engine) {
     for (char c = '0'; c <= '9'; ++c) digits.glyphs[c] = std::string("ui/digits/digit") + c;
     digits.glyphs['x'] = "ui/digits/x";
     digits.glyphs[':'] = "ui/digits/colon";
+    digits.glyphs['-'] = "ui/digits/minus";
     digits.glyphs['/'] = "ui/digits/slash";
     digits.spacing = 2;
     engine::UiSystem::Of(engine).RegisterSpriteFont(kDigits, digits);
     PanelPauseTemplate::Register(engine);
+    PanelSettingsTemplate::Register(engine);
 }
 
 HudParts HudTemplate::Build(GameObject& root) {
@@ -227,8 +274,13 @@ HudParts HudTemplate::Build(GameObject& root) {
     parts.guiManager = &gui;
 
     GameObject& canvas = root.engine().CreateObject("HUD canvas", &root.transform());
+    // The counters and the thumb controls keep clear of a notch or rounded corners.
     canvas.AddComponent<engine::RectTransform>().Stretch();
-    canvas.AddComponent<engine::Canvas>().sortingOrder = layout.hudSortingOrder;
+    canvas.GetComponent<engine::RectTransform>()->fitSafeArea = true;
+    auto& hudCanvas = canvas.AddComponent<engine::Canvas>();
+    hudCanvas.sortingOrder = layout.hudSortingOrder;
+    hudCanvas.navigable = false;  // the keys steer the hero here; Escape opens the pause panel
+    BuildHurtFlash(root, layout, gui);
     BuildTopBar(canvas, layout, gui, parts);
     BuildControls(canvas, layout, gui);
     parts.controls = canvas.GetComponentInChildren<OnScreenControls>(true);

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/data/DataManager.h"
 #include "game/player/InputController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game {
 
@@ -44,6 +48,34 @@ void OnScreenControls::Awake() {
     }
 }
 
+void OnScreenControls::OnEnable() {
+    scale_ = DataManager::ControlSize();
+    opacity_ = DataManager::ControlOpacity();
+    for (engine::Transform* cluster : clusters) {
+        if (cluster != nullptr) cluster->SetLocalScale({scale_, scale_, 1.0f});
+    }
+    SetAlpha(alpha_);
+    Place(MarginsHold(engine::Graphics::Of(engine()).safeRect().w, scale_));
+}
+
+bool OnScreenControls::MarginsHold(float safeWidth, float scale) const {
+    if (marginWidth <= 0.0f) return false;
+    const float margin = (safeWidth - engine::Graphics::kLogicalWidth) * 0.5f;
+    return margin >= marginWidth * scale;
+}
+
+void OnScreenControls::Place(bool inMargins) {
+    inMargins_ = inMargins;
+    for (const Spot& spot : spots) {
+        const Placement& place = inMargins ? spot.margin : spot.corner;
+        if (spot.area != nullptr) {
+            spot.area->anchoredPosition = {place.area.x, -place.area.y};
+            spot.area->sizeDelta = place.areaSize;
+        }
+        if (spot.picture != nullptr) spot.picture->anchoredPosition = place.picture;
+    }
+}
+
 void OnScreenControls::ApplyDirection() {
     const bool left = buttonLeft != nullptr && buttonLeft->isHeld();
     const bool right = buttonRight != nullptr && buttonRight->isHeld();
@@ -54,11 +86,17 @@ void OnScreenControls::ApplyDirection() {
 // Hidden (the time-out) or gone: the held controls let go themselves (PointerHandler), and
 // the pictures come back whole for the next time the panel shows.
 void OnScreenControls::OnDisable() {
+    if (inputController != nullptr) inputController->SetJumpHeld(false);
     shown_ = true;
     SetAlpha(1.0f);
 }
 
 void OnScreenControls::Update() {
+    // A jump lasts as long as its control is held.
+    if (inputController != nullptr && buttonJump != nullptr) inputController->SetJumpHeld(buttonJump->isPressed());
+    // The screen may change shape (a window resized, a phone folded open).
+    const bool margins = MarginsHold(engine::Graphics::Of(engine()).safeRect().w, scale_);
+    if (margins != inMargins_) Place(margins);
     if (TouchedThisFrame()) {
         shown_ = true;
     } else if (KeyboardOrPadInUse()) {
@@ -91,7 +129,7 @@ bool OnScreenControls::TouchedThisFrame() const {
 void OnScreenControls::SetAlpha(float alpha) {
     alpha_ = alpha;
     for (engine::CanvasGroup* picture : pictures) {
-        if (picture != nullptr) picture->alpha = alpha;
+        if (picture != nullptr) picture->alpha = alpha * opacity_;
     }
 }
 

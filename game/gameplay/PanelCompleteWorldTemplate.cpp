@@ -1,5 +1,7 @@
 #include "game/gameplay/PanelCompleteWorldTemplate.h"
 
+#include "platform/ui/Button.h"
+
 #include "game/gameplay/PanelCompleteWorld.h"
 #include "game/gameplay/PanelWidgets.h"
 #include "platform/engine/Engine.h"
@@ -54,6 +56,7 @@ void PanelCompleteWorldTemplate::Build(GameObject& root) {
     complete.textCoin = &coins;
     complete.buttonDoubleCoin = twice.button;
     complete.buttonContinue = next.button;
+    next.button->isDefaultFocus = true;  // Enter goes on; the video is a choice, not the way
     complete.panelBonus = &bonus;
     complete.textBonus = &bonusText;
 }

@@ -30,7 +30,7 @@ void PanelContinueTemplate::Build(engine::GameObject& root) {
     PopupButton watch =
         PanelWidgets::IconButton(panel, "watch", "ui/button_green", "ui/icon_video",
                                  {layout.watchX, -layout.buttonBottom}, layout.watchSize, layout.buttonTextSize);
-    watch.label->text = "Watch Ads";
+    watch.label->text = "Watch Ad";
 
     auto& continuePanel = root.AddComponent<PanelContinue>();
     continuePanel.textNumber = &number;

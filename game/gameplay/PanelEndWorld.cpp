@@ -5,8 +5,12 @@
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/PanelServices.h"
+#include "game/gameplay/PanelStartWorld.h"
 #include "game/gameplay/PanelTexts.h"
 #include "game/gameplay/SoundController.h"
+#include "game/data/WorldId.h"
+#include "game/level/LevelFiles.h"
+#include "game/level/LevelProgress.h"
 #include "game/level/MapLoader.h"
 #include "game/menus/LoadingSceneManager.h"
 #include "game/menus/SceneNames.h"
@@ -22,7 +26,8 @@ void PanelEndWorld::Start() {
     if (buttonOk != nullptr) buttonOk->AddListener([this] { OnClickOK(); });
     world = WorldThatEnded();
     isEndGame = world == kLastWorld;
-    message = isEndGame ? messgaeEndGame : messageEndWorld;
+    isEndOfContent = !isEndGame && !LevelFiles::Exists(std::to_string(world + 1) + "_1");
+    message = isEndGame ? messgaeEndGame : isEndOfContent ? messageMoreWorlds : messageEndWorld;
     isFinish = false;
     if (textMessage != nullptr) textMessage->text.clear();
     timeOut = speedText;
@@ -66,6 +71,10 @@ void PanelEndWorld::OnClickOK() {
         FBAnalytics::LogCompleteGame();
         return;
     }
+    if (isEndOfContent) {
+        GoToWorldMap();
+        return;
+    }
     world += 1;
     GameData::world = std::to_string(world) + "_1";
     GameData::lastWorld = GameData::world;
@@ -74,6 +83,22 @@ void PanelEndWorld::OnClickOK() {
     gameObject().SetActive(false);
     if (DataManager::TypeShowInter() == 1) PanelServices::OfferInterstitial();
     if (GamePlayController* gameplay = PanelServices::Gameplay("PanelEndWorld")) gameplay->ShowPanelBonus();
+}
+
+}  // namespace game
+
+namespace game {
+
+void PanelEndWorld::GoToWorldMap() {
+    const std::string ended = LevelProgress::WorldIdOf(mapName);
+    if (WorldId::IsMainLevel(ended)) GameData::world = ended;
+    GameData::lastWorld = GameData::world;
+    GameData::SaveData();
+    DataManager::SetNumberWin(DataManager::NumberWin() + 1);
+    gameObject().SetActive(false);
+    if (DataManager::TypeShowInter() == 1) PanelServices::OfferInterstitial();
+    PanelStartWorld::showWorldMapOnStart = true;
+    LoadingSceneManager::LoadScene(engine(), SceneNames::MainGame);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SoundController.h"
 #include "game/menus/LoadingSceneManager.h"
+#include "game/menus/PanelSettings.h"
 #include "game/menus/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +23,7 @@ void PanelPause::Awake() {
     if (buttonSound != nullptr) buttonSound->AddListener([this] { OnClickSound(); });
     if (buttonHome != nullptr) buttonHome->AddListener([this] { OnClickHome(); });
     if (buttonResume != nullptr) buttonResume->AddListener([this] { OnClickResume(); });
+    if (buttonSettings != nullptr) buttonSettings->AddListener([this] { OnClickSettings(); });
     isSoundOn = DataManager::IsSoundOn();
     RefreshSound();
 }
@@ -59,6 +61,26 @@ void PanelPause::OnClickHome() {
     } else {
         scenes.LoadScene(SceneNames::MainMenu);
     }
+}
+
+// Made beside this panel the first time, with a canvas of its own over this one.
+void PanelPause::OnClickSettings() {
+    if (!settingsPanel_.IsAlive()) {
+        engine::GameObject* made = engine().Instantiate(PanelSettings::path, transform().parent());
+        if (made == nullptr) {
+            engine::Log::Error("PanelPause: no template \"", PanelSettings::path, "\"; no settings panel");
+            return;
+        }
+        settingsPanel_ = made->handle();
+    }
+    if (auto* settings = settingsPanel_.Get()->GetComponent<PanelSettings>()) settings->Open();
+}
+
+bool PanelPause::IsSettingsOpen() const {
+    const engine::GameObject* panel = settingsPanel_.Get();
+    if (panel == nullptr) return false;
+    const auto* settings = panel->GetComponent<PanelSettings>();
+    return panel->activeSelf() || (settings != nullptr && settings->closedFrame() == engine().time().frameCount());
 }
 
 void PanelPause::OnClickResume() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectHandle.h"
 
 namespace engine {
 class Button;
@@ -22,6 +23,7 @@ public:
     engine::Button* buttonSound = nullptr;
     engine::Button* buttonHome = nullptr;
     engine::Button* buttonResume = nullptr;
+    engine::Button* buttonSettings = nullptr;
     engine::Image* imageSound = nullptr;
     std::string spriteSoundOn = "ui/icon_sound_on";
     std::string spriteSoundOff = "ui/icon_sound_off";
@@ -32,9 +34,16 @@ public:
     void OnClickSound();
     void OnClickHome();
     void OnClickResume();
+    void OnClickSettings();
+    // The settings panel is over this one (or closed during this frame, by the same key
+    // that the pause keys would otherwise take for resume).
+    bool IsSettingsOpen() const;
 
 protected:
     void Awake() override;
+
+private:
+    engine::ObjectHandle settingsPanel_;
 };
 
 }  // namespace game

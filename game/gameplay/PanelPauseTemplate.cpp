@@ -60,9 +60,13 @@ void PanelPauseTemplate::Build(engine::GameObject& root) {
 
     auto& pause = root.AddComponent<PanelPause>();
     const float step = layout.roundSize + layout.roundGap;
-    const RoundButton home = Round(panel, layout, "home", -step, "ui/button_round_blue", "ui/icon_home", "HOME");
-    const RoundButton sound = Round(panel, layout, "sound", 0, "ui/button_round_blue", pause.spriteSoundOn, "SOUND");
-    const RoundButton rate = Round(panel, layout, "rate", step, "ui/button_round_yellow", "ui/icon_star", "RATE US");
+    const RoundButton home = Round(panel, layout, "home", -1.5f * step, "ui/button_round_blue", "ui/icon_home", "HOME");
+    const RoundButton sound =
+        Round(panel, layout, "sound", -0.5f * step, "ui/button_round_blue", pause.spriteSoundOn, "SOUND");
+    const RoundButton settings =
+        Round(panel, layout, "settings", 0.5f * step, "ui/button_round_blue", "ui/icon_settings", "SETTINGS");
+    const RoundButton rate = Round(panel, layout, "rate", 1.5f * step, "ui/button_round_yellow", "ui/icon_star", "RATE US");
+    pause.buttonSettings = settings.button;
     pause.buttonHome = home.button;
     pause.buttonSound = sound.button;
     pause.imageSound = sound.icon;

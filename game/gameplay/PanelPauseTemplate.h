@@ -1,5 +1,5 @@
 // The template of the pause panel, "Panels/PanelPause": a dimmed screen, the framed panel
-// with its ribbon, three round buttons (home, the sound switch, rate) and a RESUME button.
+// with its ribbon, four round buttons (home, the sound switch, settings, rate) and a RESUME button.
 #pragma once
 
 #include "platform/engine/Vector.h"
@@ -15,13 +15,13 @@ namespace game {
 struct PanelPauseLayout {
     int sortingOrder = 40;  // over the HUD and its controls, under the popups
     float shadeAlpha = 0.6f;
-    engine::Vector2 panelSize{640, 430};
+    engine::Vector2 panelSize{820, 430};
     float panelSliceBorder = 48;
     engine::Vector2 ribbonSize{440, 112};
     float ribbonTop = -44;
     float titleSize = 46;
     float roundSize = 124;   // the round buttons: about 12 mm on a 6-inch phone
-    float roundGap = 56;     // between two round buttons
+    float roundGap = 52;     // between two round buttons
     float roundTop = 92;     // from the panel's top edge
     float iconShare = 0.6f;  // of a round button's size, for its icon
     engine::Vector2 captionBox{170, 40};

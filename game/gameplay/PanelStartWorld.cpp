@@ -12,6 +12,7 @@
 #include "game/gameplay/PanelServices.h"
 #include "game/gameplay/PanelTexts.h"
 #include "game/gameplay/WhileAlive.h"
+#include "game/level/LevelFiles.h"
 #include "game/level/MapLoader.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/LoadingSceneManager.h"
@@ -52,6 +53,10 @@ void PanelStartWorld::Start() {
     SetCharacterHead();
     // With a space, unlike the HUD's counter.
     if (textLife != nullptr) textLife->text = "x " + std::to_string(GameData::life);
+    if (showWorldMapOnStart) {
+        showWorldMapOnStart = false;
+        OnClickMap();
+    }
 }
 
 void PanelStartWorld::RefreshData() {
@@ -87,6 +92,10 @@ void PanelStartWorld::OnClickContinue() {
     GamePlayController* gameplay = PanelServices::Gameplay("PanelStartWorld");
     if (gameplay == nullptr) return;
     gameplay->LoadMap();
+    if (gameplay->mapLoader == nullptr || !gameplay->mapLoader->built()) {
+        ShowLevelNotBuilt();
+        return;
+    }
     gameObject().SetActive(false);
     GUIManager* gui = PanelServices::Gui("PanelStartWorld");
     if (gui != nullptr) gui->SetIconBullet();
@@ -97,6 +106,23 @@ void PanelStartWorld::OnClickContinue() {
         return;
     }
     gui->ShowPanelBoost(false);
+}
+
+void PanelStartWorld::ShowLevelNotBuilt() {
+    // A save that names a level this build has no file for (one written past the end of the
+    // content) would bring the player back here at every Play: it goes back to the furthest
+    // level won that does exist.
+    if (!LevelFiles::Exists(GameData::world)) {
+        const std::string furthest = LevelFiles::FurthestUnlocked(DataManager::ListWorldUnlock());
+        engine::Log::Error("PanelStartWorld: world ", TextRules::Shown(GameData::world),
+                           " has no level file; the run goes back to ", furthest);
+        GameData::world = furthest;
+        GameData::lastWorld = furthest;
+        GameData::SaveData();
+    }
+    ConfirmPopup::Init(engine()).ShowConfirmBox(kLevelMissingTitle, kLevelMissingMessage, WhileAlive(*this, [this] {
+        LoadingSceneManager::LoadScene(engine(), SceneNames::MainMenu);
+    }), {}, "OK");
 }
 
 void PanelStartWorld::OnClickHome() { LoadingSceneManager::LoadScene(engine(), SceneNames::MainMenu); }
@@ -127,8 +153,8 @@ void PanelStartWorld::OnFreeCoinVideo() {
     const int coins = engine().random().Range(kFreeCoinMin, kFreeCoinMax + 1);
     GameData::coin += coins;
     GameData::SaveCoin();
-    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulation", "You got " + std::to_string(coins) + " coins", {}, {},
-                                                "Claim");
+    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulations!", "You got " + std::to_string(coins) + " coins", {},
+                                                {}, "Claim");
     PanelServices::ShowBanner();
 }
 

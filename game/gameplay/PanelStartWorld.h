@@ -21,6 +21,13 @@ public:
     static constexpr int kFreeCoinMin = 50;            // coins of one gift, both included
     static constexpr int kFreeCoinMax = 150;
 
+    // Set when the content ends (the end-of-world panel past the last level there is): the
+    // next world-start panel opens the world map over itself, once.
+    static inline bool showWorldMapOnStart = false;
+    static constexpr const char* kLevelMissingTitle = "Level Not Ready";
+    static constexpr const char* kLevelMissingMessage =
+        "This level cannot be played in this version of the game. Back to the menu.";
+
     engine::Text* textWorld = nullptr;
     engine::Image* iconHead = nullptr;
     engine::Text* textLife = nullptr;
@@ -45,6 +52,9 @@ public:
     void OnClickFreeCoin();
     void OnClickShop();
     void OnClickMap();
+    // The level did not build: the player is told so and taken back to the menu; play
+    // never starts and no boost is offered over an empty scene.
+    void ShowLevelNotBuilt();
 
 protected:
     void Awake() override;

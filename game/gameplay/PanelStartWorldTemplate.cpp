@@ -59,6 +59,7 @@ void PanelStartWorldTemplate::Build(GameObject& root) {
     startWorld.textLife = &life;
     startWorld.textFreeCoin = freeCoin.label;
     startWorld.buttonContinue = play.button;
+    play.button->isDefaultFocus = true;  // Enter starts the level, as the big green button says
     startWorld.buttonHome = round[0];
     startWorld.buttonReset = round[1];
     startWorld.buttonFreeCoin = freeCoin.button;

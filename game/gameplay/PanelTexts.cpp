@@ -31,8 +31,10 @@ int PanelTexts::ReviveCost(const std::vector<int>& reviveConfig, int numberReviv
 
 std::string PanelTexts::WatchAdsCaption(int videosLeft, bool afterVideo) {
     const int shownFrom = afterVideo ? 1 : 2;
-    if (videosLeft < shownFrom) return "Watch Ads";
-    std::string text = "Watch Ads (";
+    // The word agrees with the videos still to watch; a revive never costs fewer than one.
+    std::string text = videosLeft > 1 ? "Watch Ads" : "Watch Ad";
+    if (videosLeft < shownFrom) return text;
+    text += " (";
     text += std::to_string(videosLeft);
     text += ")";
     return text;

@@ -23,8 +23,9 @@ public:
     // Videos the revive after `numberRevive` revives costs; a revive the configuration does
     // not list (it was shortened by the remote settings while the panel was open) costs one.
     static int ReviveCost(const std::vector<int>& reviveConfig, int numberRevive);
-    // The watch button: "Watch Ads (r)" with r videos still to watch. When the panel opens,
-    // a count of one is left out ("Watch Ads"); after a video the count is shown down to one.
+    // The watch button: "Watch Ads (r)" with r videos still to watch, "Watch Ad" for one. When
+    // the panel opens, a count of one is left out ("Watch Ad"); after a video the count is
+    // shown down to one ("Watch Ad (1)").
     static std::string WatchAdsCaption(int videosLeft, bool afterVideo);
 
     // "World 1-2" for a main level, "Hidden World" for a bonus sub-area (no "_" in the id).

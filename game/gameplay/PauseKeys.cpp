@@ -13,7 +13,8 @@ namespace game {
 bool PauseKeys::PausePressed() const {
     const engine::Input& input = engine::Input::Of(engine());
     return input.GetKeyDown(engine::Key::Escape) || input.GetKeyDown(engine::Key::P) ||
-           input.GetButtonDown(engine::PadButton::Start);
+           input.GetButtonDown(engine::PadButton::Start) ||
+           input.GetButtonDown(engine::PadButton::East);
 }
 
 void PauseKeys::Update() {
@@ -21,7 +22,9 @@ void PauseKeys::Update() {
     const GamePlayController* gameplay = GamePlayController::instance;
     if (gui == nullptr || gameplay == nullptr || !PausePressed()) return;
     if (gui->panelPause != nullptr && gui->panelPause->activeSelf()) {
-        if (auto* pause = gui->panelPause->GetComponent<PanelPause>()) pause->OnClickResume();
+        // Over the settings panel, back is that panel's to take.
+        auto* pause = gui->panelPause->GetComponent<PanelPause>();
+        if (pause != nullptr && !pause->IsSettingsOpen()) pause->OnClickResume();
         return;
     }
     // Only while playing: before the start, at the time-out and under another panel the

@@ -1,5 +1,5 @@
 // The pause for players on a keyboard or gamepad (and Android's back button, which arrives as
-// Escape): Escape, P or the pad's Start press the HUD's pause button while the level is being
+// Escape): Escape, P, the pad's Start or its east (back) button press the HUD's pause button while the level is being
 // played, and resume from the pause panel while it is open. Other panels that stop time are
 // left alone, as the pause button cannot be reached behind them either. On the HUD's root.
 #pragma once

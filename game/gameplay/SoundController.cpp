@@ -41,6 +41,10 @@ void SoundController::OnDestroy() {
 }
 
 void SoundController::UpdateSound() {
+    // The music sits under the effects at full settings.
+    constexpr float kMusicLevel = 0.6f;
+    if (musicSource != nullptr) musicSource->SetVolume(kMusicLevel * DataManager::MusicVolume());
+    if (soundSource != nullptr) soundSource->SetVolume(DataManager::EffectsVolume());
     const bool muted = !DataManager::IsSoundOn();
     if (musicSource != nullptr) musicSource->SetMute(muted);
     if (soundSource != nullptr) soundSource->SetMute(muted);

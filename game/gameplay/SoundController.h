@@ -48,7 +48,8 @@ public:
     std::string soundBossBullet = "boss_bullet";
     std::string soundButtonClick = "button_click";
 
-    // Mutes both sources when the saved switch is off, unmutes them when it is on.
+    // Sets both sources' volumes from the settings, and mutes them when the saved switch is
+    // off, unmutes them when it is on.
     void UpdateSound();
     // Makes the clip the music and starts it, replacing what plays.
     void PlayMusic(const std::string& clip);

@@ -1,5 +1,7 @@
 #include "game/kinematics/MoverTemplates.h"
 
+#include <utility>
+
 #include "game/kinematics/ObjectMoveOnPath.h"
 #include "game/level/CatalogueTemplates.h"
 #include "game/level/GameLayers.h"
@@ -11,12 +13,21 @@
 namespace game {
 
 const MovingPlatformTuning MoverTemplates::kVerticalPlatform{};
+const MovingPlatformTuning MoverTemplates::kHorizontalPlatform = [] {
+    MovingPlatformTuning tuning;
+    tuning.end = {3.0f, 0.0f, 0.0f};
+    return tuning;
+}();
 
 void MoverTemplates::Register(engine::Engine& engine) {
-    const std::string vertical = CatalogueTemplates::PathOf("templateVerticalPlatform");
-    if (!engine.templates().Has(vertical)) {
-        engine.templates().Register(vertical,
-                                    [](engine::GameObject& root) { BuildMovingPlatform(root, kVerticalPlatform); });
+    const std::pair<const char*, const MovingPlatformTuning*> platforms[] = {
+        {"templateVerticalPlatform", &kVerticalPlatform},
+        {"templateHorizontalPlatform", &kHorizontalPlatform},
+    };
+    for (const auto& [field, tuning] : platforms) {
+        const std::string path = CatalogueTemplates::PathOf(field);
+        if (engine.templates().Has(path)) continue;
+        engine.templates().Register(path, [tuning](engine::GameObject& root) { BuildMovingPlatform(root, *tuning); });
     }
 }
 

@@ -1,5 +1,6 @@
-// The level-catalogue templates made of the movers: the moving platform that the vertical
-// platform cells ("Level/templateVerticalPlatform") place. Every number of a template is in
+// The level-catalogue templates made of the movers: the moving platforms that the vertical
+// platform cells ("Level/templateVerticalPlatform") and the sideways platform cells
+// ("Level/templateHorizontalPlatform") place. Every number of a template is in
 // its tuning struct. The game scene (and the level tools) call Register once per engine.
 #pragma once
 
@@ -42,6 +43,9 @@ public:
     MoverTemplates() = delete;
 
     static const MovingPlatformTuning kVerticalPlatform;
+    // The same slab shuttling 3 units (about five cells) to the right of where it is placed
+    // and back: a bridge over a gap too wide to jump.
+    static const MovingPlatformTuning kHorizontalPlatform;
 
     // Registers every template of this file that is not registered yet.
     static void Register(engine::Engine& engine);

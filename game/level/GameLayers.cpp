@@ -14,6 +14,7 @@ void GameLayers::Define() {
     engine::Layers::Define(kActiveMonster, "ActiveMonster");
     engine::Layers::Define(kPipe, "Pipe");
     engine::Layers::Define(kPlayerBullet, "PlayerBullet");
+    engine::Layers::Define(kViewEdge, "ViewEdge");
 }
 
 void GameLayers::SetUpPlayerBulletCollisions(engine::Physics2D& physics) {
@@ -21,6 +22,10 @@ void GameLayers::SetUpPlayerBulletCollisions(engine::Physics2D& physics) {
         const bool touches = layer == kGround || layer == kItem || layer == kMonster;
         physics.IgnoreLayerCollision(kPlayerBullet, layer, !touches);
     }
+}
+
+void GameLayers::SetUpViewEdgeCollisions(engine::Physics2D& physics) {
+    for (int layer = 0; layer < engine::Layers::kCount; ++layer) physics.IgnoreLayerCollision(kViewEdge, layer, true);
 }
 
 }  // namespace game

@@ -143,10 +143,17 @@ engine::JsonErrors LevelChecker::CheckText(std::string_view text, const std::str
 
 engine::JsonErrors LevelChecker::CheckSource(std::string_view text, const std::string& sourceName) {
     if (!sourceName.ends_with(".txt")) return CheckText(text, sourceName);
-    SketchCompileResult compiled = LevelSketchCompiler::Compile(text, sourceName);
-    if (!compiled.Ok()) return std::move(compiled.problems);
+    return std::move(CompileSketch(text, sourceName).problems);
+}
+
+SketchCompileResult LevelChecker::CompileSketch(std::string_view text, const std::string& sourceName,
+                                                const SketchOptions& options) {
+    SketchCompileResult compiled = LevelSketchCompiler::Compile(text, sourceName, options);
+    if (!compiled.Ok()) return compiled;
     // Places in the compiled file name its cells, which are the sketch's cells too.
-    return CheckText(compiled.json, sourceName + " (compiled as " + compiled.mapName + ".json)");
+    compiled.problems = CheckText(compiled.json, sourceName + " (compiled as " + compiled.mapName + ".json)");
+    if (!compiled.Ok()) compiled.json.clear();
+    return compiled;
 }
 
 void LevelChecker::CheckLevel(const LevelFile& level, const std::string& sourceName, engine::JsonErrors& problems) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/level/LevelFile.h"
+#include "game/level/LevelSketchCompiler.h"
 #include "platform/json/JsonErrors.h"
 
 namespace game {
@@ -26,10 +27,14 @@ public:
 
     // Reads the text and checks it; no problems means the game can play it.
     static engine::JsonErrors CheckText(std::string_view text, const std::string& sourceName);
-    // What "level check FILE" runs: a sketch (a ".txt" name) is compiled first, with its
-    // mistakes reported by line, and the file it compiles to is checked; any other name is
-    // checked as a level file.
+    // What "level check FILE" runs: a sketch (a ".txt" name) goes through CompileSketch;
+    // any other name is checked as a level file.
     static engine::JsonErrors CheckSource(std::string_view text, const std::string& sourceName);
+    // What "level compile" writes and "level check" passes for a sketch: it is compiled,
+    // with its mistakes reported by line, and the file it compiles to is checked as above,
+    // so a compiled file is one the game reads. On any problem the result has no json.
+    static SketchCompileResult CompileSketch(std::string_view text, const std::string& sourceName,
+                                             const SketchOptions& options = {});
     // The checks beyond reading, for a file that has been read.
     static void CheckLevel(const LevelFile& level, const std::string& sourceName, engine::JsonErrors& problems);
     // Pipes between the levels of a set: each entry pipe leads to a level of the set that

@@ -29,6 +29,14 @@ void LevelExitHooks::ShowPanelBonus() {
     showPanelBonus();
 }
 
+void LevelExitHooks::ShowPanelEndWorld() {
+    if (!showPanelEndWorld) {
+        engine::Log::Debug("level end: no end-of-world panel in this scene");
+        return;
+    }
+    showPanelEndWorld();
+}
+
 void LevelExitHooks::LoadScene(engine::Engine& engine, const std::string& sceneName) {
     if (loadScene) {
         loadScene(engine, sceneName);
@@ -42,6 +50,7 @@ void LevelExitHooks::Clear() {
     showPrimaryInterstitial = nullptr;
     showInterstitial = nullptr;
     showPanelBonus = nullptr;
+    showPanelEndWorld = nullptr;
     loadScene = nullptr;
 }
 

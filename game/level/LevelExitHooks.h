@@ -27,6 +27,9 @@ public:
     static inline std::function<void()> showInterstitial;
     // GamePlayController.ShowPanelBonus: the free-coin panel that leads to the next level.
     static inline std::function<void()> showPanelBonus;
+    // The end-of-world panel: a finish past the last level that has a file ends the content
+    // there, and that panel says so and leads to the world map.
+    static inline std::function<void()> showPanelEndWorld;
     // LoadingSceneManager.LoadScene. Unset, the engine replaces the scene itself.
     static inline std::function<void(engine::Engine&, const std::string&)> loadScene;
 
@@ -35,6 +38,7 @@ public:
     static void OfferPrimaryInterstitial();
     static void OfferInterstitial();
     static void ShowPanelBonus();
+    static void ShowPanelEndWorld();
     // Through the hook, or straight through the engine's scenes (which logs unknown names).
     static void LoadScene(engine::Engine& engine, const std::string& sceneName);
 

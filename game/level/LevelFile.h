@@ -54,6 +54,9 @@ public:
     std::optional<LevelGridLayer> map;
     std::optional<LevelGridLayer> item;
     std::optional<LevelGridLayer> monster;
+    // The tile theme the map asks for by name (the map's custom property "theme"); empty for
+    // the theme its world and level number give it.
+    std::string theme;
 
     // The centre of cell (column, row) from the map origin.
     static engine::Vector2 CellCenter(int column, int row);

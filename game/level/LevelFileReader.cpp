@@ -1,5 +1,7 @@
 #include "game/level/LevelFileReader.h"
 
+#include "game/level/WorldThemes.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -15,6 +17,7 @@ constexpr std::string_view kColliderLayer = "Collider";
 constexpr std::string_view kPipeLayer = "Chui ong";
 constexpr std::string_view kRouteProperty = "Level";
 constexpr std::string_view kHorizontalProperty = "Ngang";
+constexpr std::string_view kThemeProperty = "theme";
 
 // One pass over one file; Read below is its only user.
 class Reading final {
@@ -36,6 +39,7 @@ public:
         }
         ReadObjectLayers(layers, level);
         ReadGridLayers(layers, level);
+        ReadMapProperties(root.Get("properties"), level);
     }
 
 private:
@@ -195,6 +199,36 @@ private:
             pipe.lastPropertyName = *name;
         }
         return ok;
+    }
+
+    // The map's own custom properties; only "theme" is read, a theme of the world table.
+    void ReadMapProperties(const JsonValue& properties, LevelFile& level) {
+        if (!properties.Exists()) return;
+        if (!properties.IsArray()) {
+            Problem("\"properties\"", "expected an array, found " + properties.Describe());
+            return;
+        }
+        for (std::size_t i = 0; i < properties.Size(); ++i) {
+            const std::string at = "properties[" + std::to_string(i) + "]";
+            const std::optional<std::string> name = OptionalString(properties[i].Get("name"), at + ".name");
+            if (name != kThemeProperty) continue;
+            const std::optional<std::string> theme = OptionalString(properties[i].Get("value"), at + ".value");
+            if (!theme) continue;
+            if (!WorldThemes::IsTheme(*theme)) {
+                Problem(at + ".value", "\"" + *theme + "\" is not a tile theme; known: " + KnownThemes());
+                continue;
+            }
+            level.theme = *theme;
+        }
+    }
+
+    static std::string KnownThemes() {
+        std::string known;
+        for (const std::string_view theme : WorldThemes::AllThemes()) {
+            if (!known.empty()) known += ", ";
+            known += theme;
+        }
+        return known;
     }
 
     // A missing text counts as empty; a present one must be a string.

@@ -21,10 +21,22 @@ constexpr std::array kItems = {
     LevelIdEntry{40, "templateHiddenShield", "hidden block with a shield"},
     LevelIdEntry{41, "templateTileForEnemy", "enemy tile"},
     LevelIdEntry{42, "templateTileForEnemy", "enemy tile"},
+    LevelIdEntry{43, "templateBoxShield", "box with a shield"},
+    LevelIdEntry{44, "templateBoxLive", "box with an extra life"},
     LevelIdEntry{LevelIds::kPlayerStart, "", "the hero's start cell"},
     LevelIdEntry{46, "templateHiddenLive", "hidden block with an extra life"},
+    LevelIdEntry{47, "templateHiddenCoin", "hidden block with a coin"},
+    LevelIdEntry{48, "templateHiddenMushroom", "hidden block with a mushroom"},
+    LevelIdEntry{49, "templateBrickBlockShield", "brick block with a shield"},
     LevelIdEntry{50, "templateHiddenBullet", "hidden block with a bullet power-up"},
+    LevelIdEntry{51, "templateBrickBlockBullet", "brick block with a bullet power-up"},
+    LevelIdEntry{52, "templateGift", "gift box"},
+    LevelIdEntry{53, "templateHorizontalPlatform", "sideways platform"},
+    LevelIdEntry{LevelIds::kLava, "templateLava", "lava (surface)"},
+    LevelIdEntry{LevelIds::kLavaDeep, "templateLavaDeep", "lava (below the surface)"},
+    LevelIdEntry{LevelIds::kWater, "templateWater", "water (surface)"},
     LevelIdEntry{58, "templateFireChain", "fire chain"},
+    LevelIdEntry{LevelIds::kWaterDeep, "templateWaterDeep", "water (below the surface)"},
     LevelIdEntry{LevelIds::kKey, "templateItemkey", "key"},
 };
 
@@ -34,8 +46,10 @@ constexpr std::array kMonsters = {
     LevelIdEntry{20, "tortoiseJump", "jumping tortoise"},
     LevelIdEntry{21, "plant", "plant"},
     LevelIdEntry{27, "tortoiseMove", "walking tortoise"},
+    LevelIdEntry{28, "tortoiseFly", "flying tortoise"},
+    LevelIdEntry{29, "tortoisePoison", "spiked tortoise"},
     LevelIdEntry{57, "boss", "boss"},
-    LevelIdEntry{63, "fish", "fish"},
+    LevelIdEntry{LevelIds::kFish, "fish", "fish"},
 };
 
 const LevelIdEntry* Find(std::span<const LevelIdEntry> table, int id) {

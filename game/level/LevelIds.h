@@ -22,6 +22,12 @@ public:
     static constexpr int kFinishPoint = 31;  // "Item": ends a main level
     static constexpr int kKey = 62;          // "Item": the castle key that ends a world
     static constexpr int kDragon = 14;       // "Monster": stands 1.5 units lower than the rest
+    static constexpr int kFish = 63;         // "Monster": waits behind the water it leaps from
+    // "Item": pit fills, a surface cell over deep cells of the same liquid.
+    static constexpr int kLava = 54;
+    static constexpr int kLavaDeep = 55;
+    static constexpr int kWater = 56;
+    static constexpr int kWaterDeep = 59;
 
     static std::span<const LevelIdEntry> ItemTable();
     static std::span<const LevelIdEntry> MonsterTable();

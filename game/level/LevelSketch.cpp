@@ -103,8 +103,16 @@ private:
     void LevelLine(std::string_view text) {
         const std::size_t equals = text.find('=');
         const std::string_view key = Trim(text.substr(0, equals));
-        if (equals == text.npos || key != "name") return Problem("expected name = <map name>");
-        sketch_.name = std::string(Trim(text.substr(equals + 1)));
+        if (equals == text.npos || (key != "name" && key != "theme")) {
+            return Problem("expected name = <map name> or theme = <tile theme>");
+        }
+        const std::string value(Trim(text.substr(equals + 1)));
+        if (key == "theme") {
+            sketch_.theme = value;
+            sketch_.themeLine = line_;
+            return;
+        }
+        sketch_.name = value;
     }
 
     // <grid> <character> <value> [solid]

@@ -42,6 +42,8 @@ struct SketchPolygon {
 class LevelSketch final {
 public:
     std::string name;  // the map name, e.g. "level1_1"; empty when the sketch gives none
+    std::string theme;  // the tile theme asked for by name; empty for the one its world gives
+    int themeLine = 0;
     SketchLegend legend = SketchLegend::Default();
     std::array<std::optional<SketchGrid>, 4> grids;  // by SketchLayer
     std::vector<SketchPipe> pipes;

@@ -9,18 +9,17 @@
 #include "game/level/LevelFile.h"
 #include "game/level/LevelIds.h"
 #include "game/level/LevelSketch.h"
-#include "game/level/MapAssetManager.h"
 #include "game/level/SketchTiler.h"
 #include "game/level/SolidRectangles.h"
 #include "game/level/TiledMap.h"
 #include "game/level/TiledMapWriter.h"
 #include "game/level/TilesetManager.h"
+#include "game/level/WorldThemes.h"
 
 namespace game {
 namespace {
 
 constexpr int kCell = LevelFile::kCellPixels;
-constexpr const char* kThemeNames[] = {"overworld", "underground"};
 
 // The art the editor shows for object ids above the theme's tiles.
 struct ObjectArt {
@@ -29,7 +28,10 @@ struct ObjectArt {
 };
 constexpr ObjectArt kObjectArt[] = {
     {26, "items/coin.svg"},          {36, "blocks/brick.svg"},        {37, "blocks/brick.svg"},
-    {38, "blocks/question_box.svg"}, {39, "blocks/question_box.svg"},
+    {38, "blocks/question_box.svg"}, {39, "blocks/question_box.svg"}, {43, "blocks/question_box.svg"},
+    {44, "blocks/question_box.svg"}, {49, "blocks/brick.svg"},        {51, "blocks/brick.svg"},
+    {52, "items/gift.svg"},          {53, "platforms/platform.svg"},  {54, "hazards/lava_top.svg"},
+    {55, "hazards/lava.svg"},        {56, "hazards/water_top.svg"},   {59, "hazards/water.svg"},
 };
 
 std::string Symbol(char c) {
@@ -72,6 +74,7 @@ public:
         AddGrids(map);
         AddColliders(map);
         AddPipes(map);
+        AddTheme(map);
         AddArt(map, mapName, options);
         if (!problems_.Empty()) return std::nullopt;
         return map;
@@ -150,17 +153,43 @@ private:
         return values;
     }
 
+    // As ValuesOf, with each pit fill's deep value under the first cell of it in a column.
+    std::vector<int> FillValues(const std::vector<const LegendEntry*>& cells) const {
+        std::vector<int> values = ValuesOf(cells);
+        const auto width = static_cast<std::size_t>(width_);
+        for (std::size_t i = width; i < cells.size(); ++i) {
+            if (cells[i] != nullptr && cells[i]->rule == TileRule::Fill && cells[i - width] == cells[i]) {
+                values[i] = cells[i]->deepValue;
+            }
+        }
+        return values;
+    }
+
+    // The cells inside the rectangles of the pipes the hero passes sideways.
+    std::vector<bool> SidePipeCells() const {
+        std::vector<bool> cells(CellCount(), false);
+        for (const SketchPipe& pipe : sketch_.pipes) {
+            if (!pipe.horizontal) continue;
+            for (int r = std::max(pipe.row, 0); r < std::min(pipe.row + pipe.height, height_); ++r) {
+                for (int c = std::max(pipe.column, 0); c < std::min(pipe.column + pipe.width, width_); ++c) {
+                    cells[static_cast<std::size_t>(r * width_ + c)] = true;
+                }
+            }
+        }
+        return cells;
+    }
+
     void AddGrids(TiledMap& map) {
         const std::vector<const LegendEntry*> mapCells = Resolve(SketchLayer::Map);
         solid_.assign(CellCount(), false);
         for (std::size_t i = 0; i < mapCells.size(); ++i) solid_[i] = mapCells[i] != nullptr && mapCells[i]->solid;
         if (sketch_.Grid(SketchLayer::Bg)) map.tileLayers.push_back({"bg", ValuesOf(Resolve(SketchLayer::Bg))});
-        map.tileLayers.push_back({"Map", SketchTiler::MapValues(mapCells, width_, height_)});
+        map.tileLayers.push_back({"Map", SketchTiler::MapValues(mapCells, width_, height_, SidePipeCells())});
         for (const SketchLayer layer : {SketchLayer::Item, SketchLayer::Monster}) {
             if (!sketch_.Grid(layer)) continue;
             const std::vector<const LegendEntry*> cells = Resolve(layer);
             CheckNotInsideSolid(layer, cells);
-            map.tileLayers.push_back({GridNameInFile(layer), ValuesOf(cells)});
+            map.tileLayers.push_back({GridNameInFile(layer), FillValues(cells)});
         }
     }
 
@@ -214,8 +243,20 @@ private:
         }
     }
 
+    // A theme named in [level] must be one of the world table's.
+    void AddTheme(TiledMap& map) {
+        if (sketch_.theme.empty()) return;
+        if (!WorldThemes::IsTheme(sketch_.theme)) {
+            std::string known;
+            for (const std::string_view theme : WorldThemes::AllThemes()) known.append(known.empty() ? "" : ", ").append(theme);
+            Problem(sketch_.themeLine, 0, "\"" + sketch_.theme + "\" is not a tile theme; known: " + known);
+            return;
+        }
+        map.themeProperty = sketch_.theme;
+    }
+
     static void AddArt(TiledMap& map, const std::string& mapName, const SketchOptions& options) {
-        const std::string theme = kThemeNames[MapAssetManager::ThemeIndexFor(mapName)];
+        const std::string theme(map.themeProperty.empty() ? WorldThemes::ThemeOf(mapName) : map.themeProperty);
         const TilesetManager tileset = TilesetManager::ForTheme(theme);
         map.themeName = theme;
         for (std::size_t i = 0; i < tileset.listSprite.size(); ++i) {

@@ -28,6 +28,8 @@ constexpr float kNearScroll = 0.05f;
 constexpr float kBackgroundHeight = 7.2f;
 // The zone that wakes enemies reaches a little beyond the view on both sides.
 constexpr engine::Vector2 kActiveZone{26.0f, 14.0f};
+// The left-edge walls: 2 units thick, 1000 high about the middle of every map.
+constexpr engine::Vector2 kEdgeWallSize{2.0f, 1000.0f};
 
 }  // namespace
 
@@ -39,7 +41,12 @@ LevelStage::LevelStage(engine::Scene& scene, MapAssetManager& catalogue) : engin
     GameLayers::Define();
     RegisterTileTemplate(engine);
     PipeTemplate::Register(engine);
+    GameLayers::SetUpViewEdgeCollisions(engine.physics());
     camera_ = &MakeCamera();
+    // The map's own left edge, where the builder puts the map origin.
+    engine::GameObject& mapEdge = scene_.CreateObject("MapLeftEdge");
+    mapEdge.transform().SetPosition({kBuilderX, 0.0f, kTileDepth});
+    MakeEdgeWall(mapEdge, true);
     hero_ = &MakeHero();
 
     // The builder is switched off while its references are set, as a scene would have them
@@ -95,8 +102,19 @@ engine::GameObject& LevelStage::MakeCamera() {
     object.transform().SetPosition({kBuilderX + view.HalfWidth(), 0.0f, -10.0f});
     object.AddComponent<CameraBoundaries>();
     object.AddComponent<FollowCamera>();
-    engine_.CreateObject("LeftBorder", &object.transform());
+    engine::GameObject& leftBorder = engine_.CreateObject("LeftBorder", &object.transform());
+    MakeEdgeWall(engine_.CreateObject("ViewEdgeWall", &leftBorder.transform()), false);
     return object;
+}
+
+// A wall whose right face is the object's x: tall enough for any map and any jump, and thick
+// enough that no step of the hero crosses it.
+void LevelStage::MakeEdgeWall(engine::GameObject& object, bool isStatic) {
+    object.SetLayer(GameLayers::kViewEdge);
+    auto& wall = object.AddComponent<engine::BoxCollider2D>();
+    wall.SetSize(kEdgeWallSize);
+    wall.SetOffset({-kEdgeWallSize.x * 0.5f, 0.0f});
+    wall.SetStatic(isStatic);
 }
 
 engine::SpriteRenderer& LevelStage::MakeBackground(const char* name, float z, float speed) {

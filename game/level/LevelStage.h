@@ -1,5 +1,6 @@
 // The objects of the game scene that the level builder works with, made in code: the
-// camera with its boundaries, follow step and left border, the two scrolling backgrounds,
+// camera with its boundaries, follow step and left border (a wall for the hero at the view's
+// left edge, with another at the map's), the two scrolling backgrounds,
 // the tile, object and enemy containers, the solid-polygon holder, the right border, the
 // hero (from its template "Player/Hero", built switched off), the enemies' activation zone,
 // the pipe template "Level/pipeTemplate" that the builder configures from the level file,
@@ -41,6 +42,7 @@ private:
     engine::GameObject& MakeCamera();
     engine::SpriteRenderer& MakeBackground(const char* name, float z, float speed);
     engine::GameObject& MakeHero();
+    static void MakeEdgeWall(engine::GameObject& object, bool isStatic);
 
     engine::Engine& engine_;
     engine::Scene& scene_;

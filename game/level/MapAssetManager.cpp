@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "game/data/TextRules.h"
+#include "game/level/WorldThemes.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TextFile.h"
 
 namespace game {
 namespace {
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    std::optional<std::string> content = engine::ReadTextFile(path);
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text, std::string& error) {
+    std::optional<std::string> content = engine::ReadTextFile(path, error);
     if (!content) return false;
     text = std::move(*content);
     return true;
@@ -20,7 +21,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
 
 MapAssetManager MapAssetManager::WithDefaultThemes() {
     MapAssetManager catalogue;
-    catalogue.tileMapManager = {TilesetManager::ForTheme("overworld"), TilesetManager::ForTheme("underground")};
+    for (const std::string_view theme : WorldThemes::AllThemes()) {
+        catalogue.tileMapManager.push_back(TilesetManager::ForTheme(theme));
+    }
     return catalogue;
 }
 
@@ -51,8 +54,9 @@ std::size_t MapAssetManager::LoadFolder(const std::filesystem::path& folder) {
     std::size_t added = 0;
     for (const auto& path : files) {
         std::string text;
-        if (!ReadWholeFile(path, text)) {
-            engine::Log::Error("level catalogue: cannot read ", path.string());
+        std::string problem;
+        if (!ReadWholeFile(path, text, problem)) {
+            engine::Log::Error("level catalogue: ", problem);
             continue;
         }
         if (AddTextMap(path.filename().string(), std::move(text))) ++added;
@@ -72,6 +76,11 @@ const std::string* MapAssetManager::LoadMap(std::string_view mapName) {
     return found == dictMap_.end() ? nullptr : &textMaps_[found->second].text;
 }
 
+bool MapAssetManager::Holds(std::string_view mapName) const {
+    return std::any_of(textMaps_.begin(), textMaps_.end(),
+                       [mapName](const TextMap& held) { return KeyOf(held.name) == mapName; });
+}
+
 std::size_t MapAssetManager::ThemeIndexFor(std::string_view mapName) {
     if (!TextRules::Contains(mapName, "_")) return 1;
     const std::string id = TextRules::RemoveAll(mapName, "level");
@@ -80,10 +89,23 @@ std::size_t MapAssetManager::ThemeIndexFor(std::string_view mapName) {
     return (level == 1 || level == 3) ? 0 : 1;
 }
 
-const TilesetManager* MapAssetManager::GetTileSetManager(std::string_view mapName) const {
-    const std::size_t index = ThemeIndexFor(mapName);
-    if (index < tileMapManager.size()) return &tileMapManager[index];
-    engine::Log::Error("level catalogue: no tile theme ", index + 1, " for map ", TextRules::Shown(mapName));
+const TilesetManager* MapAssetManager::FindTheme(std::string_view name) const {
+    const auto found = std::find_if(tileMapManager.begin(), tileMapManager.end(),
+                                    [name](const TilesetManager& theme) { return theme.name == name; });
+    return found == tileMapManager.end() ? nullptr : &*found;
+}
+
+const TilesetManager* MapAssetManager::GetTileSetManager(std::string_view mapName, std::string_view namedTheme) const {
+    const std::string_view theme = namedTheme.empty() ? WorldThemes::ThemeOf(mapName) : namedTheme;
+    if (namedTheme.empty()) {
+        if (const auto world = WorldThemes::WorldOf(mapName); world && !WorldThemes::HasOwnThemes(*world)) {
+            engine::Log::Debug("level catalogue: world ", *world, " has no themes of its own yet; map ",
+                               TextRules::Shown(mapName), " is drawn with world ", WorldThemes::kFallbackWorld,
+                               "'s ", theme);
+        }
+    }
+    if (const TilesetManager* found = FindTheme(theme)) return found;
+    engine::Log::Error("level catalogue: no tile theme ", TextRules::Shown(theme), " for map ", TextRules::Shown(mapName));
     return nullptr;
 }
 

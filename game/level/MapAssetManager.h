@@ -1,5 +1,5 @@
-// The level catalogue: the level files as named texts and the two tile themes. The game
-// scene's builder asks it for the text of a map name and for that map's theme.
+// The level catalogue: the level files as named texts and the tile themes of every world.
+// The game scene's builder asks it for the text of a map name and for that map's theme.
 #pragma once
 
 #include <cstddef>
@@ -20,10 +20,11 @@ struct TextMap {
 
 class MapAssetManager final {
 public:
-    // The first theme is used by levels 1 and 3 of each world, the second by all others.
+    // The themes, found by name. World 1's pair comes first: its first theme is used by its
+    // levels 1 and 3, the second by all its other maps (WorldThemes has every world's pair).
     std::vector<TilesetManager> tileMapManager;
 
-    // A catalogue with the overworld and underground themes and no level yet.
+    // A catalogue with every theme of the world table and no level yet.
     static MapAssetManager WithDefaultThemes();
 
     // The key of an asset name: the name with every ".json" removed.
@@ -40,11 +41,16 @@ public:
     // The level text of a map name (exact, case-sensitive), or null. The text stays valid
     // until the next AddTextMap.
     const std::string* LoadMap(std::string_view mapName);
-    // The theme of a map name: the first theme when the name has a "_" and the piece after
-    // it (with every "level" removed) is the integer 1 or 3; the second in every other case.
-    // Null (logged) when the catalogue lacks that theme.
-    const TilesetManager* GetTileSetManager(std::string_view mapName) const;
-    // Which theme GetTileSetManager picks: 0 or 1.
+    // Whether the catalogue holds a level text for the map name (exact, case-sensitive).
+    bool Holds(std::string_view mapName) const;
+    // The theme of a map name: of its world's pair (WorldThemes), the first when the name has
+    // a "_" and the piece after it (with every "level" removed) is the integer 1 or 3, the
+    // second in every other case. A level file that names its own theme passes it as
+    // `namedTheme`, which then wins. Null (logged) when the catalogue lacks that theme.
+    const TilesetManager* GetTileSetManager(std::string_view mapName, std::string_view namedTheme = {}) const;
+    // The theme of that name, or null.
+    const TilesetManager* FindTheme(std::string_view name) const;
+    // Which of its world's two themes a map name is drawn with: 0 or 1.
     static std::size_t ThemeIndexFor(std::string_view mapName);
 
 private:

@@ -1,5 +1,6 @@
 #include "game/level/MapLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/camera/CameraBoundaries.h"
@@ -28,7 +29,7 @@ void MapLoader::Awake() {
     const engine::Camera* view = cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
     screenW = view != nullptr ? view->HalfWidth() : 0.0f;
     if (cameraController != nullptr) cameraBoundaries = cameraController->GetComponent<CameraBoundaries>();
-    if (leftBorder != nullptr) leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
+    FollowViewWidth();
 }
 
 bool MapLoader::LoadCurrentMap() {
@@ -57,7 +58,7 @@ bool MapLoader::LoadMap(const std::string& name, const LevelFile& level) {
         engine::Log::Error("map ", name, ": this builder already built ", mapName, "; a scene builds one map");
         return false;
     }
-    tilesetManager = mapAssetManager != nullptr ? mapAssetManager->GetTileSetManager(name) : nullptr;
+    tilesetManager = mapAssetManager != nullptr ? mapAssetManager->GetTileSetManager(name, level.theme) : nullptr;
     if (tilesetManager == nullptr) {
         engine::Log::Error("map ", name, ": the catalogue has no tile theme for it; the level is not built");
         return false;
@@ -203,8 +204,9 @@ void MapLoader::CreateLayerEnemy(engine::Vector3 offset, int column, int row, in
         const auto* box = tile->GetComponentInChildren<engine::BoxCollider2D>(true);
         const float boxHeight = box != nullptr ? box->size().y * std::abs(box->transform().lossyScale().y) : 0.0f;
         engine::Vector3 at{base.x + offset.x, base.y + offset.y + (boxHeight * 0.5f - LevelFile::kCellSize * 0.5f),
-                           base.z + static_cast<float>(NextEnemyDepth())};
+                           base.z + EnemyDepth(NextEnemyDepth())};
         if (objectID == LevelIds::kDragon) at.y -= kDragonDrop;
+        if (objectID == LevelIds::kFish) at.z = base.z + kFishDepth;
         tile->transform().SetPosition(at);
         placement.spawned = true;
         placement.instance = tile->handle();
@@ -219,6 +221,12 @@ engine::GameObject* MapLoader::SpawnCell(const std::string& path, engine::Transf
     engine::GameObject* instance = engine().pool().Spawn(path, at);
     if (instance != nullptr && parent != nullptr) instance->transform().SetParent(parent, true);
     return instance;
+}
+
+float MapLoader::EnemyDepth(int spawned) {
+    // Hundreds of enemies still stay in front of the tiles and behind the hero.
+    constexpr int kMostApart = static_cast<int>((kEnemyFrontDepth - kHeroDepth) / kEnemyDepthStep) - 1;
+    return kEnemyFrontDepth - kEnemyDepthStep * static_cast<float>(std::clamp(spawned, 0, kMostApart));
 }
 
 int MapLoader::NextEnemyDepth() {
@@ -277,10 +285,24 @@ void MapLoader::StartGame() {
 // The view never scrolls back: the left boundary follows the view's left edge.
 void MapLoader::LateUpdate() {
     if (!isInitBound || cameraController == nullptr) return;
+    FollowViewWidth();
     SetLeftBoundary(cameraController->transform().position().x - screenW);
 }
 
+// The view's width is the camera's, which may change with the window (a window resized, a
+// phone folded open): the left edge (and the left border on it, the hero's wall) is taken
+// from the camera each frame.
+void MapLoader::FollowViewWidth() {
+    const engine::Camera* view =
+        cameraController != nullptr ? cameraController->GetComponent<engine::Camera>() : nullptr;
+    if (view != nullptr) screenW = view->HalfWidth();
+    if (leftBorder != nullptr && leftBorder->localPosition().x != -screenW) {
+        leftBorder->SetLocalPosition({-screenW, 0.0f, 0.0f});
+    }
+}
+
 void MapLoader::ResetCamPos(float posX, float /*posY*/, float /*posZ*/) {
+    FollowViewWidth();
     SetLeftBoundary(posX - screenW);
     if (cameraController == nullptr) return;
     if (auto* follow = cameraController->GetComponent<FollowCamera>()) follow->Reset();

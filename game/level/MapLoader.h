@@ -38,7 +38,16 @@ public:
     static constexpr int kReferenceRows = 21;
     static constexpr float kBoundBottom = -5.0f;
     static constexpr float kDragonDrop = 1.5f;    // dragons stand this much lower than others
+    // Fish, unlike other enemies, are drawn behind the map (and the water they leap from).
+    static constexpr float kFishDepth = 1.0f;
     static constexpr float kHeroDepth = -5.0f;    // the hero is drawn in front of the map
+    // Enemies are drawn in front of the map's tiles and decorations (a bush never hides a
+    // walker) and behind the hero: the n-th enemy of the scene stands kEnemyDepthStep nearer
+    // than the one before, from kEnemyFrontDepth, so each has a depth of its own in spawn order.
+    static constexpr float kEnemyFrontDepth = -1.0f;
+    static constexpr float kEnemyDepthStep = 0.005f;
+    // The depth, from the builder's, of the enemy the scene's enemy counter numbered `spawned`.
+    static float EnemyDepth(int spawned);
     static constexpr float kHeroNudgeX = 0.2f;    // off the start cell's left edge
     static constexpr float kPipeCamAhead = 3.0f;  // view leads the hero coming out of a pipe
 
@@ -120,6 +129,7 @@ private:
     void SetPlayerPipePos(const std::string& pipeString);
     void SpawnPlayer();
     void MoveCamera();
+    void FollowViewWidth();
     void SetLeftBoundary(float value);
     engine::GameObject* SpawnCell(const std::string& field, engine::Transform* parent, engine::Vector3 at);
     int NextEnemyDepth();

@@ -1,6 +1,8 @@
 #include "game/level/PipeController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
@@ -11,6 +13,7 @@
 #include "game/kinematics/BaseObjectController.h"
 #include "game/level/LevelExitHooks.h"
 #include "game/level/LevelFile.h"
+#include "game/level/LevelFiles.h"
 #include "game/level/LevelProgress.h"
 #include "game/level/MapLoader.h"
 #include "game/player/CharacterController.h"
@@ -56,6 +59,13 @@ void PipeController::ComeIn(CharacterController& hero) {
                            " is not a map of the game; the hero stays out");
         return;
     }
+    // A map this build has no file for would be a dead end: an empty scene.
+    if (!LevelFiles::Exists(LevelProgress::WorldIdOf(level))) {
+        engine::Log::Error("pipe at (", transform().position().x, ", ", transform().position().y, ") of map ",
+                           MapBeingLeft(), ": destination ", TextRules::Shown(level),
+                           " has no level file; the hero stays out");
+        return;
+    }
     const engine::Vector3 centre = transform().position();
     if (isHorizontal) {
         startPos = {centre.x, centre.y - kHorizontalDrop, centre.z + kBehindPipe};
@@ -80,7 +90,23 @@ void PipeController::ComeIn(CharacterController& hero) {
     Context::isOutPipe = true;
 }
 
+void PipeController::PlaceArrow(engine::Vector3 rest) {
+    arrowRest_ = rest;
+    if (arrow != nullptr) arrow->SetLocalPosition(rest);
+}
+
+// Along the way in: down into a standing pipe, to the right into a side pipe.
+void PipeController::NodArrow() {
+    if (arrow == nullptr || !arrow->gameObject().activeSelf()) return;
+    const auto phase =
+        static_cast<float>(std::fmod(engine().time().time() / static_cast<double>(kArrowNodSeconds), 1.0));
+    const float nod = kArrowNod * std::sin(phase * 2.0f * std::numbers::pi_v<float>);
+    const engine::Vector3 along = isHorizontal ? engine::Vector3{nod, 0.0f, 0.0f} : engine::Vector3{0.0f, -nod, 0.0f};
+    arrow->SetLocalPosition(arrowRest_ + along);
+}
+
 void PipeController::Update() {
+    NodArrow();
     if (!isMoveCharacter) return;
     if (timeMove < timeMovePipe) {
         timeMove += engine().time().deltaTime();

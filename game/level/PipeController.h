@@ -32,6 +32,10 @@ public:
     static constexpr float kHorizontalSlide = 1.5f;
     static constexpr float kHorizontalDrop = 0.18f;
     static constexpr float kHorizontalArrowAngle = 90.0f;  // degrees: the down arrow turned to point right
+    // The arrow over an entry pipe nods into the pipe, so the way in catches the eye: world
+    // units either way, and game seconds of one nod (it stands still while the game is paused).
+    static constexpr float kArrowNod = 0.07f;
+    static constexpr float kArrowNodSeconds = 0.9f;
 
     float width = 0.0f;  // world units
     float height = 0.0f;
@@ -50,6 +54,8 @@ public:
 
     // Configures the pipe from its level-file object: size, role and destination, arrow.
     void SetData(const LevelPipe& object);
+    // Where the arrow rests (local to the pipe); it nods about there.
+    void PlaceArrow(engine::Vector3 rest);
     // Starts sliding the hero into an entry pipe. An exit pipe, a pipe that has taken the
     // hero already, and a pipe to no map of the game (logged) do nothing.
     void ComeIn(CharacterController& hero);
@@ -65,7 +71,10 @@ private:
     void EndSlide();
     std::string MapBeingLeft() const;
 
+    void NodArrow();
+
     bool hasTakenHero_ = false;
+    engine::Vector3 arrowRest_{};
 };
 
 }  // namespace game

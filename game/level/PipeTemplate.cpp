@@ -41,7 +41,7 @@ void PipeTemplate::SetData(engine::GameObject& pipe, const LevelPipe& object) {
     if (controller->arrow == nullptr) return;
     const float overTop = controller->height * 0.5f + kTuning.arrowLift;
     const float x = controller->isHorizontal ? kTuning.mouthCentre - controller->width * 0.5f : 0.0f;
-    controller->arrow->SetLocalPosition({x, overTop, 0.0f});
+    controller->PlaceArrow({x, overTop, 0.0f});
 }
 
 void PipeTemplate::Connect(MapLoader& loader) { loader.pipeSetData = &PipeTemplate::SetData; }

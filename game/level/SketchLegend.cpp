@@ -22,10 +22,12 @@ constexpr DefaultEntry kItems[] = {
     {'V', 32}, {'N', 33}, {'r', 34}, {'C', 36}, {'L', 37},
     {'M', 38}, {'U', 39}, {'h', 40}, {'T', 41}, {'S', LevelIds::kPlayerStart},
     {'H', 46}, {'u', 50}, {'c', 58}, {'K', 62},
+    {'A', 43}, {'E', 44}, {'i', 47}, {'q', 48}, {'G', 49}, {'I', 51}, {'g', 52}, {'>', 53},
 };
 
 constexpr DefaultEntry kMonsters[] = {
     {'d', LevelIds::kDragon}, {'m', 19}, {'J', 20}, {'p', 21}, {'t', 27}, {'W', 57}, {'f', 63},
+    {'w', 28}, {'x', 29},
 };
 
 }  // namespace
@@ -35,11 +37,14 @@ SketchLegend SketchLegend::Default() {
     legend.Set(SketchLayer::Map, '#', {0, TileRule::Ground, true});
     legend.Set(SketchLayer::Map, '=', {0, TileRule::Platform, true});
     legend.Set(SketchLayer::Map, 'X', {kSolidBlock, TileRule::Fixed, true});
-    // A pipe's body: solid, and drawn as blocks until pipes have art of their own.
-    legend.Set(SketchLayer::Map, 'P', {kSolidBlock, TileRule::Fixed, true});
+    // A pipe's body: solid, drawn as a pipe with its mouth where it opens.
+    legend.Set(SketchLayer::Map, 'P', {0, TileRule::Pipe, true});
     legend.Set(SketchLayer::Map, '*', {kDecoration, TileRule::Fixed, false});
     legend.Set(SketchLayer::Map, '!', {kSmallDecoration, TileRule::Fixed, false});
     for (const DefaultEntry& entry : kItems) legend.Set(SketchLayer::Item, entry.c, {entry.value});
+    // Pits of lava and of water: a surface cell, then deep cells below it.
+    legend.Set(SketchLayer::Item, '%', {LevelIds::kLava, TileRule::Fill, false, LevelIds::kLavaDeep});
+    legend.Set(SketchLayer::Item, '~', {LevelIds::kWater, TileRule::Fill, false, LevelIds::kWaterDeep});
     for (const DefaultEntry& entry : kMonsters) legend.Set(SketchLayer::Monster, entry.c, {entry.value});
     return legend;
 }

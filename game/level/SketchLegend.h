@@ -17,12 +17,16 @@ enum class TileRule {
     Fixed,     // the entry's value
     Ground,    // edge, corner or fill of a ground block, from the neighbours
     Platform,  // left end, middle or right end of a floating platform
+    Fill,      // a pit fill: the entry's value where the cell above holds no more of the same
+               // fill (its surface), `deepValue` below that
+    Pipe,      // mouth or body, left or right (top or bottom for a side pipe) of a pipe
 };
 
 struct LegendEntry {
     int value = 0;
     TileRule rule = TileRule::Fixed;
     bool solid = false;  // only for the map grid: the cell is part of the level's solid shapes
+    int deepValue = 0;   // TileRule::Fill: the value of the cells under the surface
 };
 
 class SketchLegend final {

@@ -37,6 +37,26 @@ public:
         return 12;
     }
 
+    // A standing pipe's columns pair up from the left end of its row of pipe cells, and its
+    // mouth is where nothing of the pipe lies above; a side pipe's rows pair up from the top
+    // and its mouth is where nothing of it lies to the left.
+    int PipeTile(int c, int r, bool sideways) const {
+        if (sideways) {
+            int top = r;
+            while (Is(c, top - 1, TileRule::Pipe)) --top;
+            const bool upper = (r - top) % 2 == 0;
+            if (!Is(c - 1, r, TileRule::Pipe)) {
+                return upper ? SketchTiler::kSidePipeMouthTop : SketchTiler::kSidePipeMouthBottom;
+            }
+            return upper ? SketchTiler::kSidePipeBodyTop : SketchTiler::kSidePipeBodyBottom;
+        }
+        int left = c;
+        while (Is(left - 1, r, TileRule::Pipe)) --left;
+        const bool leftHalf = (c - left) % 2 == 0;
+        if (!Is(c, r - 1, TileRule::Pipe)) return leftHalf ? SketchTiler::kPipeMouthLeft : SketchTiler::kPipeMouthRight;
+        return leftHalf ? SketchTiler::kPipeBodyLeft : SketchTiler::kPipeBodyRight;
+    }
+
 private:
     const std::vector<const LegendEntry*>& cells_;
     int width_;
@@ -46,6 +66,11 @@ private:
 }  // namespace
 
 std::vector<int> SketchTiler::MapValues(const std::vector<const LegendEntry*>& cells, int width, int height) {
+    return MapValues(cells, width, height, {});
+}
+
+std::vector<int> SketchTiler::MapValues(const std::vector<const LegendEntry*>& cells, int width, int height,
+                                        const std::vector<bool>& sideways) {
     const Neighbours neighbours(cells, width, height);
     std::vector<int> values(cells.size(), 0);
     for (int r = 0; r < height; ++r) {
@@ -55,6 +80,7 @@ std::vector<int> SketchTiler::MapValues(const std::vector<const LegendEntry*>& c
             if (entry == nullptr) continue;
             switch (entry->rule) {
                 case TileRule::Fixed:
+                case TileRule::Fill:  // fills are worked out with their layer's other cells
                     values[index] = entry->value;
                     break;
                 case TileRule::Ground:
@@ -62,6 +88,9 @@ std::vector<int> SketchTiler::MapValues(const std::vector<const LegendEntry*>& c
                     break;
                 case TileRule::Platform:
                     values[index] = neighbours.PlatformTile(c, r);
+                    break;
+                case TileRule::Pipe:
+                    values[index] = neighbours.PipeTile(c, r, index < sideways.size() && sideways[index]);
                     break;
             }
         }

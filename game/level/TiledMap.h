@@ -44,6 +44,8 @@ struct TiledMap {
     std::vector<TiledTileImage> themeTiles;   // values 1..16
     std::vector<TiledTileImage> objectTiles;  // values above the theme's
     int lastObjectValue = 0;                  // the editor's object tileset reaches up to this value
+    // The map's custom property "theme": the tile theme it asks for by name; empty for none.
+    std::string themeProperty;
 };
 
 }  // namespace game

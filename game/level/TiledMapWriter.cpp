@@ -148,6 +148,18 @@ void WriteTilesets(JsonWriter& out, const TiledMap& map) {
     out.EndArray();
 }
 
+// A custom property of the map, as the editor keeps them.
+void WriteThemeProperty(JsonWriter& out, const std::string& theme) {
+    out.Key("properties");
+    out.BeginArray();
+    out.BeginObject(Layout::Inline);
+    out.Member("name", "theme");
+    out.Member("type", "string");
+    out.Member("value", theme);
+    out.EndObject();
+    out.EndArray();
+}
+
 }  // namespace
 
 std::string TiledMapWriter::Write(const TiledMap& map) {
@@ -166,6 +178,7 @@ std::string TiledMapWriter::Write(const TiledMap& map) {
     out.Member("nextlayerid", ids.nextLayer);
     out.Member("nextobjectid", ids.nextObject);
     out.Member("orientation", "orthogonal");
+    if (!map.themeProperty.empty()) WriteThemeProperty(out, map.themeProperty);
     out.Member("renderorder", "right-down");
     out.Member("tiledversion", "1.8.2");
     out.Member("tileheight", LevelFile::kCellPixels);

@@ -6,7 +6,7 @@ namespace game {
 
 TilesetManager TilesetManager::ForTheme(std::string_view theme) {
     const std::string name(theme);
-    TilesetManager tileset{"backgrounds/" + name + "/far", "backgrounds/" + name + "/near", name, {}};
+    TilesetManager tileset{name, "backgrounds/" + name + "/far", "backgrounds/" + name + "/near", name, {}};
     tileset.listSprite.reserve(kTilesPerTheme);
     for (int index = 1; index <= kTilesPerTheme; ++index) {
         char file[8];

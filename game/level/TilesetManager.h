@@ -9,15 +9,16 @@
 namespace game {
 
 struct TilesetManager {
-    static constexpr int kTilesPerTheme = 16;
+    static constexpr int kTilesPerTheme = 24;
 
+    std::string name;   // the theme's name, as WorldThemes lists it
     std::string bg1;    // far background sprite
     std::string bg2;    // near background sprite
     std::string music;  // music clip name
     std::vector<std::string> listSprite;
 
     // The theme whose art lives under tiles/<theme>/ and backgrounds/<theme>/ and whose
-    // music clip is named after it: "overworld" or "underground".
+    // music clip is named after it ("overworld", "underground", ...).
     static TilesetManager ForTheme(std::string_view theme);
 
     // The sprite of a "Map" value, or null for a value that draws nothing (≤ 0) or that

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void BackdropScroll::Update() {
     if (sprite == nullptr) return;
     const float step = repeatsPerSecond * engine().time().unscaledDeltaTime();
     sprite->textureOffset.x = std::fmod(sprite->textureOffset.x + step, 1.0f);
+    if (const engine::Camera* view = engine::Camera::Main(engine())) sprite->tiledSize.x = 2.0f * view->HalfWidth();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Scrolls the texture of a tiled background sprite sideways, so a menu's scenery drifts like
-// a level seen from a moving camera. On real time: the menus' scenery moves whatever the
-// time scale.
+// a level seen from a moving camera, and keeps the picture across the main camera's whole
+// width, however wide the screen. On real time: the menus' scenery moves whatever the time
+// scale.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -2,12 +2,12 @@
 
 #include "game/menus/FirstLoadScene.h"
 #include "game/menus/LoadingSceneManager.h"
+#include "game/menus/MenuArt.h"
 #include "game/menus/PopupWidgets.h"
 #include "game/menus/SceneNames.h"
 #include "game/menus/StartGameController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -23,12 +23,16 @@ void BuildBootScene(Scene& scene) {
     // The start-up goes first: the loader reads the launch count that the start-up raises.
     scene.CreateObject("StartGameController").AddComponent<StartGameController>();
     engine::Image& bar = BootScenes::BuildLoadingScreen(scene, "LOADING");
-    scene.CreateObject("FirstLoadScene").AddComponent<FirstLoadScene>().progressBar = &bar;
+    auto& loader = scene.CreateObject("FirstLoadScene").AddComponent<FirstLoadScene>();
+    loader.progressBar = &bar;
+    loader.speedLoad = BootScenes::kBarSpeedLoad;
 }
 
 void BuildLoadingScene(Scene& scene) {
     engine::Image& bar = BootScenes::BuildLoadingScreen(scene, "LOADING");
-    scene.CreateObject("LoadingSceneManager").AddComponent<LoadingSceneManager>().progressBar = &bar;
+    auto& loader = scene.CreateObject("LoadingSceneManager").AddComponent<LoadingSceneManager>();
+    loader.progressBar = &bar;
+    loader.speedLoad = BootScenes::kBarSpeedLoad;
 }
 
 }  // namespace
@@ -40,17 +44,12 @@ void BootScenes::Register(engine::Engine& engine) {
 
 engine::Image& BootScenes::BuildLoadingScreen(Scene& scene, const char* label) {
     const LoadingScreenLayout layout;
-    GameObject& camera = scene.CreateObject("camera");
-    camera.transform().SetPosition({0, 0, -10});
-    camera.AddComponent<engine::Camera>().backgroundColor = PopupWidgets::kInk;
+    // The overworld's scenery in the world, as the main menu has it: across the whole width of
+    // a screen of any shape, never stretched out of its proportions.
+    MenuArt::Backdrop(scene, "overworld");
 
     GameObject& canvas = scene.CreateObject("canvas");
     canvas.AddComponent<engine::Canvas>();
-    for (const char* layer : {"backgrounds/overworld/far", "backgrounds/overworld/near"}) {
-        GameObject& backdrop = scene.CreateObject(layer, &canvas.transform());
-        backdrop.AddComponent<engine::RectTransform>().Stretch();
-        backdrop.AddComponent<engine::Image>(layer).raycastTarget = false;
-    }
 
     GameObject& title =
         PopupWidgets::Element(canvas, "title", {0.5f, 0}, {0, layout.titleTop}, layout.titleSize, {0.5f, 0});

@@ -35,6 +35,13 @@ class BootScenes final {
 public:
     BootScenes() = delete;
 
+    // The rate both loading bars of the scenes ease at, per second. A load ends within a
+    // frame or two, and the bar then eases from where it stands towards full: at this rate it
+    // passes the activation fill (0.95, which takes ln 20 / rate seconds) before the one-second
+    // delay after the load is over, so the new scene comes in when the delay ends, on every
+    // launch and every scene change, and the bar is still seen to fill.
+    static constexpr float kBarSpeedLoad = 4.0f;
+
     static void Register(engine::Engine& engine);
     // The loading screen's picture; returns the bar a loader fills.
     static engine::Image& BuildLoadingScreen(engine::Scene& scene, const char* label);

@@ -52,7 +52,9 @@ void ConfirmPopup::ShowPopup(const std::string& title, const std::string& messag
     callBackClose = std::move(onClose);
     if (textTitle != nullptr) textTitle->text = title;
     if (textMessage != nullptr) textMessage->text = message;
-    if (textYes != nullptr) textYes->text = stringYes.empty() ? "Yes" : stringYes;
+    // A lone button answers no question: it acknowledges, so it reads "OK" unless told otherwise.
+    const char* defaultYes = isShowNo ? "Yes" : "OK";
+    if (textYes != nullptr) textYes->text = stringYes.empty() ? defaultYes : stringYes;
     if (textNo != nullptr) textNo->text = stringNo.empty() ? "No" : stringNo;
 }
 

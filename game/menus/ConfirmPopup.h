@@ -37,7 +37,7 @@ public:
     // that is missing or broken is logged and the popup is built from its code instead.
     static ConfirmPopup& Init(engine::Engine& engine);
 
-    // Empty button texts read "Yes" and "No".
+    // Empty button texts read "Yes" and "No"; without a No button an empty one reads "OK".
     void ShowPopup(const std::string& title, const std::string& message, Callback onYes = {}, Callback onNo = {},
                    const std::string& stringYes = {}, const std::string& stringNo = {}, Callback onClose = {},
                    bool isShowClose = false, bool isShowNo = false);

@@ -48,7 +48,7 @@ void Platform(engine::Scene& scene, GameObject& root, const FirstCharacterLayout
 engine::Button& BigButton(GameObject& canvas, const char* name, const char* sprite, const char* text,
                           const FirstCharacterLayout& layout) {
     GameObject& object =
-        PopupWidgets::Element(canvas, name, {0, 0}, {640, layout.buttonCentreY}, layout.buttonSize, {0.5f, 0.5f});
+        PopupWidgets::Element(canvas, name, {0.5f, 0}, {0, layout.buttonCentreY}, layout.buttonSize, {0.5f, 0.5f});
     object.AddComponent<engine::Image>(sprite);
     GameObject& face = PopupWidgets::Element(object, "label", {0, 0}, {14, 2},
                                              {layout.buttonSize.x - 28, layout.buttonSize.y * 0.84f}, {0, 0});
@@ -124,7 +124,7 @@ FirstCharacterScene& FirstCharacterStage::Build(engine::Scene& scene, const std:
 
     GameObject& canvas = scene.CreateObject("canvas", &root.transform());
     canvas.AddComponent<engine::Canvas>();
-    PopupWidgets::Ribbon(canvas, layout.ribbonSize, layout.ribbonTop, layout.titleSize).text = "Choose your hero";
+    PopupWidgets::Ribbon(canvas, layout.ribbonSize, layout.ribbonTop, layout.titleSize).text = "Your first hero";
     CanvasLabel(canvas, "hint", "Tap RANDOM to draw your first hero!", layout.hintTop, layout.hintSize);
     GameObject& caption = CanvasLabel(canvas, "caption", "New hero!", layout.captionTop, layout.captionSize);
     caption.AddComponent<IdleBob>().amplitude = 5;

@@ -1,5 +1,7 @@
 #include "game/menus/FirstLoadScene.h"
 
+#include <algorithm>
+
 #include "game/data/DataManager.h"
 #include "platform/engine/Engine.h"
 
@@ -7,8 +9,11 @@ namespace game {
 
 void FirstLoadScene::Start() {
     ResetBar();
-    // The launches on which the app-open ad may cover the boot scene keep the slow bar.
-    if (DataManager::NumberPlay() < DataManager::NumberShowAppOpen()) speedLoad = kEarlyLaunchSpeedLoad;
+    // The launches on which the app-open ad may cover the boot scene keep the scene's bar; the
+    // others never run slower than the early-launch rate (a faster scene bar is kept).
+    if (DataManager::NumberPlay() < DataManager::NumberShowAppOpen()) {
+        speedLoad = std::max(speedLoad, kEarlyLaunchSpeedLoad);
+    }
     StartSequence(IELoadScene(sceneToLoad));
 }
 

@@ -1,6 +1,7 @@
 // The boot scene's loader: it loads the main menu itself, behind its bar, and lets it in
 // once the bar is nearly full and a short delay has passed. On the first launches, when no
-// app-open ad can be shown over it, the bar runs fast.
+// app-open ad can be shown over it, the bar runs at least at kEarlyLaunchSpeedLoad; the
+// scene may choose a faster bar for every launch.
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ class FirstLoadScene final : public SceneLoadingBar {
 public:
     // What the boot scene loads; the main menu in the game.
     static inline std::string sceneToLoad = SceneNames::MainMenu;
-    // The bar's rate on the early launches, per second.
+    // The slowest bar of the early launches, per second.
     static constexpr float kEarlyLaunchSpeedLoad = 2.0f;
 
     // True: the bar moves with the scaled frame time; false: with the unscaled one.

@@ -1,5 +1,7 @@
 #include "game/menus/MainMenuController.h"
 
+#include "game/menus/PanelSettings.h"
+
 #include <cmath>
 
 #include "game/ads/AdsManager.h"
@@ -43,6 +45,7 @@ void MainMenuController::Start() {
     Bind(buttonFreeCoin, [this] { OnClickFreeCoin(); });
     Bind(buttonDailyLogin, [this] { OnClickDailyLogin(); });
     Bind(buttonSkin, [this] { OnClickSkin(); });
+    Bind(buttonSettings, [this] { OnClickSettings(); });
     // Only a testers' start builds buttonCheat; players' menus have none to bind.
     Bind(buttonCheat, [this] { OnClickCheat(); });
     if (buttonSkin != nullptr) buttonSkin->gameObject().SetActive(DataManager::RandomSkin());
@@ -145,8 +148,8 @@ void MainMenuController::OnVideoCompleted() {
     const int coins = engine().random().Range(kFreeCoinMin, kFreeCoinMax + 1);
     GameData::coin += coins;
     GameData::SaveCoin();
-    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulation", "You got " + std::to_string(coins) + " coins", {}, {},
-                                                "Claim");
+    ConfirmPopup::Init(engine()).ShowConfirmBox("Congratulations!", "You got " + std::to_string(coins) + " coins", {},
+                                                {}, "Claim");
     ShowBanner();
 }
 
@@ -164,8 +167,21 @@ void MainMenuController::OnClickDailyLogin() {
     if (HasPlayGame()) {
         ShowPanel(panelDailyLogin, panelDailyLoginTemplate, "daily-login");
     } else {
-        ConfirmPopup::Init(engine()).ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK");
+        ConfirmPopup::Init(engine()).ShowConfirmBox("Locked", "Clear World 1-1 to unlock", {}, {}, "OK");
     }
+}
+
+// The settings panel has a canvas of its own over the menu's, so it is made at the scene's root.
+void MainMenuController::OnClickSettings() {
+    if (!settingsPanel_.IsAlive()) {
+        engine::GameObject* made = engine().Instantiate(PanelSettings::path);
+        if (made == nullptr) {
+            engine::Log::Error("MainMenuController: no template \"", PanelSettings::path, "\"; no settings panel");
+            return;
+        }
+        settingsPanel_ = made->handle();
+    }
+    if (auto* settings = settingsPanel_.Get()->GetComponent<PanelSettings>()) settings->Open();
 }
 
 void MainMenuController::OnTestRate() {

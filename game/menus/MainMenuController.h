@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectHandle.h"
 
 namespace engine {
 class Button;
@@ -38,6 +39,7 @@ public:
     engine::Button* buttonCheat = nullptr;
     engine::Button* buttonDailyLogin = nullptr;
     engine::Button* buttonSkin = nullptr;
+    engine::Button* buttonSettings = nullptr;
     engine::Text* textFreeCoin = nullptr;
     std::string spriteSoundOn = "ui/icon_sound_on";
     std::string spriteSoundOff = "ui/icon_sound_off";
@@ -67,6 +69,7 @@ public:
     void OnClickSkin();
     void OnClickCheat();
     void OnClickDailyLogin();
+    void OnClickSettings();
     void RefreshSound();
     void OnTestRate();
 
@@ -88,6 +91,8 @@ private:
     // Switches the panel on, making it from its template first when the scene has none.
     void ShowPanel(engine::GameObject*& panel, const std::string& templatePath, const char* what);
     void UpdateFreeCoinButton();
+
+    engine::ObjectHandle settingsPanel_;
 };
 
 }  // namespace game

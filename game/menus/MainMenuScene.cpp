@@ -1,5 +1,7 @@
 #include "game/menus/MainMenuScene.h"
 
+#include "game/menus/PanelSettingsTemplate.h"
+
 #include "game/data/DataManager.h"
 #include "game/gameplay/SoundController.h"
 #include "game/menus/CoinLabel.h"
@@ -17,10 +19,12 @@
 #include "game/player/CharacterSkinManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -72,10 +76,21 @@ engine::Button& PlayButton(GameObject& canvas, const MainMenuLayout& layout) {
     return play.AddComponent<engine::Button>();
 }
 
+// A 1280 x 720 frame pinned to a point of the screen's safe area: the composition in the
+// middle, the coins at the top-left corner and the small buttons at the top-right keep their
+// places in the frame at any screen shape.
+GameObject& Frame(GameObject& canvas, const std::string& name, engine::Vector2 anchor) {
+    GameObject& frame = PopupWidgets::Element(
+        canvas, name, anchor, {0, 0}, {engine::Graphics::kLogicalWidth, engine::Graphics::kLogicalHeight}, anchor);
+    frame.GetComponent<engine::RectTransform>()->fitSafeArea = true;
+    return frame;
+}
+
 }  // namespace
 
 void MainMenuScene::Register(engine::Engine& engine, std::optional<HeroRig> rig, MenuOptions options) {
     MenuArt::RegisterDigitFont(engine);
+    PanelSettingsTemplate::Register(engine);
     if (!engine.templates().Has(PanelDailyLoginController::path)) PanelDailyLoginTemplate::Register(engine);
     engine.scenes().Register(SceneNames::MainMenu, [rig = std::move(rig), options](engine::Scene& scene) { Build(scene, rig, options); });
 }
@@ -89,10 +104,13 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
     Hero(scene, rig, layout);
     Blocks(scene, layout);
 
-    GameObject& canvas = scene.CreateObject("canvas");
-    canvas.AddComponent<engine::Canvas>();
+    GameObject& screen = scene.CreateObject("canvas");
+    screen.AddComponent<engine::Canvas>();
+    GameObject& canvas = Frame(screen, "middle", {0.5f, 0.5f});
+    GameObject& topLeft = Frame(screen, "top left", {0, 0});
+    GameObject& topRight = Frame(screen, "top right", {1, 0});
     Logo(canvas, layout);
-    engine::Text& coins = MenuArt::CoinCounter(canvas, layout.coinsTopLeft);
+    engine::Text& coins = MenuArt::CoinCounter(topLeft, layout.coinsTopLeft);
     coins.gameObject().AddComponent<CoinLabel>();
 
     GameObject& controllerObject = scene.CreateObject("MainMenuController");
@@ -113,19 +131,23 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
     menu.buttonFreeCoin = &MenuArt::RoundButton(canvas, "free coins", "ui/button_round_green", "ui/icon_video",
                                                 {rowX(3), y}, layout.roundSize, "Free", &menu.textFreeCoin);
     menu.buttonRate =
-        &MenuArt::RoundButton(canvas, "rate", "ui/button_round_blue", "ui/icon_star",
+        &MenuArt::RoundButton(topRight, "rate", "ui/button_round_blue", "ui/icon_star",
                               {1280 - 36 - layout.roundSize * 0.5f, layout.topRowY}, layout.roundSize * 0.8f, "");
     menu.buttonSound =
-        &MenuArt::RoundButton(canvas, "sound", "ui/button_round_blue", "ui/icon_sound_on",
+        &MenuArt::RoundButton(topRight, "sound", "ui/button_round_blue", "ui/icon_sound_on",
                               {1280 - 36 - layout.roundSize * 1.6f, layout.topRowY}, layout.roundSize * 0.8f, "");
     menu.imageSound =
         menu.buttonSound->gameObject().transform().Find("icon")->gameObject().GetComponent<engine::Image>();
 
-    // Left of the sound button, as far from it as it is from rate, away from the row players use.
+    menu.buttonSettings =
+        &MenuArt::RoundButton(topRight, "settings", "ui/button_round_blue", "ui/icon_settings",
+                              {1280 - 36 - layout.roundSize * 2.7f, layout.topRowY}, layout.roundSize * 0.8f, "");
+
+    // Left of the settings button, as far from it as it is from sound, away from the row players use.
     if (options.cheatButton) {
-        menu.buttonCheat =
-            &MenuArt::RoundButton(canvas, "cheat", "ui/button_round_yellow", "ui/icon_coin",
-                                  {1280 - 36 - layout.roundSize * 2.7f, layout.topRowY}, layout.roundSize * 0.8f, "cheat");
+        menu.buttonCheat = &MenuArt::RoundButton(topRight, "cheat", "ui/button_round_yellow", "ui/icon_coin",
+                                                 {1280 - 36 - layout.roundSize * 3.8f, layout.topRowY},
+                                                 layout.roundSize * 0.8f, "cheat");
     }
 
     menu.panelNewUpdate = &MenuPanels::BuildNewUpdate(scene).gameObject();
@@ -133,7 +155,7 @@ MainMenuController& MainMenuScene::Build(engine::Scene& scene, const std::option
     menu.panelShopTemplate = shopTemplate;
     menu.panelSkinTemplate = skinTemplate;
     menu.panelDailyLoginTemplate = dailyLoginTemplate;
-    menu.panelParent = &canvas.transform();
+    menu.panelParent = &screen.transform();
     controllerObject.SetActive(true);
     return menu;
 }

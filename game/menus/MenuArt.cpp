@@ -1,5 +1,8 @@
 #include "game/menus/MenuArt.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/menus/BackdropScroll.h"
 #include "game/menus/PopupWidgets.h"
 #include "game/player/CharacterCustom.h"
@@ -8,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ScreenShape.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -68,9 +72,14 @@ void MenuArt::Ground(engine::Scene& scene, const std::string& theme, float left,
     auto at = [&](float column, float row) {
         return Vector3{left + layout.cell * (column + 0.5f), topY + layout.cell * (row + 0.5f), 5};
     };
-    for (int c = 0; c < columns; ++c) {
-        const bool first = c == 0;
-        const bool last = c == columns - 1;
+    // The strip runs on past the edges of the widest screen, so no shape shows its ends.
+    const float widestHalf = layout.cameraSize * engine::ScreenShape::kWidest;
+    const int before = std::max(0, static_cast<int>(std::ceil((left + widestHalf) / layout.cell)) + 1);
+    const float right = left + layout.cell * static_cast<float>(columns);
+    const int after = std::max(0, static_cast<int>(std::ceil((widestHalf - right) / layout.cell)) + 1);
+    for (int c = -before; c < columns + after; ++c) {
+        const bool first = c == -before;
+        const bool last = c == columns + after - 1;
         WorldSprite(scene, Tile(theme, first ? 1 : last ? 3 : 2), at(static_cast<float>(c), -1), 0);
         for (int row = 2; row <= layout.groundRows; ++row) {
             WorldSprite(scene,

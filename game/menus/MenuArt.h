@@ -37,8 +37,9 @@ public:
 
     // The camera and the theme's two background layers ("overworld", "underground").
     static void Backdrop(engine::Scene& scene, const std::string& theme);
-    // A strip of the theme's ground with rounded ends, its top at `topY`, from `left` for
-    // `columns` cells; optional bushes and a fence standing on it.
+    // A strip of the theme's ground, its top at `topY`, from `left` for `columns` cells and on
+    // past both edges of the widest screen (where its rounded ends are); optional bushes and
+    // a fence standing on the `columns` cells.
     static void Ground(engine::Scene& scene, const std::string& theme, float left, float topY, int columns,
                        bool decorated);
     // The hero figure: six part sprites placed by the rig (all at the root without one) in

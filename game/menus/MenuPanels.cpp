@@ -43,7 +43,7 @@ engine::Button& ArrowButton(GameObject& panel, const char* name, float centreX, 
 
 PanelNewUpdate& MenuPanels::BuildNewUpdate(engine::Scene& scene) {
     const MenuPanelsLayout layout;
-    GameObject& panel = Frame(scene, "PanelNewUpdate", "New Update!", layout);
+    GameObject& panel = Frame(scene, "PanelNewUpdate", "Update available!", layout);
     GameObject& root = panel.transform().parent()->gameObject();
     GameObject& message =
         PopupWidgets::Element(panel, "message", {0.5f, 0}, {0, layout.messageTop}, layout.messageBox, {0.5f, 0});

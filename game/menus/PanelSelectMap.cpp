@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/data/TextRules.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/level/LevelFiles.h"
 #include "game/menus/PanelWorldController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -61,7 +62,8 @@ void PanelSelectMap::SelectWorld(int world) {
     GetListWorld();
     for (std::size_t i = 0; i < panelWorld.size(); ++i) {
         const std::string id = std::to_string(world) + std::string("_").append(std::to_string(i + 1));
-        panelWorld[i]->SetState(id, TextRules::Contains(listWorld, id));
+        // A level won in an older build whose file this one lacks stays locked: it cannot be built.
+        panelWorld[i]->SetState(id, TextRules::Contains(listWorld, id) && LevelFiles::Exists(id));
     }
     const std::string& bonus = bonusMapConfig.Of(world);
     const bool playingBonus = !TextRules::Contains(GameData::world, "_");

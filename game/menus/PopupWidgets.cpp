@@ -29,6 +29,8 @@ GameObject& PopupWidgets::Shade(GameObject& root, float alpha) {
 
 GameObject& PopupWidgets::Panel(GameObject& root, Vector2 size, float sliceBorder) {
     GameObject& panel = Element(root, "panel", {0.5f, 0.5f}, {0, 0}, size, {0.5f, 0.5f});
+    // Centred in the part of the screen no notch covers; the shade behind still fills it all.
+    panel.GetComponent<engine::RectTransform>()->fitSafeArea = true;
     auto& frame = panel.AddComponent<engine::Image>("ui/panel");
     frame.type = engine::Image::Type::Sliced;
     frame.sliceBorder = sliceBorder;
@@ -63,7 +65,9 @@ engine::Button& PopupWidgets::CloseButton(GameObject& panel, Vector2 size, Vecto
     object.AddComponent<engine::Image>("ui/button_round_red");
     GameObject& cross = Element(object, "cross", {0.5f, 0.5f}, {0, -size.y * 0.04f}, size * 0.7f, {0.5f, 0.5f});
     cross.AddComponent<engine::Image>("ui/icon_close").raycastTarget = false;
-    return object.AddComponent<engine::Button>();
+    auto& button = object.AddComponent<engine::Button>();
+    button.isBack = true;
+    return button;
 }
 
 engine::Text& PopupWidgets::Label(GameObject& parent, const std::string& text, float size) {

@@ -15,7 +15,7 @@ void BulletEffect::OnEnable() {
 }
 
 void BulletEffect::Update() {
-    elapsed += engine().time().deltaTime();
+    elapsed += realTime ? engine().time().unscaledDeltaTime() : engine().time().deltaTime();
     if (elapsed >= duration) {
         engine().pool().Return(gameObject());
         return;

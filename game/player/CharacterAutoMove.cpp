@@ -13,6 +13,7 @@
 #include "game/level/FinishPointController.h"
 #include "game/level/FinishTemplate.h"
 #include "game/level/LevelExitHooks.h"
+#include "game/level/LevelFiles.h"
 #include "game/level/LevelProgress.h"
 #include "game/level/MapLoader.h"
 #include "game/level/PipeController.h"
@@ -96,6 +97,10 @@ void CharacterAutoMove::GoToNextLevel() {
         Context::isOutPipe = false;
         Context::pipeString = mapName;
     }
+    if (!LevelFiles::Exists(*next)) {
+        EndOfContent(mapName, exitPipeLevels);
+        return;
+    }
     GameData::world = *next;
     GameData::lastWorld = *next;
     const std::string unlocked = DataManager::ListWorldUnlock();
@@ -111,6 +116,23 @@ void CharacterAutoMove::GoToNextLevel() {
     if (!DataManager::Store().HasKey(std::string(PreferenceKeys::hasPlayGame.key))) {
         DataManager::SetFlag(PreferenceKeys::hasPlayGame, true);
     }
+}
+
+// The level that follows has no file in this build: the run stays on the main level this
+// finish counts for (nothing new is saved or unlocked), and the end-of-world panel says that
+// more is coming and leads to the world map.
+void CharacterAutoMove::EndOfContent(const std::string& mapName, const std::vector<std::string>& exitPipeLevels) {
+    std::string finished = LevelProgress::WorldIdOf(mapName);
+    if (!TextRules::Contains(finished, "_")) {
+        for (const std::string& level : exitPipeLevels) finished = LevelProgress::WorldIdOf(level);
+    }
+    engine::Log::Error("finish on map ", TextRules::Shown(mapName), ": no level file follows ", finished,
+                       "; the content ends here");
+    GameData::world = finished;
+    GameData::lastWorld = finished;
+    Context::isOutPipe = false;
+    Context::pipeString = finished;
+    LevelExitHooks::ShowPanelEndWorld();
 }
 
 std::string CharacterAutoMove::CurrentMapName() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 
@@ -42,6 +43,7 @@ private:
     // Saves and unlocks the level after this one and opens the bonus panel; refuses (logged,
     // nothing saved) when no main level follows.
     void GoToNextLevel();
+    void EndOfContent(const std::string& mapName, const std::vector<std::string>& exitPipeLevels);
     std::string CurrentMapName() const;
 };
 

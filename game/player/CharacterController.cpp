@@ -5,6 +5,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/SoundController.h"
 #include "game/kinematics/BaseObjectController.h"
@@ -289,7 +290,12 @@ void CharacterController::TakeDamage(engine::GameObject* objectGiveDamage) {
         baseObjectController->numberJumpLeft = 0;
     }
     isMoveTakeDamage = true;
-    if (!effectHurt.empty()) engine().pool().Spawn(effectHurt, transform().position(), engine::Quaternion::Identity());
+    // A little nearer than the hero, so the star bursts over it rather than behind it.
+    if (!effectHurt.empty()) {
+        engine().pool().Spawn(effectHurt, transform().position() + engine::Vector3{0.0f, 0.0f, -kHurtEffectNearer},
+                              engine::Quaternion::Identity());
+    }
+    if (GUIManager::instance != nullptr) GUIManager::instance->ShowHurtFlash();
 
     if (currentState == PlayerState::NORMAL) {
         KillPlayer();

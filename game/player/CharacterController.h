@@ -34,6 +34,7 @@ public:
     static constexpr float kScaleSmall = 0.5f;  // the root's scale: small, and big or firing
     static constexpr float kScaleBig = 0.8f;
     static constexpr float kResetGrace = 1.0f;  // seconds untouchable after Reset or a respawn
+    static constexpr float kHurtEffectNearer = 0.5f;  // world units the hit star is drawn in front of the hero
     static constexpr float kSpecialGrace = 0.3f;
     static constexpr float kHitGrace = 0.5f;       // seconds of game time, also how long the body is off
     static constexpr float kHeadBoxHide = 0.1f;    // seconds a bumped block ignores the head box

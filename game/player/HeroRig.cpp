@@ -52,11 +52,8 @@ const HeroPartPlacement& HeroRig::Placement(HeroLook look, HeroPart part) const 
 }
 
 std::optional<HeroRig> HeroRig::Load(const std::string& path, std::string& error) {
-    const std::optional<std::string> text = engine::ReadTextFile(path);
-    if (!text) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
+    const std::optional<std::string> text = engine::ReadTextFile(path, error);
+    if (!text) return std::nullopt;
     return Parse(*text, path, error);
 }
 

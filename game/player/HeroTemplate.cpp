@@ -45,7 +45,9 @@ void SetUpBody(BaseObjectController& body, engine::BoxCollider2D& box, const Her
     body.numberJump = tuning.numberJump;
     body.numberRayHorizontal = tuning.numberRayHorizontal;
     body.numberRayVertical = tuning.numberRayVertical;
-    body.layerNotPass = engine::LayerMask::Of(GameLayers::kGround);
+    // The view's left edge stops the hero as a wall would: the view never scrolls back, so a
+    // hero left of it would be out of sight.
+    body.layerNotPass = engine::LayerMask::Of(GameLayers::kGround) | engine::LayerMask::Of(GameLayers::kViewEdge);
     // Revives put the hero back on the last solid ground it stood on.
     body.usingSavePoint = true;
     body.layerSavePosition = engine::LayerMask::Of(GameLayers::kGround);
@@ -76,6 +78,9 @@ void HeroTemplate::Build(engine::GameObject& root, const HeroRig& rig, const Her
     auto& box = Trigger(root, tuning.bodySize);
     // Input first, so that a key reaches the body in the frame it is pressed.
     auto& input = root.AddComponent<InputController>();
+    input.ledgeGrace = tuning.ledgeGrace;
+    input.jumpBuffer = tuning.jumpBuffer;
+    input.jumpReleaseShare = tuning.jumpReleaseShare;
     auto& body = root.AddComponent<BaseObjectController>();
     auto& hero = root.AddComponent<CharacterController>();
     root.AddComponent<CharacterHealth>();

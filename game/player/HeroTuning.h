@@ -24,6 +24,22 @@ struct HeroTuning {
     // it went up, so a missed jump is read at once.
     float gravity = -31.5f;
     int numberJump = 1;  // one jump per landing, no double jump
+
+    // Forgiving jumps, unless the player chose the classic jump ("ClassicJump"). The windows
+    // are seconds of game time, read off the engine's game clock: a replay meets them on the
+    // same frame every time, and they stand still while the game is paused.
+    // Ledge grace: a hero that walks off an edge may still jump for this long, 6 frames at
+    // 60 a second. A thumb that presses a moment late at the end of a platform still jumps,
+    // while a hero falling down a pit has no jump left to climb out with.
+    float ledgeGrace = 0.1f;
+    // Jump buffer: a jump pressed this long before the hero can jump again (before it lands)
+    // is kept and happens at the landing, 7 frames. A little longer than the ledge grace, as
+    // a landing is harder to time than a ledge is to see.
+    float jumpBuffer = 0.12f;
+    // Share of its upward speed a rising jump keeps when the button is let go. The height
+    // still to climb goes with the speed squared, so a tap climbs about 0.7² = half of a
+    // held jump's height, and a press held to near the top loses almost nothing.
+    float jumpReleaseShare = 0.7f;
     // Probes per side of the box: three rows catch a one-cell step at any size.
     int numberRayHorizontal = 3;
     int numberRayVertical = 3;
@@ -57,8 +73,9 @@ struct HeroTuning {
     // One projectile template per weapon number; the weapon shop sells numbers 0 to 5.
     std::vector<std::string> playerBullets{"Player/Weapon0", "Player/Weapon1", "Player/Weapon2",
                                            "Player/Weapon3", "Player/Weapon4", "Player/Weapon5"};
-    // Effect spawned where the hero is hit; none has been made yet.
-    std::string effectHurt;
+    // Effect spawned where the hero is hit: a star that bursts out and fades
+    // (PlayerBulletTemplates::kEffectHurt, registered with the weapons' effects).
+    std::string effectHurt = "Player/HurtEffect";
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "game/data/DataManager.h"
 #include "game/gameplay/SoundController.h"
 #include "game/kinematics/BaseObjectController.h"
 #include "game/player/CharacterController.h"
@@ -96,10 +97,14 @@ void InputController::Update() {
     }
     if (left_.released || right_.released) Stop();
     if (jump_.pressed) {
-        if (body->numberJumpLeft > 0) SoundController::Play(&SoundController::soundJump);
-        body->StartJump();
+        if (classicJump) {
+            ClassicJump();
+        } else {
+            PressJump();
+        }
         StopIfKnockedBack();
     }
+    if (!classicJump) UpdateForgivingJump();
     // The held on-screen direction is applied again every frame, so it wins over a key
     // released in the same frame.
     if (dir != 0) {
@@ -118,8 +123,63 @@ void InputController::SetMoveDirection(int direction) {
 
 void InputController::Jump() {
     if (Dying() || Body() == nullptr) return;
+    if (classicJump) {
+        ClassicJump();
+        return;
+    }
+    // Held until the controls tell otherwise: without them (a test) a jump is a full one.
+    onScreenJumpHeld_ = true;
+    PressJump();
+}
+
+void InputController::OnEnable() { classicJump = DataManager::ClassicJump(); }
+
+void InputController::ClassicJump() {
     if (Body()->numberJumpLeft > 0) SoundController::Play(&SoundController::soundJump);
     Body()->StartJump();
+}
+
+double InputController::GameTime() const { return engine().time().time(); }
+
+// The press jumps at once when it can; else it is kept for the buffer's length.
+void InputController::PressJump() {
+    jumpKept_ = true;
+    jumpPressedAt_ = GameTime();
+    TryKeptJump();
+}
+
+// Runs after this frame's keys. The body moves after this component, so what it tells of
+// the ground is as of the end of the last frame.
+void InputController::UpdateForgivingJump() {
+    BaseObjectController& body = *Body();
+    const double now = GameTime();
+    if (body.isColidingBottom) groundedAt_ = now;
+    if (jumpKept_ && now - jumpPressedAt_ > static_cast<double>(jumpBuffer)) jumpKept_ = false;
+    if (jumpKept_) TryKeptJump();
+    // A launch of another kind (a hit's knockback) and a rise that ended are not cut.
+    if (body.vectorSpeed.y <= 0.0f || player->isMoveTakeDamage) jumpRising_ = false;
+    if (jumpRising_ && !jump_.held && !onScreenJumpHeld_) {
+        body.vectorSpeed.y *= jumpReleaseShare;
+        jumpRising_ = false;
+    }
+}
+
+void InputController::TryKeptJump() {
+    if (!CanJump()) return;
+    SoundController::Play(&SoundController::soundJump);
+    Body()->StartJump();
+    jumpKept_ = false;
+    jumpRising_ = true;
+}
+
+// The body keeps its jump when it walks off an edge (it only counts landings and jumps);
+// here that jump lasts for the ledge grace. A body still marked as grounded while nothing
+// is under it has left without a launch: it walked off, or its ground went away.
+bool InputController::CanJump() const {
+    const BaseObjectController& body = *Body();
+    if (body.numberJumpLeft <= 0) return false;
+    const bool walkedOff = body.hasJustGrounded && !body.isColidingBottom;
+    return !walkedOff || GameTime() - groundedAt_ <= static_cast<double>(ledgeGrace);
 }
 
 void InputController::CheckPipe() {

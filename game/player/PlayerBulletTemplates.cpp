@@ -111,6 +111,7 @@ void BuildEffect(GameObject& root, const BurstTuning& tuning) {
     effect.startScale = tuning.startScale;
     effect.endScale = tuning.endScale;
     effect.spinDegrees = tuning.spinDegrees;
+    effect.realTime = tuning.realTime;
 }
 
 using Builder = std::function<void(GameObject&)>;
@@ -152,6 +153,7 @@ void PlayerBulletTemplates::Register(engine::Engine& engine) {
         {kEffectSmoke, &tuning::kSmokeBurst},
         {kEffectSpark, &tuning::kSparkBurst},
         {kEffectIce, &tuning::kIceBurst},
+        {kEffectHurt, &tuning::kHurtBurst},
     };
     for (const auto& [path, effect] : effects) {
         if (!templates.Has(path)) templates.Register(path, [burst = effect](GameObject& root) { BuildEffect(root, *burst); });

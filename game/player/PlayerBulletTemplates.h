@@ -24,6 +24,8 @@ public:
     static constexpr const char* kEffectSmoke = "Player/WeaponEffect/Smoke";
     static constexpr const char* kEffectSpark = "Player/WeaponEffect/Spark";
     static constexpr const char* kEffectIce = "Player/WeaponEffect/Ice";
+    // The star where the hero is hit (HeroTuning::effectHurt).
+    static constexpr const char* kEffectHurt = "Player/HurtEffect";
 
     // The template of a weapon id. An id outside 0 .. kWeaponCount - 1 is logged and
     // answered with weapon 0, which every player owns.

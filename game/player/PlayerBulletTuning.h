@@ -62,6 +62,7 @@ struct BurstTuning {
     float endScale;     // times the drawing, as it vanishes
     float spinDegrees;  // turned through over the whole burst
     const char* sprite;
+    bool realTime = false;  // runs on while the world stands still
 };
 
 namespace tuning {
@@ -150,6 +151,16 @@ inline constexpr BurstTuning kSparkBurst{
 // Ice splinters fly apart a little slower than fire.
 inline constexpr BurstTuning kIceBurst{
     .duration = 0.25f, .startScale = 0.5f, .endScale = 1.25f, .spinDegrees = 25.0f, .sprite = "weapons/effect_ice"};
+
+// The star where the hero is hit. On real time: a hit that shrinks the hero stops the world
+// for a moment, and the star is what shows the hit in that moment. Long enough to be seen
+// past the shrink's first frames.
+inline constexpr BurstTuning kHurtBurst{.duration = 0.45f,
+                                        .startScale = 0.6f,
+                                        .endScale = 1.6f,
+                                        .spinDegrees = 60.0f,
+                                        .sprite = "effects/hit_star",
+                                        .realTime = true};
 
 // Drawing order: projectiles and bursts above the tiles, items and enemies.
 inline constexpr int kProjectileOrder = 40;

@@ -64,11 +64,20 @@ std::string Replay::NameOf(engine::Key key) {
     return "?";
 }
 
+std::optional<ReplayJump> Replay::JumpNamed(const std::string& name) {
+    if (name == "forgiving") return ReplayJump::Forgiving;
+    if (name == "classic") return ReplayJump::Classic;
+    return std::nullopt;
+}
+
+std::string Replay::NameOf(ReplayJump jump) { return jump == ReplayJump::Forgiving ? "forgiving" : "classic"; }
+
 std::string Replay::ToText() const {
     std::ostringstream out;
     out << "quillorun-replay " << kVersion << "\n";
     out << "level " << mapName << "\n";
     out << "seed " << seed << "\n";
+    out << "jump " << NameOf(jump) << "\n";
     if (!arriveFrom.empty()) out << "from " << arriveFrom << "\n";
     out << "frames " << frames << "\n";
     for (const ReplayEvent& event : events) {
@@ -105,12 +114,20 @@ ReplayParseResult Replay::Parse(const std::string& text, const std::string& sour
             replay.mapName = words[1];
         } else if (words.size() == 2 && words[0] == "seed") {
             if (!ParseNumber(words[1], replay.seed)) return fail("seed \"" + words[1] + "\" is not a whole number");
+        } else if (words.size() == 2 && words[0] == "jump") {
+            const std::optional<ReplayJump> jump = JumpNamed(words[1]);
+            if (!jump) return fail("jump \"" + words[1] + "\" is neither forgiving nor classic");
+            replay.jump = *jump;
         } else if (words.size() == 2 && words[0] == "from") {
             if (!WorldId::IsMapName(words[1])) return fail("\"" + words[1] + "\" is not a map of the game");
             replay.arriveFrom = words[1];
         } else if (words.size() == 2 && words[0] == "frames") {
             if (!ParseNumber(words[1], replay.frames) || replay.frames < 0) {
                 return fail("frames \"" + words[1] + "\" is not a whole number of 0 or more");
+            }
+            if (replay.frames > kMaxFrames) {
+                return fail("frames " + words[1] + " is more than the " + std::to_string(kMaxFrames) +
+                            " a replay may last (10 minutes at 60 frames a second)");
             }
             sawFrames = true;
         } else if (words.size() == 3) {

@@ -5,6 +5,7 @@
 //   quillorun-replay 1
 //   level level1_2        ; the map played
 //   seed 1                ; the engine's random seed
+//   jump forgiving        ; optional: the jumps it was made with, forgiving or classic
 //   from level1_2         ; optional: the hero arrives out of the exit pipe for this map
 //   frames 2400           ; how long the run lasts
 //   12 D down             ; at the start of frame 12 the D key goes down
@@ -30,18 +31,29 @@ struct ReplayEvent {
     bool operator==(const ReplayEvent&) const = default;
 };
 
+// The jump setting a run was recorded with. A file that names none was made before there
+// was a choice: with the classic jump.
+enum class ReplayJump { Classic, Forgiving };
+
 struct ReplayParseResult;
 
 struct Replay {
     static constexpr int kVersion = 1;
+    // The longest run a replay may hold: ten minutes of 60 frames a second, twice the level
+    // timer. A file asking for more is refused, so a typing mistake cannot keep a replay
+    // running for hours.
+    static constexpr int kMaxFrames = 10 * 60 * 60;
     // The keys a replay may hold: walk left and right, jump, fire, enter a pipe.
     static const std::vector<engine::Key>& Keys();
     static std::optional<engine::Key> KeyNamed(const std::string& name);
     static std::string NameOf(engine::Key key);
+    static std::optional<ReplayJump> JumpNamed(const std::string& name);
+    static std::string NameOf(ReplayJump jump);  // "forgiving" or "classic"
 
     std::string mapName;     // "level1_2"
     std::string arriveFrom;  // empty: the hero starts on the map's start cell
     std::uint64_t seed = 1;
+    ReplayJump jump = ReplayJump::Classic;
     int frames = 0;
     std::vector<ReplayEvent> events;  // in frame order
 

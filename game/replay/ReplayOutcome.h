@@ -25,8 +25,13 @@ struct ReplayOutcome {
     bool leftMap = false;      // a pipe took the hero to another map
 
     double Seconds() const { return frames / 60.0; }
+    // "finished"; "died" when it was not finished and the hero died on the way; else
+    // "ran out" (the recorded input ended first).
+    std::string Result() const;
     // One line of JSON.
     std::string ToJson() const;
+    // What the replay window shows at the end: the result, then the figures.
+    std::string Summary() const;
 };
 
 }  // namespace game

@@ -26,8 +26,8 @@ public:
     ReplayOutcome Run(const Replay& replay) { return Run(replay, Options{}); }
     ReplayOutcome Run(const Replay& replay, const Options& options);
 
-    // The saved run the replay starts from, as a fresh game has it, and the arrival pipe;
-    // the window's replay uses it too.
+    // The saved run the replay starts from, as a fresh game has it, the arrival pipe and the
+    // replay's jump setting, written into the current store; the window's replay uses it too.
     static void PrepareRun(const Replay& replay);
 
 private:

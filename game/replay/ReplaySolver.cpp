@@ -70,6 +70,7 @@ Replay ReplaySolver::ReplayOf(const std::vector<std::uint8_t>& held) const {
     Replay replay;
     replay.mapName = mapName_;
     replay.arriveFrom = arriveFrom_;
+    replay.jump = settings_.jump;
     replay.frames = static_cast<int>(held.size());
     replay.events = EventsOf(held);
     return replay;

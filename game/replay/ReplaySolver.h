@@ -25,6 +25,7 @@ struct ReplaySolverSettings {
     int maxRuns = 6000;         // plays of the game scene before giving up
     std::uint64_t seed = 7;     // the solver's own random choices
     bool usePipes = false;      // bonus areas leave through a pipe: let it press S
+    ReplayJump jump = ReplayJump::Forgiving;  // the jump setting the runs are played with
     // A hero whose centre is below this height has fallen into a gap: the ground's top is
     // two cells over the map's bottom edge (y = -5.26), and a small hero's centre stands
     // about 0.35 over it.

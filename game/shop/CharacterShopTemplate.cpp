@@ -69,7 +69,7 @@ void UnlockNotice(GameObject& root, PanelCharacterShop& shop) {
     notice.AddComponent<engine::RectTransform>().Stretch();
     PopupWidgets::Shade(notice, 0.5f);
     GameObject& panel = PopupWidgets::Panel(notice, kLayout.unlockPanel, 48);
-    PopupWidgets::Ribbon(panel, {420, 108}, -44, 40).text = "NEW SKIN!";
+    PopupWidgets::Ribbon(panel, {420, 108}, -44, 40).text = "NEW HERO!";
     GameObject& message = ShopWidgets::Box(panel, "message", {40, 96}, {kLayout.unlockPanel.x - 80, 110});
     PopupWidgets::Label(message, "A new hero joins you!", 34);
     PopupButton ok = PopupWidgets::LabelledButton(panel, "ok", "ui/button_green", {0, -34}, {220, 88}, 36);
@@ -87,7 +87,7 @@ void CharacterShopTemplate::Build(GameObject& root, const HeroRig& rig, Characte
     root.AddComponent<engine::RectTransform>().Stretch();
     PopupWidgets::Shade(root, kLayout.shadeAlpha);
     GameObject& panel = PopupWidgets::Panel(root, kLayout.panelSize, 48);
-    PopupWidgets::Ribbon(panel, {480, 112}, -46, 44).text = "CHARACTERS";
+    PopupWidgets::Ribbon(panel, {480, 112}, -46, 44).text = "HEROES";
     engine::Button& close = PopupWidgets::CloseButton(panel, {84, 84}, {-16, 16});
 
     auto& shop = root.AddComponent<PanelCharacterShop>();
@@ -116,7 +116,7 @@ void CharacterShopTemplate::Build(GameObject& root, const HeroRig& rig, Characte
     shop.buttonContainer = &grid;
 
     GameObject& caption = ShopWidgets::Box(panel, "random", {kLayout.gridLeft, kLayout.buyTop - 54}, {gridWidth, 48});
-    PopupWidgets::Label(caption, "RANDOM NEW SKIN", 32);
+    PopupWidgets::Label(caption, "RANDOM NEW HERO", 32);
     PopupButton buy = ShopWidgets::BadgeButton(
         panel, "buy", "ui/button_yellow", "ui/icon_coin",
         {kLayout.gridLeft + (gridWidth - kLayout.buyButton.x) * 0.5f, kLayout.buyTop}, kLayout.buyButton, 40);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -113,6 +115,25 @@ std::string TestAdOverlay::buttonLabel() const {
         case Kind::AdvertiserPage: return "Back to game";
     }
     return "Close";
+}
+
+void TestAdOverlay::OnEnable() { Cover(true); }
+void TestAdOverlay::OnDisable() { Cover(false); }
+void TestAdOverlay::OnDestroy() { Cover(false); }
+
+void TestAdOverlay::Cover(bool covered) {
+    if (covered == covering_) return;
+    covering_ = covered;
+    Engine& app = engine();
+    if (covered) {
+        app.time().Hold();
+        Audio::Of(app).Hold();
+        Input::Of(app).Block();
+    } else {
+        app.time().Release();
+        Audio::Of(app).Release();
+        Input::Of(app).Unblock();
+    }
 }
 
 void TestAdOverlay::Update() {

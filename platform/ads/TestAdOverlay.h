@@ -6,7 +6,9 @@
 //   Rewarded: a Skip button at once; at the end of the countdown the reward is earned and
 //   the button becomes Close.
 //   App-open ad and an advertiser's page (a tapped banner): a button that leads back at once.
-// Touches on the panel never reach the game below.
+// Touches on the panel never reach the game below. While the panel is up the game is covered
+// as a phone's ad covers an app: its scaled time and its sound stand still and keys, pad
+// buttons and the stick do not reach it (Time, Audio and Input hold), whatever is pressed.
 #pragma once
 
 #include <functional>
@@ -49,9 +51,13 @@ public:
     double secondsLeft() const;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
+    void Cover(bool covered);
     void Build();
     void Refresh();
     void OnButton();
@@ -60,6 +66,7 @@ private:
     double openedAt_ = 0.0;
     bool rewardEarned_ = false;
     bool closed_ = false;
+    bool covering_ = false;
     Text* countdown_ = nullptr;
     Text* buttonText_ = nullptr;
     Button* button_ = nullptr;

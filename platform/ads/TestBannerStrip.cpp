@@ -30,7 +30,13 @@ void TestBannerStrip::Build() {
     gameObject().AddComponent<Canvas>().sortingOrder = setup_.sortingOrder;
     GameObject& strip = scene.CreateObject("strip", &transform());
     const float edge = setup_.position == BannerPosition::Top ? 0.0f : 1.0f;
-    strip.AddComponent<RectTransform>().Pin({0.0f, edge}, {0, 0}, {RectTransform::CanvasBounds().w, setup_.height});
+    // Across the whole width of a screen of any shape, at its top or bottom edge.
+    auto& rect = strip.AddComponent<RectTransform>();
+    rect.anchorMin = {0.0f, edge};
+    rect.anchorMax = {1.0f, edge};
+    rect.pivot = {0.5f, edge};
+    rect.anchoredPosition = {0.0f, 0.0f};
+    rect.sizeDelta = {0.0f, setup_.height};
     auto& image = strip.AddComponent<Image>("ui/panel");
     image.type = Image::Type::Sliced;
     image.sliceBorder = 12;

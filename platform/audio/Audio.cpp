@@ -11,6 +11,20 @@ Audio& Audio::Of(Engine& engine) {
     return engine.services().Emplace<Audio>();
 }
 
+void Audio::SetDevice(std::shared_ptr<AudioDevice> device) {
+    device_ = std::move(device);
+    if (device_ != nullptr && held()) device_->SetPaused(true);
+}
+
+void Audio::Hold() {
+    if (holds_++ == 0 && device_ != nullptr) device_->SetPaused(true);
+}
+
+void Audio::Release() {
+    if (holds_ == 0) return;
+    if (--holds_ == 0 && device_ != nullptr) device_->SetPaused(false);
+}
+
 bool RecordingAudioDevice::HasClip(const std::string& clip) const {
     return knownClips.empty() || std::find(knownClips.begin(), knownClips.end(), clip) != knownClips.end();
 }

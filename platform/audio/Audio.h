@@ -25,6 +25,8 @@ public:
     // Plays a clip once on a free effects channel, over what already plays.
     virtual void PlayEffect(const std::string& clip, float volume) = 0;
     virtual void StopEffects() = 0;
+    // Pauses what plays (music and effects) where it is, or carries on from there.
+    virtual void SetPaused(bool paused) { (void)paused; }
 };
 
 // Remembers what would have been heard: for tests and headless runs.
@@ -42,11 +44,13 @@ public:
     void SetMusicVolume(float volume) override { musicVolume = volume; }
     void PlayEffect(const std::string& clip, float volume) override;
     void StopEffects() override {}
+    void SetPaused(bool value) override { paused = value; }
 
     std::vector<std::string> knownClips;  // empty: every clip is known
     std::vector<Played> played;
     bool musicPlaying = false;
     float musicVolume = 1.0f;
+    bool paused = false;
 };
 
 class Audio final : public Service {
@@ -54,11 +58,19 @@ public:
     static Audio& Of(Engine& engine);
 
     // Without a device (no sound card, or none installed yet) everything is silently skipped.
-    void SetDevice(std::shared_ptr<AudioDevice> device) { device_ = std::move(device); }
+    void SetDevice(std::shared_ptr<AudioDevice> device);
     AudioDevice* device() const { return device_.get(); }
+
+    // While something covers the whole app (a full-screen ad) the game is not heard: the
+    // device is paused and new effects are dropped. Holds nest: each Hold is ended by one
+    // Release.
+    void Hold();
+    void Release();
+    bool held() const { return holds_ > 0; }
 
 private:
     std::shared_ptr<AudioDevice> device_;
+    int holds_ = 0;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShot) {
-    if (mute_ || oneShot.empty() || !isActiveAndEnabled()) return;
+    if (mute_ || oneShot.empty() || !isActiveAndEnabled() || Audio::Of(engine()).held()) return;
     AudioDevice* device = Audio::Of(engine()).device();
     if (device == nullptr || !device->HasClip(oneShot)) return;
     device->PlayEffect(oneShot, volume);
@@ -36,6 +36,13 @@ void AudioSource::SetMute(bool value) {
     // Muted music keeps its place, so that unmuting carries on rather than restarting.
     if (playing_) {
         if (AudioDevice* device = Audio::Of(engine()).device()) device->SetMusicVolume(mute_ ? 0.0f : volume);
+    }
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    if (playing_ && !mute_) {
+        if (AudioDevice* device = Audio::Of(engine()).device()) device->SetMusicVolume(volume);
     }
 }
 

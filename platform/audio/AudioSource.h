@@ -21,6 +21,8 @@ public:
     // Plays a clip once over whatever is playing.
     void PlayOneShot(const std::string& oneShot);
 
+    // Changes the volume, of the music playing too.
+    void SetVolume(float value);
     bool mute() const { return mute_; }
     void SetMute(bool value);
     bool isPlaying() const { return playing_; }

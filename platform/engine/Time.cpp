@@ -15,6 +15,14 @@ void Time::SetTimeScale(float scale) {
     timeScale_ = scale;
 }
 
+void Time::Release() {
+    if (holds_ == 0) {
+        Log::Error("time released more often than it was held; the release is ignored");
+        return;
+    }
+    --holds_;
+}
+
 void Time::BeginFrame(double realSeconds) {
     realSeconds = std::max(0.0, realSeconds);
     ++frameCount_;
@@ -22,7 +30,7 @@ void Time::BeginFrame(double realSeconds) {
     realtime_ += realSeconds;
     // A long stall (a breakpoint, the app in the background) must not become one huge step.
     const double capped = std::min(realSeconds, static_cast<double>(kMaximumDeltaTime));
-    const double scaled = capped * static_cast<double>(timeScale_);
+    const double scaled = held() ? 0.0 : capped * static_cast<double>(timeScale_);
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     fixedAccumulator_ += scaled;

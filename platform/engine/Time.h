@@ -15,6 +15,13 @@ public:
     // Negative or non-finite scales are refused (logged) and leave the scale as it was.
     void SetTimeScale(float scale);
 
+    // While something covers the whole app (a full-screen ad), scaled time stands still
+    // whatever the time scale says, so nothing the game does under it can restart the world.
+    // Unscaled time runs on. Holds nest: each Hold is ended by one Release.
+    void Hold() { ++holds_; }
+    void Release();
+    bool held() const { return holds_ > 0; }
+
     // Scaled frame time; inside a physics step it is the fixed step.
     float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -26,7 +33,9 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
-    // Frames per second the loop aims for; 0 or less means as fast as possible.
+    // Frames per second the game asks for. A window never shows more than its screen does
+    // (vsync, or pacing to the display's refresh): a target at or above the screen's rate
+    // means "as fast as the screen shows", a lower one caps the rate, 0 or less asks nothing.
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
@@ -44,6 +53,7 @@ private:
     std::uint64_t frameCount_ = 0;
     bool inFixedStep_ = false;
     int targetFrameRate_ = 60;
+    int holds_ = 0;
 };
 
 }  // namespace engine

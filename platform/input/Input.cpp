@@ -13,6 +13,7 @@ Input& Input::Of(Engine& engine) {
 }
 
 void Input::KeyDown(Key key) {
+    if (blocked()) return;
     if (key == Key::Count || held_[Index(key)]) return;  // key repeat is not a new press
     held_[Index(key)] = true;
     pressed_[Index(key)] = true;
@@ -25,6 +26,7 @@ void Input::KeyUp(Key key) {
 }
 
 void Input::ButtonDown(PadButton button) {
+    if (blocked()) return;
     if (button == PadButton::Count || padHeld_[Index(button)]) return;
     padHeld_[Index(button)] = true;
     padPressed_[Index(button)] = true;
@@ -36,6 +38,7 @@ void Input::ButtonUp(PadButton button) {
 }
 
 void Input::SetPadAxisX(float value) {
+    if (blocked()) return;
     value = std::clamp(value, -1.0f, 1.0f);
     // Rescale past the dead zone, so a light push still starts at zero.
     const float magnitude = std::fabs(value);
@@ -52,7 +55,31 @@ void Input::ReleaseAll() {
     padAxisX_ = 0.0f;
 }
 
+void Input::Block() {
+    if (blocks_++ > 0) return;
+    ReleaseAll();
+    // A press earlier in this frame is not acted on after the cover came up.
+    pressed_.fill(false);
+    padPressed_.fill(false);
+}
+
+void Input::Unblock() {
+    if (blocks_ > 0) --blocks_;
+}
+
+void Input::SetKeyBindings(std::map<std::string, Key> bindings) {
+    ReleaseAll();
+    bindings_ = std::move(bindings);
+}
+
+std::optional<Key> Input::BoundKey(const std::string& keyName) const {
+    const auto found = bindings_.find(keyName);
+    if (found == bindings_.end()) return std::nullopt;
+    return found->second;
+}
+
 void Input::BeginFrame() {
+    keyNameDown_.clear();
     pressed_.fill(false);
     released_.fill(false);
     padPressed_.fill(false);

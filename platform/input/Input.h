@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Services.h"
@@ -20,7 +23,7 @@ enum class PadButton : std::uint8_t { South, East, West, North, Start, DpadLeft,
 
 enum class PointerPhase : std::uint8_t { Down, Move, Up };
 
-// One pointer event in logical screen pixels (1280 x 720, y down). Id 0 is the mouse;
+// One pointer event in logical screen pixels (Graphics::screenSize, y down). Id 0 is the mouse;
 // fingers have their own ids, so several can be down at once.
 struct PointerEvent {
     int id = 0;
@@ -41,6 +44,16 @@ public:
     // The left stick's x, -1 (left) to 1 (right), with the dead zone already taken out.
     float padAxisX() const { return padAxisX_; }
 
+    // Keys the player has moved to other actions: by the key's name as the shell names it
+    // ("X", "Left Shift"), the game key it now stands for. Every held key is let go, as a
+    // key held across the change would come up as another.
+    void SetKeyBindings(std::map<std::string, Key> bindings);
+    std::optional<Key> BoundKey(const std::string& keyName) const;
+    // The name of a key that went down this frame, bound or not (empty when none), for a
+    // settings panel waiting for the key to bind.
+    const std::string& keyNameDown() const { return keyNameDown_; }
+    void KeyNamed(std::string name) { keyNameDown_ = std::move(name); }
+
     // Pointer events of this frame, in the order they happened.
     const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
@@ -53,6 +66,13 @@ public:
     void Pointer(PointerEvent event) { pointerEvents_.push_back(event); }
     // Lets go of everything, as when the app loses focus.
     void ReleaseAll();
+
+    // While something covers the whole app (a full-screen ad), keys, pad buttons and the stick
+    // do not reach the game: what is held is let go at the first Block and presses are
+    // ignored until the last Unblock. Pointers still arrive: the cover has its own buttons.
+    void Block();
+    void Unblock();
+    bool blocked() const { return blocks_ > 0; }
 
     // Called at the start of each frame, before new events: forgets last frame's edges.
     void BeginFrame() override;
@@ -71,6 +91,9 @@ private:
     std::array<bool, kButtons> padHeld_{}, padPressed_{};
     float padAxisX_ = 0.0f;
     std::vector<PointerEvent> pointerEvents_;
+    int blocks_ = 0;
+    std::map<std::string, Key> bindings_;
+    std::string keyNameDown_;
 };
 
 }  // namespace engine

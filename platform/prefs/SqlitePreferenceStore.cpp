@@ -3,16 +3,19 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <mutex>
 #include <system_error>
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SessionOverlayStore.h"
 
 namespace engine {
 namespace {
@@ -56,9 +59,15 @@ private:
 
 // What went wrong decides what happens to the file. A damaged file is moved aside and
 // replaced. A file that is only unusable right now (locked by another copy of the game,
-// disk full, read-only) is left alone: moving a good file aside would throw away the
-// player's settings for nothing.
-enum class Failure { Damaged, Unavailable };
+// disk full) is left alone: moving a good file aside would throw away the player's
+// settings for nothing. So is one the account, folder or disk refuses to write (or read):
+// it is read as it is when it can be.
+enum class Failure { Damaged, Unavailable, NoAccess };
+
+// How a connection opens the file. Immutable is for a file in a folder that cannot be
+// written: SQLite cannot make the shared-memory file a WAL reader needs there, and an
+// immutable file needs none.
+enum class Access { ReadWrite, ReadOnly, Immutable };
 
 struct Problem {
     Failure failure;
@@ -93,19 +102,32 @@ std::string ErrorText(sqlite3* db, int rc) {
     return text;
 }
 
-Failure Classify(int rc, bool fileExisted) {
+bool IsRefusedAccess(int systemError) {
+    return systemError == EACCES || systemError == EPERM || systemError == EROFS;
+}
+
+Failure Classify(int rc, int systemError, bool fileExisted) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: return Failure::Damaged;
-        // An existing file that SQLite cannot open at all is treated as damaged; a missing
-        // one that cannot be created means the folder is unusable, which moving won't fix.
-        case SQLITE_CANTOPEN: return fileExisted ? Failure::Damaged : Failure::Unavailable;
+        case SQLITE_READONLY: return Failure::NoAccess;
+        // An existing file that SQLite cannot open at all is treated as damaged unless the
+        // system refused access; a missing one that cannot be created means the folder is
+        // unusable, which moving won't fix.
+        case SQLITE_CANTOPEN:
+            if (!fileExisted) return Failure::Unavailable;
+            return IsRefusedAccess(systemError) ? Failure::NoAccess : Failure::Damaged;
         default: return Failure::Unavailable;
     }
 }
 
 Problem SqliteProblem(sqlite3* db, int rc, bool fileExisted, std::string_view doing) {
-    return {Classify(rc, fileExisted), std::string(doing) + ": " + ErrorText(db, rc)};
+    const int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
+    // SQLite words this as a read-only database, which misleads when only the folder is.
+    if (db != nullptr && sqlite3_extended_errcode(db) == SQLITE_READONLY_DIRECTORY) {
+        return {Failure::NoAccess, "its folder cannot be written"};
+    }
+    return {Classify(rc, systemError, fileExisted), std::string(doing) + ": " + ErrorText(db, rc)};
 }
 
 int Prepare(sqlite3* db, const char* sql, Statement& out) {
@@ -125,19 +147,23 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 // would otherwise reset the -wal/-shm files next to it, which are kept with the damaged file.
 StageResult CheckHeader(const fs::path& file) {
     std::array<char, 16> header{};
-    std::ifstream in(file, std::ios::binary);
-    in.read(header.data(), header.size());
-    const std::streamsize got = in.gcount();
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    // An existing file that cannot be opened is refused to this account, not damaged.
+    if (!in) return Problem{Failure::NoAccess, std::string("cannot open it: ") + std::strerror(errno)};
+    const std::size_t got = std::fread(header.data(), 1, header.size(), in.get());
     if (got == 0) return std::nullopt;  // an empty file is a valid, empty database
     constexpr std::string_view magic("SQLite format 3\0", 16);
     if (got == 16 && std::string_view(header.data(), header.size()) == magic) return std::nullopt;
     return Problem{Failure::Damaged, "file is not a database (wrong header)"};
 }
 
+// The full check, not quick_check: only it compares each index with its table, and a key
+// index that disagrees with the rows makes every later write fail as malformed while the
+// file still looks whole. A preference file is a few pages, so the full check costs little.
 StageResult CheckIntegrity(Connection& connection, bool existed) {
     sqlite3* db = connection.db.get();
     Statement check;
-    int rc = Prepare(db, "PRAGMA quick_check", check);
+    int rc = Prepare(db, "PRAGMA integrity_check", check);
     if (rc != SQLITE_OK) return SqliteProblem(db, rc, existed, "cannot read it");
     std::vector<std::string> findings;
     while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
@@ -227,7 +253,35 @@ struct OpenAttempt {
 
 OpenAttempt Failed(Problem problem) { return {std::nullopt, std::move(problem)}; }
 
-OpenAttempt TryOpen(const fs::path& file, const SqlitePreferenceStore::Options& options) {
+// SQLite's URI for the file with `query`: "?", "#" and "%" in the path are escaped so
+// they stay part of it.
+std::string FileUri(const fs::path& file, std::string_view query) {
+    std::string uri = "file://";
+    for (const char c : fs::absolute(file).string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            std::array<char, 4> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "%%%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            uri += escaped.data();
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + std::string(query);
+}
+
+int OpenConnection(const fs::path& file, Access access, sqlite3** db) {
+    switch (access) {
+        case Access::ReadWrite:
+            return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        case Access::ReadOnly: return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
+        case Access::Immutable:
+            return sqlite3_open_v2(FileUri(file, "immutable=1").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                   nullptr);
+    }
+    return SQLITE_MISUSE;
+}
+
+OpenAttempt TryOpen(const fs::path& file, const SqlitePreferenceStore::Options& options, Access access) {
     std::error_code ignored;
     const fs::file_status status = fs::status(file, ignored);
     const bool existed = fs::exists(status);
@@ -238,14 +292,22 @@ OpenAttempt TryOpen(const fs::path& file, const SqlitePreferenceStore::Options& 
 
     Connection connection;
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = OpenConnection(file, access, &raw);
     connection.db.reset(raw);
     if (rc != SQLITE_OK) return Failed(SqliteProblem(raw, rc, existed, "cannot open it"));
     sqlite3_busy_timeout(raw, options.busyTimeoutMs);
-    if (sqlite3_db_readonly(raw, "main") == 1) return Failed({Failure::Unavailable, "it is read-only"});
+    if (access == Access::ReadWrite && sqlite3_db_readonly(raw, "main") == 1) {
+        return Failed({Failure::NoAccess, "it is read-only"});
+    }
 
+    // Returning closes the connection, which must happen before the file is moved aside.
+    if (access != Access::ReadWrite) {
+        for (const auto stage : {CheckIntegrity, CheckSchema, PrepareStatements}) {
+            if (StageResult problem = stage(connection, existed)) return Failed(std::move(*problem));
+        }
+        return {std::move(connection), {}};
+    }
     for (const auto stage : {CheckIntegrity, CheckSchema, UseDurableJournal, CreateTableIfNew, PrepareStatements}) {
-        // Returning closes the connection, which must happen before the file is moved aside.
         if (StageResult problem = stage(connection, existed)) return Failed(std::move(*problem));
     }
     return {std::move(connection), {}};
@@ -312,6 +374,38 @@ std::unique_ptr<PreferenceStore> InMemory(const fs::path& file, std::string_view
     return std::make_unique<MemoryPreferenceStore>();
 }
 
+// The player is told once, here, that this session's progress is lost.
+std::unique_ptr<PreferenceStore> ReadOnly(const fs::path& file, std::string_view writeProblem,
+                                          std::unique_ptr<PreferenceStore> saved) {
+    Log::Error("preferences: ", file.string(), ": cannot be written (", writeProblem,
+               "); the saved preferences are read, but progress made now will not be kept");
+    return std::make_unique<SessionOverlayStore>(std::move(saved));
+}
+
+std::unique_ptr<PreferenceStore> Unreadable(const fs::path& file, const std::string& writeProblem,
+                                            const std::string& readProblem) {
+    const std::string why = readProblem == writeProblem
+                                ? "cannot be written or read (" + writeProblem + ")"
+                                : "cannot be written (" + writeProblem + ") nor read (" + readProblem + ")";
+    Log::Error("preferences: ", file.string(), ": ", why,
+               "; it is left as it is, the game starts with default preferences, and progress made now will not be"
+               " kept");
+    return std::make_unique<MemoryPreferenceStore>();
+}
+
+bool HasWriteAheadLog(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(WithSuffix(file, "-wal"), ignored);
+}
+
+// Reading a file that cannot be written. The immutable way ignores a -wal file, whose
+// changes would then be missed, so it is only taken when there is none.
+OpenAttempt TryOpenReadOnly(const fs::path& file, const SqlitePreferenceStore::Options& options) {
+    OpenAttempt attempt = TryOpen(file, options, Access::ReadOnly);
+    if (attempt.connection || attempt.problem.failure != Failure::NoAccess || HasWriteAheadLog(file)) return attempt;
+    return TryOpen(file, options, Access::Immutable);
+}
+
 std::optional<PreferenceStore::Value> DecodeRow(sqlite3_stmt* row) {
     const std::string type = ColumnText(row, 0);
     const int storage = sqlite3_column_type(row, 1);
@@ -371,8 +465,15 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
         return std::unique_ptr<PreferenceStore>(
             new SqlitePreferenceStore(std::make_unique<Impl>(file, std::move(connection))));
     };
-    OpenAttempt first = TryOpen(file, options);
+    OpenAttempt first = TryOpen(file, options, Access::ReadWrite);
     if (first.connection) return wrap(std::move(*first.connection));
+    if (first.problem.failure == Failure::NoAccess) {
+        // Never moved aside: the file is the player's, only this account may not write it.
+        const std::string writeProblem = first.problem.text;
+        first = TryOpenReadOnly(file, options);
+        if (first.connection) return ReadOnly(file, writeProblem, wrap(std::move(*first.connection)));
+        if (first.problem.failure != Failure::Damaged) return Unreadable(file, writeProblem, first.problem.text);
+    }
     if (first.problem.failure == Failure::Unavailable) return InMemory(file, "cannot use it: " + first.problem.text);
 
     std::string moveError;
@@ -381,7 +482,7 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const fs::path& fil
     Log::Error("preferences: ", file.string(), ": damaged (", first.problem.text, "); kept it as ", kept->string(),
                " and starting with default preferences");
 
-    OpenAttempt fresh = TryOpen(file, options);
+    OpenAttempt fresh = TryOpen(file, options, Access::ReadWrite);
     if (fresh.connection) return wrap(std::move(*fresh.connection));
     return InMemory(file, "cannot create a new preference file: " + fresh.problem.text);
 } catch (const std::exception& error) {

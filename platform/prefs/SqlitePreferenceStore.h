@@ -7,8 +7,11 @@
 // Opening never fails and never throws. A file that is damaged (not a database, failing the
 // integrity check, a foreign schema, a folder in its place) is renamed to
 // "<name>.damaged-<UTC time>" (with its -wal/-shm companions), kept for inspection, and a
-// fresh file replaces it. When no file can be used at all, Open logs why and hands back an
-// in-memory store (IsPersistent() == false), so the game runs with default preferences.
+// fresh file replaces it. A file the system will not let this account write (a read-only
+// file, folder or disk) is not damaged: it is left in place and read as it is, changes last
+// for the session only (IsPersistent() == false), and the log says once that progress will
+// not be kept. When no file can be used at all, Open logs why and hands back an in-memory
+// store (IsPersistent() == false), so the game runs with default preferences.
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 // values, and for tests.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "platform/remoteconfig/RemoteConfigFetcher.h"
@@ -10,8 +11,9 @@ namespace engine {
 
 class FileConfigFetcher final : public RemoteConfigFetcher {
 public:
-    // Bigger files are refused: no settings document comes near this.
-    static constexpr std::uintmax_t kMaxBytes = 1 << 20;
+    // Bigger files are refused, as bigger answers of a server are: no settings document
+    // comes near this.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
     explicit FileConfigFetcher(std::filesystem::path file) : file_(std::move(file)) {}
     FetchResponse Fetch(const std::atomic<bool>& stopping) override;

@@ -35,6 +35,18 @@ std::string Quoted(const std::string& text) {
     return out;
 }
 
+// A document with one wrong value is not used at all: taking its other values would mix
+// two versions of the operator's settings.
+bool PassesCheck(const RemoteConfig::Values& values, const RemoteConfig::ValuesCheck& check,
+                 const std::string& source, std::vector<std::string>& problems) {
+    if (!check) return true;
+    const std::vector<std::string> wrong = check(values);
+    if (wrong.empty()) return true;
+    for (const std::string& problem : wrong) problems.push_back(problem + ", from " + source);
+    problems.push_back("remote settings from " + source + " not used, as a value is wrong; the settings in force stay");
+    return false;
+}
+
 std::chrono::system_clock::time_point FromMilliseconds(long long milliseconds) {
     return std::chrono::system_clock::time_point{std::chrono::milliseconds{milliseconds}};
 }
@@ -85,10 +97,15 @@ void RemoteConfig::SetCacheFile(std::filesystem::path file) {
     cacheFile_ = std::move(file);
     std::error_code missing;
     if (cacheFile_.empty() || !std::filesystem::exists(cacheFile_, missing)) return;
-    const std::optional<std::string> text = ReadTextFile(cacheFile_);
-    const auto parsed = JsonDocument::Parse(text.value_or(""), cacheFile_.string());
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(cacheFile_, error);
+    if (!text) {
+        Log::Error("remote settings cache ", error, "; starting without cached settings");
+        return;
+    }
+    const auto parsed = JsonDocument::Parse(*text, cacheFile_.string());
     const JsonValue values = parsed.Document().Root().Get("values");
-    if (!text || !parsed.Ok() || !values.IsObject()) {
+    if (!parsed.Ok() || !values.IsObject()) {
         Log::Error("remote settings cache ", cacheFile_.string(),
                    " is unreadable; starting without cached settings");
         return;
@@ -127,7 +144,7 @@ void RemoteConfig::SaveCache() const {
 }
 
 RemoteConfig::FetchOutcome RemoteConfig::FetchFrom(const std::vector<std::shared_ptr<RemoteConfigFetcher>>& fetchers,
-                                                   const std::atomic<bool>& stopping) {
+                                                   const ValuesCheck& check, const std::atomic<bool>& stopping) {
     FetchOutcome outcome;
     if (fetchers.empty()) outcome.problems.push_back("remote settings: no source is configured");
     for (const auto& fetcher : fetchers) {
@@ -137,11 +154,11 @@ RemoteConfig::FetchOutcome RemoteConfig::FetchFrom(const std::vector<std::shared
             outcome.problems.push_back("remote settings not fetched from " + response.error);
             continue;
         }
-        if (std::optional<Values> values = ParseDocument(response.body, fetcher->Describe(), outcome.problems)) {
-            outcome.ok = true;
-            outcome.values = std::move(*values);
-            break;
-        }
+        std::optional<Values> values = ParseDocument(response.body, fetcher->Describe(), outcome.problems);
+        if (!values || !PassesCheck(*values, check, fetcher->Describe(), outcome.problems)) continue;
+        outcome.ok = true;
+        outcome.values = std::move(*values);
+        break;
     }
     return outcome;
 }
@@ -156,9 +173,9 @@ void RemoteConfig::FetchAsync(std::chrono::milliseconds cacheExpiration,
         });
         return;
     }
-    tasks_.Run([this, fetchers = fetchers_, continuation = std::move(continuation)](
+    tasks_.Run([this, fetchers = fetchers_, check = check_, continuation = std::move(continuation)](
                    const std::atomic<bool>& stopping) -> BackgroundTasks::Continuation {
-        FetchOutcome outcome = FetchFrom(fetchers, stopping);
+        FetchOutcome outcome = FetchFrom(fetchers, check, stopping);
         return [this, outcome = std::move(outcome), continuation] {
             for (const std::string& problem : outcome.problems) Log::Error(problem);
             FetchTask task;

@@ -6,7 +6,9 @@
 //
 // The settings document is a JSON object of keys and values (an object under "entries" is
 // read instead when there is one); strings, numbers and booleans are values, kept as their
-// text. Anything else, or a document that does not parse, is logged and left out.
+// text. Anything else, or a document that does not parse, is logged and left out. A
+// document the game's check refuses is logged and treated like one that does not parse: the
+// next source is asked, and the active values and their cache stay as they were.
 //
 // Every continuation runs on the main thread, at the start of a frame.
 #pragma once
@@ -46,6 +48,9 @@ struct FetchTask {
 class RemoteConfig final : public Service {
 public:
     using Values = std::map<std::string, std::string>;
+    // What is wrong with a document's values (one line each), none when they may become
+    // active. Runs on the fetch's background thread, so it must only read its argument.
+    using ValuesCheck = std::function<std::vector<std::string>(const Values& values)>;
 
     static RemoteConfig& Of(Engine& engine);
 
@@ -54,6 +59,8 @@ public:
     // Where active values are kept between launches; reads what is there at once. A missing
     // file is a first launch; an unreadable one is logged and ignored.
     void SetCacheFile(std::filesystem::path file);
+    // The check every fetched document must pass; none: every document that parses passes.
+    void SetValuesCheck(ValuesCheck check) { check_ = std::move(check); }
 
     // Starts a fetch. When a successful fetch is younger than `cacheExpiration` its values
     // count as fetched again without asking the sources.
@@ -86,11 +93,12 @@ private:
         std::vector<std::string> problems;  // logged on the main thread
     };
     static FetchOutcome FetchFrom(const std::vector<std::shared_ptr<RemoteConfigFetcher>>& fetchers,
-                                  const std::atomic<bool>& stopping);
+                                  const ValuesCheck& check, const std::atomic<bool>& stopping);
     void SaveCache() const;
 
     std::vector<std::shared_ptr<RemoteConfigFetcher>> fetchers_;
     std::filesystem::path cacheFile_;
+    ValuesCheck check_;
     FetchInfo info_;
     std::optional<Values> fetched_;  // waiting for activation
     std::chrono::system_clock::time_point fetchedTime_{};

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-float Camera::HalfWidth() const { return orthographicSize * Graphics::kLogicalWidth / Graphics::kLogicalHeight; }
+float Camera::HalfWidth() const {
+    const Vector2 screen = Graphics::Of(engine()).screenSize();
+    return orthographicSize * screen.x / screen.y;
+}
 
 Camera* Camera::Main(Engine& engine) { return Graphics::Of(engine).mainCamera(); }
 

@@ -1,5 +1,5 @@
 // An orthographic view of the scene, centred on its object's position. Half the visible
-// height is `orthographicSize` world units; the width follows the 16:9 logical screen.
+// height is `orthographicSize` world units; the width follows the logical screen's shape.
 #pragma once
 
 #include "platform/engine/Component.h"

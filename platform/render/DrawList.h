@@ -1,6 +1,7 @@
 // What one frame draws, in logical screen pixels (origin top-left, y down, 1280 x 720 for the
-// game's 16:9 view), back to front. The scene and the user interface are turned into this
-// list without any graphics library; a back-end (SDL, or a recorder in tests) draws it.
+// game's 16:9 reference view, wider or taller for other shapes), back to front. The scene
+// and the user interface are turned into this list without any graphics library; a
+// back-end (SDL, or a recorder in tests) draws it.
 #pragma once
 
 #include <string>

@@ -30,25 +30,28 @@ float AngleOf(const Transform& transform) {
     return angle;
 }
 
+// The camera's view on the logical screen: its centre in the screen's middle, its height the
+// screen's height.
 struct ViewMapping {
     Vector2 center{};
+    Vector2 screen{Graphics::kLogicalWidth, Graphics::kLogicalHeight};
     float pixelsPerUnit = 100.0f;
 
     Vector2 ToScreen(Vector2 world) const {
-        return {Graphics::kLogicalWidth * 0.5f + (world.x - center.x) * pixelsPerUnit,
-                Graphics::kLogicalHeight * 0.5f - (world.y - center.y) * pixelsPerUnit};
+        return {screen.x * 0.5f + (world.x - center.x) * pixelsPerUnit,
+                screen.y * 0.5f - (world.y - center.y) * pixelsPerUnit};
     }
+    RectF ScreenRect() const { return {0.0f, 0.0f, screen.x, screen.y}; }
 };
 
-ViewMapping MappingOf(const Camera* camera) {
+ViewMapping MappingOf(const Camera* camera, Vector2 screen) {
     ViewMapping mapping;
+    mapping.screen = screen;
     if (camera == nullptr) return mapping;
     mapping.center = camera->transform().position().xy();
-    mapping.pixelsPerUnit = Graphics::kLogicalHeight / (2.0f * std::max(camera->orthographicSize, 0.01f));
+    mapping.pixelsPerUnit = screen.y / (2.0f * std::max(camera->orthographicSize, 0.01f));
     return mapping;
 }
-
-const RectF kScreen{0.0f, 0.0f, Graphics::kLogicalWidth, Graphics::kLogicalHeight};
 
 void EmitSimple(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMapping& view, DrawList& out) {
     const Transform& transform = renderer.transform();
@@ -75,7 +78,7 @@ void EmitSimple(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMa
     quad.color = renderer.color;
     // Cull by the circle the quad sweeps when it turns about its pivot.
     const float reach = std::hypot(std::max(pivotX, w - pivotX), std::max(pivotY, h - pivotY));
-    if (!RectF{at.x - reach, at.y - reach, 2 * reach, 2 * reach}.Overlaps(kScreen)) return;
+    if (!RectF{at.x - reach, at.y - reach, 2 * reach, 2 * reach}.Overlaps(view.ScreenRect())) return;
     out.Add(quad);
 }
 
@@ -106,7 +109,7 @@ void EmitTiled(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMap
             const float bottom = std::min(y + tileH, area.y + area.h);
             if (right <= left || bottom <= top) continue;
             const RectF destination{left, top, right - left, bottom - top};
-            if (!destination.Overlaps(kScreen)) continue;
+            if (!destination.Overlaps(view.ScreenRect())) continue;
             QuadCommand quad;
             quad.page = frame.page;
             quad.source = {static_cast<float>(frame.x) + (left - x) * pixelToSourceX,
@@ -120,6 +123,21 @@ void EmitTiled(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMap
 }
 
 }  // namespace
+
+void Graphics::SetScreenSize(Vector2 size) {
+    screenSize_ = {std::max(size.x, kLogicalWidth), std::max(size.y, kLogicalHeight)};
+}
+
+void Graphics::SetSafeArea(Insets insets) {
+    safeArea_ = {std::max(insets.left, 0.0f), std::max(insets.top, 0.0f), std::max(insets.right, 0.0f),
+                 std::max(insets.bottom, 0.0f)};
+}
+
+RectF Graphics::safeRect() const {
+    const float width = std::max(0.0f, screenSize_.x - safeArea_.left - safeArea_.right);
+    const float height = std::max(0.0f, screenSize_.y - safeArea_.top - safeArea_.bottom);
+    return {safeArea_.left, safeArea_.top, width, height};
+}
 
 Graphics& Graphics::Of(Engine& engine) {
     if (Graphics* graphics = engine.services().Find<Graphics>()) return *graphics;
@@ -152,14 +170,14 @@ void Graphics::Remove(Camera& camera) {
     cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
 }
 
-float Graphics::PixelsPerUnit() const { return MappingOf(mainCamera()).pixelsPerUnit; }
+float Graphics::PixelsPerUnit() const { return MappingOf(mainCamera(), screenSize_).pixelsPerUnit; }
 
-Vector2 Graphics::WorldToScreen(Vector2 world) const { return MappingOf(mainCamera()).ToScreen(world); }
+Vector2 Graphics::WorldToScreen(Vector2 world) const { return MappingOf(mainCamera(), screenSize_).ToScreen(world); }
 
 Vector2 Graphics::ScreenToWorld(Vector2 screen) const {
-    const ViewMapping view = MappingOf(mainCamera());
-    return {view.center.x + (screen.x - kLogicalWidth * 0.5f) / view.pixelsPerUnit,
-            view.center.y - (screen.y - kLogicalHeight * 0.5f) / view.pixelsPerUnit};
+    const ViewMapping view = MappingOf(mainCamera(), screenSize_);
+    return {view.center.x + (screen.x - screenSize_.x * 0.5f) / view.pixelsPerUnit,
+            view.center.y - (screen.y - screenSize_.y * 0.5f) / view.pixelsPerUnit};
 }
 
 int Graphics::AddOverlay(int order, Pass pass) {
@@ -186,7 +204,7 @@ void Graphics::BuildFrame(DrawList& out) {
 }
 
 void Graphics::BuildWorld(DrawList& out) {
-    const ViewMapping view = MappingOf(mainCamera());
+    const ViewMapping view = MappingOf(mainCamera(), screenSize_);
     struct Entry {
         float z;
         int order;

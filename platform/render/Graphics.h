@@ -1,6 +1,13 @@
 // What is on screen: the atlas, the cameras and sprite renderers that are switched on, and
 // the passes drawn over the scene (the user interface). Builds each frame's draw list in
 // logical pixels; owned by the engine as a service, found with Graphics::Of(engine).
+//
+// The logical screen is the 1280 x 720 reference (16:9) until the shell gives it the shape
+// of its window (ScreenShape): a wider screen is wider, a narrower one taller, never smaller
+// than the reference either way, so the world and the panels keep their pixel sizes and the
+// camera keeps its height in world units. Headless runs keep the reference, so what a run
+// does never depends on a window. The safe area is the part no notch or rounded corner
+// covers; the shell sets its insets (none by default).
 #pragma once
 
 #include <functional>
@@ -22,8 +29,16 @@ class SpriteRenderer;
 
 class Graphics final : public Service {
 public:
+    // The reference screen, in logical pixels.
     static constexpr float kLogicalWidth = 1280.0f;
     static constexpr float kLogicalHeight = 720.0f;
+
+    struct Insets {
+        float left = 0.0f;
+        float top = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+    };
 
     static Graphics& Of(Engine& engine);
 
@@ -33,6 +48,15 @@ public:
     const SpriteFrame* FindSprite(const std::string& name);
     // Bumped by SetAtlas, so that renderers know their cached sprite is stale.
     unsigned atlasVersion() const { return atlasVersion_; }
+
+    // The logical screen's size; sizes under the reference's are raised to it.
+    void SetScreenSize(Vector2 size);
+    Vector2 screenSize() const { return screenSize_; }
+    RectF screenRect() const { return {0.0f, 0.0f, screenSize_.x, screenSize_.y}; }
+    // Insets of the safe area from the screen's edges, logical pixels (negative ones are 0).
+    void SetSafeArea(Insets insets);
+    const Insets& safeAreaInsets() const { return safeArea_; }
+    RectF safeRect() const;
 
     // The first camera switched on, or nullptr.
     Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
@@ -60,6 +84,8 @@ private:
     void Remove(Camera& camera);
     void BuildWorld(DrawList& out);
 
+    Vector2 screenSize_{kLogicalWidth, kLogicalHeight};
+    Insets safeArea_{};
     std::shared_ptr<const SpriteAtlas> atlas_;
     unsigned atlasVersion_ = 1;
     std::set<std::string> reportedMissing_;

@@ -10,11 +10,8 @@
 namespace engine {
 
 std::optional<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath, std::string& error) {
-    const std::optional<std::string> text = ReadTextFile(indexPath);
-    if (!text) {
-        error = indexPath + ": cannot be read";
-        return std::nullopt;
-    }
+    const std::optional<std::string> text = ReadTextFile(indexPath, error);
+    if (!text) return std::nullopt;
     auto atlas = Parse(*text, indexPath, error);
     if (!atlas) return std::nullopt;
     // Pages are named relative to the index.

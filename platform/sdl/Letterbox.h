@@ -1,5 +1,6 @@
-// Where the game's 16:9 picture sits in a window of any shape: the largest area of the
-// logical aspect that fits, centred, with bars on the two other sides. Drawing maps logical
+// Where the game's logical picture sits in a window of any shape: the largest area of the
+// logical aspect that fits, centred, with bars on the two other sides (none when the logical
+// screen was given the window's shape, ScreenShape). Drawing maps logical
 // rectangles into the window with it and the input maps pointers back, so both agree on
 // every window size. Pure arithmetic: a value, made afresh whenever the window changes.
 #pragma once

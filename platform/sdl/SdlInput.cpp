@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/sdl/InputMap.h"
@@ -51,12 +53,18 @@ void SdlInput::ReleaseAll() {
 }
 
 bool SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
-    const std::optional<Key> mapped = KeyForScancode(key.keysym.scancode);
+    Input& input = Input::Of(engine_);
+    // Scancode names ("X", "Left Shift") are SDL's own and stable, so they are what a
+    // settings panel saves.
+    const std::string name = SDL_GetScancodeName(key.keysym.scancode);
+    if (key.type == SDL_KEYDOWN && key.repeat == 0 && !name.empty()) input.KeyNamed(name);
+    std::optional<Key> mapped = input.BoundKey(name);
+    if (!mapped) mapped = KeyForScancode(key.keysym.scancode);
     if (!mapped) return false;
     if (key.type == SDL_KEYDOWN) {
-        Input::Of(engine_).KeyDown(*mapped);  // a repeat is ignored there: the key is already held
+        input.KeyDown(*mapped);  // a repeat is ignored there: the key is already held
     } else {
-        Input::Of(engine_).KeyUp(*mapped);
+        input.KeyUp(*mapped);
     }
     return true;
 }

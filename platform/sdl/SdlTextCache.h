@@ -17,9 +17,12 @@ namespace engine {
 
 class SdlTextCache final {
 public:
+    // A screen shows a few dozen lines; counters that change every second (the level's timer,
+    // the coins) make a new line each time, and the oldest give way once either limit is
+    // reached. Four full 1280 x 720 screens of text fit in the texel bound.
     struct Limits {
-        std::size_t lines = 512;
-        std::size_t texels = std::size_t{8} << 20u;  // 32 MiB of RGBA
+        std::size_t lines = 256;
+        std::size_t texels = std::size_t{4} << 20u;  // 16 MiB of RGBA
     };
     struct Line {
         TexturePtr texture;

@@ -26,6 +26,7 @@ protected:
     void OnClick() override {
         if (!clickOnPress) Click();
     }
+    void OnSubmit() override { Click(); }
 
 private:
     std::vector<std::function<void()>> onClick_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Graphics.h"
 
 namespace engine {
 namespace {
@@ -29,9 +30,20 @@ void RectTransform::Stretch(float left, float top, float right, float bottom) {
     anchoredPosition = {(left - right) * 0.5f, (top - bottom) * 0.5f};
 }
 
+RectF RectTransform::CanvasBounds(Engine& engine) { return Graphics::Of(engine).screenRect(); }
+
 RectF RectTransform::ParentRect(const Component& element) {
     const RectTransform* parent = ParentElement(element);
-    return parent != nullptr ? parent->rect() : CanvasBounds();
+    RectF area = parent != nullptr ? parent->rect() : CanvasBounds(element.engine());
+    const auto* self = dynamic_cast<const RectTransform*>(&element);
+    if (self == nullptr) self = element.gameObject().GetComponent<RectTransform>();
+    if (self == nullptr || !self->fitSafeArea) return area;
+    const RectF safe = Graphics::Of(element.engine()).safeRect();
+    const float left = std::max(area.x, safe.x);
+    const float top = std::max(area.y, safe.y);
+    const float right = std::min(area.x + area.w, safe.x + safe.w);
+    const float bottom = std::min(area.y + area.h, safe.y + safe.h);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
 
 RectF RectTransform::rect() const {

@@ -37,6 +37,10 @@ void Selectable::PointerUp(bool over, bool wasOver) {
     if (over && IsInteractable()) OnClick();
 }
 
+void Selectable::Submit() {
+    if (IsInteractable()) OnSubmit();
+}
+
 void Selectable::LateUpdate() { ApplyLook(); }
 
 void Selectable::OnDisable() {

@@ -22,11 +22,20 @@ public:
     // it go (no click), so a thumb can rock between neighbouring controls without lifting.
     // Otherwise only a finger that goes down on it presses it, and it stays that finger's.
     bool pressOnSlide = false;
+    // Reached by the keys' and pad's focus (thumb controls never are: the keys play instead).
+    bool navigable = true;
+    // What the back key (Escape, the pad's east button, a phone's back button) presses while
+    // this control's panel is on top: its close, "No" or return button.
+    bool isBack = false;
+    // Where the keys' focus lands first on this control's panel, over the largest button.
+    bool isDefaultFocus = false;
 
     // Interactable here and in every canvas group above, and switched on.
     bool IsInteractable() const;
     // Held down by at least one pointer that is still over it.
     bool isPressed() const { return pressedOver_ > 0; }
+    // Pressed from the keys or the pad: what a tap does.
+    void Submit();
 
 protected:
     void Awake() override;
@@ -36,6 +45,7 @@ protected:
     virtual void OnPress() {}
     virtual void OnRelease() {}
     virtual void OnClick() {}
+    virtual void OnSubmit() { OnClick(); }
 
 private:
     friend class UiSystem;

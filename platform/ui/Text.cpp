@@ -37,8 +37,8 @@ void Text::EmitSpriteGlyphs(const SpriteFont& spriteFont, RectF box, const UiDra
         float width;
     };
     std::vector<Glyph> glyphs;
-    const float height = fontSize * (box.h / std::max(rectTransform()->rect().h, 1e-6f));
-    const float spacing = spriteFont.spacing * height / 48.0f;
+    float height = fontSize * (box.h / std::max(rectTransform()->rect().h, 1e-6f));
+    float spacing = spriteFont.spacing * height / 48.0f;
     float total = 0.0f;
     for (char c : text) {
         const auto found = spriteFont.glyphs.find(c);
@@ -48,6 +48,14 @@ void Text::EmitSpriteGlyphs(const SpriteFont& spriteFont, RectF box, const UiDra
         const float width = height * frame->width / std::max(frame->height, 1e-6f);
         glyphs.push_back({frame, width});
         total += width + (glyphs.size() > 1 ? spacing : 0.0f);
+    }
+    // A line wider than its box is drawn smaller, never past the box's ends.
+    if (total > box.w && total > 0.0f) {
+        const float shrink = std::max(box.w, 0.0f) / total;
+        height *= shrink;
+        spacing *= shrink;
+        for (Glyph& glyph : glyphs) glyph.width *= shrink;
+        total = std::max(box.w, 0.0f);
     }
     float x = box.x;
     if (align == TextAlign::Center) x = box.x + (box.w - total) * 0.5f;

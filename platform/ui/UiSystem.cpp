@@ -64,7 +64,22 @@ Selectable* UiSystem::Resolve(const Press& press) const {
 void UiSystem::ProcessFrame(Engine& engine) {
     if (processedFrame_ == engine.time().frameCount()) return;
     processedFrame_ = engine.time().frameCount();
-    for (const PointerEvent& event : Input::Of(engine).pointerEvents()) Process(event);
+    for (const PointerEvent& event : Input::Of(engine).pointerEvents()) {
+        if (event.phase == PointerPhase::Down) navigator_.PointerUsed();
+        Process(event);
+    }
+    PressControlsUnderRestingPointers();
+    navigator_.Process(engine, *this);
+}
+
+// A thumb already resting on the jump control when the pause panel over it closes jumps,
+// as if it had slid there: a finger that lands while the panel is still up is kept.
+void UiSystem::PressControlsUnderRestingPointers() {
+    for (auto& [id, press] : presses_) {
+        if (Resolve(press) != nullptr) continue;
+        const Hit hit = HitTest(press.position);
+        if (hit.selectable != nullptr && hit.selectable->pressOnSlide) SlideOver(press, nullptr, hit.selectable);
+    }
 }
 
 void UiSystem::Process(const PointerEvent& event) {
@@ -73,6 +88,7 @@ void UiSystem::Process(const PointerEvent& event) {
             const Hit hit = HitTest(event.position);
             Press press;
             press.onUi = hit.blocked;
+            press.position = event.position;
             if (hit.selectable != nullptr) {
                 press.target = hit.selectable->gameObject().handle();
                 press.selectable = hit.selectable;
@@ -86,6 +102,7 @@ void UiSystem::Process(const PointerEvent& event) {
             const auto found = presses_.find(event.id);
             if (found == presses_.end()) break;
             Press& press = found->second;
+            press.position = event.position;
             Selectable* selectable = Resolve(press);
             const Hit hit = HitTest(event.position);
             if (SlideOver(press, selectable, hit.selectable)) break;

@@ -2,7 +2,8 @@
 // Each pointer that goes down is hit-tested against the canvases, top first; the element it
 // lands on is pressed, and a click happens when that pointer comes up over it again. An
 // element without a touch handler still catches the touch, so panels block what is below.
-// Controls marked pressOnSlide follow the finger instead: sliding onto one presses it.
+// Controls marked pressOnSlide follow the finger instead: sliding onto one presses it, and so
+// does a finger resting where one comes into reach (the panel over it closed).
 #pragma once
 
 #include <map>
@@ -14,6 +15,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiNavigator.h"
 
 namespace engine {
 
@@ -40,9 +42,16 @@ public:
     void Process(const PointerEvent& event);
     // Whether a pointer went down on the interface rather than on the game (for game input).
     bool IsPointerOverUi(int pointerId) const;
+    // The keys' and pad's focus.
+    const UiNavigator& navigator() const { return navigator_; }
+    // While a screen waits for a key to bind, the keys do not move or press the focus.
+    void SetCapturingKeys(bool capturing) { navigator_.SetSuspended(capturing); }
+    // Shows the focus from the next frame on, as after a key (a gamepad player's start).
+    void ShowFocus() { navigator_.Show(); }
 
 private:
     friend class Canvas;
+    friend class UiNavigator;
     void Add(Canvas& canvas) { canvases_.push_back(&canvas); }
     void Remove(Canvas& canvas);
     std::vector<Canvas*> CanvasesTopFirst() const;
@@ -52,15 +61,19 @@ private:
         Selectable* selectable = nullptr;
         bool over = false;
         bool onUi = false;
+        Vector2 position{};  // where the pointer was last seen
     };
     Selectable* Resolve(const Press& press) const;
     // Hands a moving finger over between slide-pressed controls; true when it did anything.
     bool SlideOver(Press& press, Selectable* current, Selectable* under);
+    // Pointers held on nothing that reacts press a slide-pressed control now under them.
+    void PressControlsUnderRestingPointers();
 
     std::vector<Canvas*> canvases_;
     std::map<std::string, SpriteFont> spriteFonts_;
     std::map<int, Press> presses_;
     std::uint64_t processedFrame_ = 0;
+    UiNavigator navigator_;
 };
 
 }  // namespace engine

@@ -46,4 +46,28 @@ TEST(LevelCommands, CheckAndCompileTheRealLevelsAndReportBrokenOnes) {
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+// A sketch the game could not read once compiled: its route code is not UTF-8. Compiling
+// refuses it just as checking does, with the same words, and writes nothing.
+TEST(LevelCommands, CompileRefusesWhatCheckRefuses) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "level-commands-utf8";
+    std::filesystem::create_directories(folder);
+    std::ifstream real(std::string(QUILLORUN_SOURCE_DIR) + "/assets/levels/level1_1.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    const std::size_t route = text.find("toi_level11");
+    ASSERT_NE(route, std::string::npos);
+    text.replace(route, 11, "toi_level\xff" "11");
+    const std::string sketch = (folder / "level1_1.txt").string();
+    std::ofstream(sketch, std::ios::binary) << text;
+    const std::string output = (folder / "level1_1.json").string();
+    std::filesystem::remove(output);
+
+    const CommandRun checked = Level({"check", sketch});
+    const CommandRun compiled = Level({"compile", sketch, output});
+    EXPECT_EQ(checked.code, 1);
+    EXPECT_EQ(compiled.code, 1) << compiled.out;
+    EXPECT_NE(checked.err.find("UTF-8"), std::string::npos) << checked.err;
+    EXPECT_EQ(compiled.err, "error: " + checked.err);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
 }  // namespace

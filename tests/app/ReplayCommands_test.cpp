@@ -61,6 +61,9 @@ TEST(ReplayCommands, BadFilesAndArgumentsAreRefused) {
     EXPECT_EQ(noValue.code, 2);
     EXPECT_NE(noValue.err.find("--out needs a value"), std::string::npos) << noValue.err;
     EXPECT_EQ(Solve({"level1_1", "--out", "x.replay", "--runs", "none"}).code, 2);
+    const CommandRun badJump = Solve({"level1_1", "--out", "x.replay", "--jump", "sideways"});
+    EXPECT_EQ(badJump.code, 2);
+    EXPECT_NE(badJump.err.find("cannot use --jump sideways"), std::string::npos) << badJump.err;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 """Hazards: the cannon and its ball, the leaping fireball, the fire chain (its links and the
-block it turns about), the spike ball, the boss's projectile and the spring. Everything that
+block it turns about), the spike ball, the boss's projectile, the spring, and the lava and
+water that fill pits cell by cell (a surface cell with its waves over deep cells). Everything that
 flies points right as drawn (angle 0; a projectile mirrored with scale x -1 flies left)."""
 from svgkit import Sprite, ellipse, polygon, rounded_rect, spikes, num
 import palette as P
@@ -136,6 +137,49 @@ def spring(name):
     return s
 
 
+# A pit fill is drawn one cell at a time and the cells lie edge to edge, so a fill has no
+# outline at its sides: only the surface's waves are outlined, and they meet the next cell's
+# at the same height (y 12 at x 0 and x 56).
+WAVE = "M0 12C7 6 14 6 19 10C24 14 32 15 37 10C42 5 50 6 56 12"
+
+
+def _fill(name, comment, colours, light, spots, surface, bubbles=()):
+    s = Sprite(name, 56, 56, comment, CENTRE)
+    base, shade = colours
+    body = (WAVE + "V56H0Z") if surface else "M0 0H56V56H0Z"
+    inside = [f'<path d="{ellipse(x, y, r, r * 0.7)}" fill="{shade}"/>' for x, y, r in spots]
+    if surface:
+        inside.append(f'<path d="M0 18C8 13 14 14 19 16C25 19 31 20 37 16C43 12 50 13 56 18V22H0Z" fill="{light}" '
+                      'opacity="0.6"/>')
+    inside += [f'<path d="{ellipse(x, y, r)}" fill="none" stroke="{light}" stroke-width="1.8"/>'
+               for x, y, r in bubbles]
+    s.cel(body, base, shade, offset=0, inside=inside, stroke=0)
+    if surface:
+        s.line(WAVE, width=3.0)
+    return s
+
+
+def lava(surface):
+    part = "surface" if surface else "deep"
+    # Glowing red under a bright orange skin, with rising bubbles: it must read as deadly.
+    return _fill(f"hazards/lava{'_top' if surface else ''}",
+                 f"hazard: lava, {part} cell of a pit fill (deadly to touch); cells tile edge to edge; "
+                 "pivot at the centre.", P.ORANGE if surface else P.RED, P.YELLOW,
+                 [(12, 36, 5), (40, 46, 6), (27, 54, 4)] if surface else
+                 [(10, 14, 6), (38, 24, 7.5), (22, 42, 6.5), (48, 50, 5)], surface,
+                 bubbles=[(30, 30, 3.2), (45, 25, 2.2)] if surface else [(16, 28, 2.6), (36, 46, 3.4)])
+
+
+def water(surface):
+    part = "surface" if surface else "deep"
+    return _fill(f"hazards/water{'_top' if surface else ''}",
+                 f"hazard: water, {part} cell of a pit fill (deadly to fall into; fish leap from it); cells "
+                 "tile edge to edge; pivot at the centre.", P.BLUE if surface else P.NAVY, P.BLUE_LIGHT,
+                 [(14, 38, 3), (42, 48, 2.4)] if surface else [(12, 18, 3.4), (40, 30, 2.6), (24, 48, 3)], surface,
+                 bubbles=[(22, 34, 1.8)] if surface else [(30, 20, 2), (44, 44, 1.6)])
+
+
 def all_sprites():
     return [cannon(), cannon_ball(), fireball(1), fireball(2), fire_chain_link(), fire_chain_base(),
-            spike_ball(), boss_projectile(1), boss_projectile(2)] + [spring(n) for n in SPRING_FRAMES]
+            spike_ball(), boss_projectile(1), boss_projectile(2)] + [spring(n) for n in SPRING_FRAMES] + [
+                lava(True), lava(False), water(True), water(False)]

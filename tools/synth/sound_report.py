@@ -3,7 +3,7 @@
 
     tools/synth/sound_report.py [--check] [folder-or-wav ...]
 
-Prints one line per WAV (default folder: build/release/assets/sound): length, peak, RMS, the
+Prints one line per WAV (default folder: build/release/synthesised-sound): length, peak, RMS, the
 level it is heard at, DC offset, how it starts and ends (a loop: the jump at its seam) and
 whether its pitch rises or falls. With --check it also applies the house rules below to the
 game's clips and exits 1 when one fails, naming the clip and the rule.
@@ -308,7 +308,7 @@ def check(measured):
 
 def wav_paths(arguments):
     paths = []
-    for argument in arguments or ["build/release/assets/sound"]:
+    for argument in arguments or ["build/release/synthesised-sound"]:
         if os.path.isdir(argument):
             paths += sorted(os.path.join(argument, f) for f in os.listdir(argument) if f.endswith(".wav"))
         else:

@@ -46,7 +46,8 @@ TEST_F(AdsManagerTest, InterstitialsKeepTheirGapInGameTime) {
     EXPECT_EQ(Shows(AdFormat::Interstitial), 1);
     CloseTheAd(kInterstitialSeconds + 0.2);
 
-    Pass(20.0 - kInterstitialSeconds);
+    // The game clock stands still under the ad itself: its seconds are not play.
+    Pass(20.0);
     ads.ShowInterstitial();  // two deaths 20 s apart
     EXPECT_EQ(Shows(AdFormat::Interstitial), 1);
     // Paused time does not count.

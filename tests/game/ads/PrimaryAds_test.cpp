@@ -61,7 +61,7 @@ TEST_F(PrimaryAdsTest, ANetworkThatFailsAtEverythingNeverHoldsUpTheGame) {
     EXPECT_EQ(network->overlay(), nullptr);
     EXPECT_EQ(network->bannerStrip(), nullptr);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].message, "Video not available now. Wait a second and Try again!");
+    EXPECT_EQ(notices[0].message, "No video is ready right now. Wait a moment and try again!");
     EXPECT_FALSE(ads.PauseByAds);
 }
 

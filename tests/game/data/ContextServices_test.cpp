@@ -116,8 +116,8 @@ TEST_F(ContextServicesTest, AVideoEndsInExactlyOneCallbackWithItsNotice) {
     };
     const Case cases[] = {
         {"watched", false, kRewardedSeconds + 0.3, 1, 0, "", ""},
-        {"skipped", false, 1.0, 0, 1, "Notice", "you have to watch until ending video"},
-        {"failed", true, 0.0, 0, 1, "Error", "Watching ad failed. Try again!"},
+        {"skipped", false, 1.0, 0, 1, "Notice", "Watch the video to the end to get the reward"},
+        {"failed", true, 0.0, 0, 1, "Error", "The video did not play. Try again!"},
     };
     Init();
     for (const Case& c : cases) {
@@ -157,13 +157,13 @@ TEST_F(ContextServicesTest, WithNoVideoReadyOnlyANoticeShows) {
     for (const std::string& name : analytics->Names()) EXPECT_FALSE(name.starts_with("video_")) << name;
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].title, "Notice");
-    EXPECT_EQ(notices[0].message, "Video not available now. Wait a second and Try again!");
+    EXPECT_EQ(notices[0].message, "No video is ready right now. Wait a moment and try again!");
     EXPECT_EQ(notices[0].stringYes, "") << "the popup's own button text";
 
     Context::showNotice = nullptr;
     engine::ScopedLogCapture log;
     Context::ShowVideoAds("revive", nullptr, nullptr);
-    EXPECT_TRUE(log.Contains("Video not available now")) << "without a popup the notice is logged";
+    EXPECT_TRUE(log.Contains("No video is ready right now")) << "without a popup the notice is logged";
 }
 
 TEST_F(ContextServicesTest, ADailyClaimLateAtNightLeavesTomorrowsRewardOpen) {

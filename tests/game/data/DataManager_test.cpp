@@ -46,7 +46,7 @@ TEST_F(DataManagerTest, FreshInstallReadsEveryDefaultAndCreatesNoKey) {
     EXPECT_EQ(DataManager::RateIndex(), "3:6:9:12:15:18");
     EXPECT_EQ(DataManager::TimeLocalNoti(), "3:6:12:24:36:72:120");
     EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1");
-    EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video ads to get up to 150 coins");
+    EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video to get up to 150 coins");
     EXPECT_FLOAT_EQ(DataManager::TimeShowAds(), 30.0f);
     EXPECT_FLOAT_EQ(DataManager::PercentBoostRevive(), 0.5f);
     EXPECT_TRUE(DataManager::HasWeapon(0));

@@ -232,14 +232,25 @@ TEST_F(GameDataTest, ATamperedWorldFallsBackToTheFirstLevel) {
     }
 }
 
-TEST_F(GameDataTest, TamperedNumbersAreKeptAndAnUnknownPowerStateIsSmall) {
-    store.SetInt("Coin", -50);
-    store.SetInt("Life", INT_MAX);
+TEST_F(GameDataTest, TamperedNumbersAreBroughtIntoRangeAndAnUnknownPowerStateIsSmall) {
+    struct Case {
+        const char* key;
+        int stored;
+        int loaded;
+    };
+    for (const Case c : {Case{"Coin", -50, 0}, Case{"Coin", INT_MAX, 99999}, Case{"Life", INT_MAX, 99},
+                         Case{"Life", -3, 0}}) {
+        store.DeleteAll();
+        store.SetInt(c.key, c.stored);
+        engine::ScopedLogCapture log;
+        GameData::LoadData();
+        EXPECT_EQ(std::string(c.key) == "Coin" ? GameData::coin : GameData::life, c.loaded) << c.key << " " << c.stored;
+        EXPECT_TRUE(log.Contains("saved \"" + std::string(c.key) + "\": " + std::to_string(c.stored) + " is outside"))
+            << log.Text();
+    }
     store.SetInt("PlayerState", 7);
     engine::ScopedLogCapture log;
     GameData::LoadData();
-    EXPECT_EQ(GameData::coin, -50);
-    EXPECT_EQ(GameData::life, INT_MAX);
     EXPECT_EQ(GameData::playerState, PlayerState::NORMAL);
     EXPECT_TRUE(log.Contains("\"PlayerState\""));
 
@@ -249,6 +260,37 @@ TEST_F(GameDataTest, TamperedNumbersAreKeptAndAnUnknownPowerStateIsSmall) {
     GameData::LoadData();
     EXPECT_EQ(GameData::coin, 0);
     EXPECT_EQ(GameData::world, "1_1");
+}
+
+// No count wraps round or goes below zero, however much a reward or a price is.
+TEST_F(GameDataTest, CountsStayInTheirRangesOnEveryChange) {
+    store.SetInt("Coin", INT_MAX);
+    store.SetInt("Life", INT_MAX);
+    store.SetInt("Mushroom", INT_MAX);
+    store.SetInt("IndexDailyGift", INT_MAX);
+    store.SetInt("NumberVideoSkin3", INT_MAX);
+    GameData::LoadData();
+    GameData::coin += 1;
+    GameData::life += INT_MAX;
+    GameData::SaveData();
+    EXPECT_EQ(GameData::coin, 99999);
+    EXPECT_EQ(store.GetInt("Coin"), 99999);
+    EXPECT_EQ(store.GetInt("Life"), 99);
+    GameData::coin -= INT_MAX;
+    GameData::life = -1;
+    EXPECT_EQ(GameData::coin, 0);
+    EXPECT_EQ(GameData::life, 0);
+
+    DataManager::SetNumberMushroom(DataManager::NumberMushroom() + 1);
+    EXPECT_EQ(store.GetInt("Mushroom"), 99);
+    DataManager::SetNumberBullet(-2);
+    EXPECT_EQ(store.GetInt("NumberBullet"), 0);
+    DataManager::SetNumberVideo("Skin3", DataManager::GetNumberVideo("Skin3") + 1);
+    EXPECT_EQ(store.GetInt("NumberVideoSkin3"), 999);
+
+    Context::ClaimDailyReward();
+    EXPECT_EQ(Context::indexDailyGift, 99999);
+    EXPECT_EQ(store.GetInt("IndexDailyGift"), 99999);
 }
 
 TEST_F(GameDataTest, HasPlayGameIsOnlyRaisedAwayFromTheFirstLevel) {

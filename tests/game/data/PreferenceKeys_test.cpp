@@ -42,13 +42,21 @@ TEST(PreferenceKeys, ListsEveryKeyOnceWithItsTypeAndDefault) {
         {"NumberPlay", {PreferenceType::Int, "0"}},
         {"TypeShowInter", {PreferenceType::Int, "0"}},
         {"NumberShowAppOpen", {PreferenceType::Int, "3"}},
-        {"FreeCoinConfirm", {PreferenceType::String, "Watch a video ads to get up to 150 coins"}},
+        {"FreeCoinConfirm", {PreferenceType::String, "Watch a video to get up to 150 coins"}},
+        {"ClassicJump", {PreferenceType::Int, "0"}},
         {"hasPlayGame", {PreferenceType::Int, "0"}},
         {"LastTimeClaimed", {PreferenceType::String, ""}},
         {"IndexDailyGift", {PreferenceType::Int, "0"}},
         {"UpdateVersion", {PreferenceType::Int, "0"}},
         {"ShowDailyIngame", {PreferenceType::Int, "0"}},
         {"Cheat_World", {PreferenceType::String, "1_1"}},
+        {"MusicVolume", {PreferenceType::Float, "1"}},
+        {"EffectsVolume", {PreferenceType::Float, "1"}},
+        {"ControlSize", {PreferenceType::Float, "1"}},
+        {"ControlOpacity", {PreferenceType::Float, "1"}},
+        {"ScreenShake", {PreferenceType::Int, "1"}},
+        {"Flashes", {PreferenceType::Int, "1"}},
+        {"Key_*", {PreferenceType::String, ""}},
     };
     std::set<std::string> seen;
     for (const PreferenceKeyInfo& info : PreferenceKeys::All()) {

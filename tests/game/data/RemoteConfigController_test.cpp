@@ -86,7 +86,7 @@ TEST_F(RemoteConfigControllerTest, AFirstLaunchWithoutNetworkStoresTheDefaults) 
     EXPECT_EQ(DataManager::RateIndex(), "3:6:9:12:15:18");
     EXPECT_EQ(DataManager::TimeLocalNoti(), "24:36:72:120");
     EXPECT_EQ(DataManager::TypeShowRate(), 0);
-    EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video ads to get up to 150 coins");
+    EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video to get up to 150 coins");
     EXPECT_EQ(DataManager::ReviveConfig(), "1:2");
     EXPECT_EQ(GameData::reviveConfig, (std::vector<int>{1, 2}));
     EXPECT_EQ(DataManager::TypeBoostAfterRevive(), 0);
@@ -159,7 +159,7 @@ TEST_F(RemoteConfigControllerTest, AWrongValueIsLoggedWithItsKeyAndTheDefaultIsK
         EXPECT_EQ(DataManager::PercentBoostRevive(), 0.5f) << c.key;
         EXPECT_EQ(DataManager::NumberShowAppOpen(), 3) << c.key;
         EXPECT_EQ(DataManager::TimeLocalNoti(), "24:36:72:120") << c.key;
-        EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video ads to get up to 150 coins") << c.key;
+        EXPECT_EQ(DataManager::FreeCoinConfirm(), "Watch a video to get up to 150 coins") << c.key;
         EXPECT_EQ(DataManager::ReviveConfig(), "1:2") << c.key;
         EXPECT_EQ(DataManager::RateIndex(), "3:6:9:12:15:18") << c.key;
     }
@@ -187,6 +187,42 @@ TEST_F(RemoteConfigControllerTest, ValuesComeFromAServerAndStayForALaunchWithout
     EXPECT_EQ(DataManager::TimeShowAds(), 12.0f);
     EXPECT_EQ(DataManager::ReviveConfig(), "2");
     EXPECT_EQ(DataManager::TimeLocalNoti(), "24:36:72:120");
+}
+
+// A document with one wrong value is not taken: the last good values stay in force, in this
+// launch and the next, also those the bad document would have changed.
+TEST_F(RemoteConfigControllerTest, ADocumentWithAWrongValueLeavesTheLastGoodValues) {
+    const auto cache = folder.Path() / "remote_config.json";
+    config->SetCacheFile(cache);
+    Serve(R"({"TimeShowAds": 12, "ConfigContinue": "2"})");
+    Fetch();
+    ASSERT_EQ(DataManager::TimeShowAds(), 12.0f);
+
+    NewLaunch().SetCacheFile(cache);
+    Serve(R"({"TimeShowAds": "soon", "ConfigContinue": "3"})");
+    engine::ScopedLogCapture log;
+    Fetch();
+    EXPECT_TRUE(log.Contains("remote setting \"TimeShowAds\": \"soon\" is not a number")) << log.Text();
+    EXPECT_TRUE(log.Contains("not used")) << log.Text();
+    EXPECT_EQ(DataManager::TimeShowAds(), 12.0f);
+    EXPECT_EQ(DataManager::ReviveConfig(), "2");
+    EXPECT_EQ(GameData::reviveConfig, std::vector<int>{2});
+
+    store.DeleteAll();
+    NewLaunch().SetCacheFile(cache);
+    config->SetFetchers({});
+    Fetch();
+    EXPECT_EQ(DataManager::TimeShowAds(), 12.0f) << "the cache kept the last good values";
+    EXPECT_EQ(DataManager::ReviveConfig(), "2");
+}
+
+TEST_F(RemoteConfigControllerTest, DocumentProblemsNameEachWrongValue) {
+    EXPECT_TRUE(RemoteConfigController::DocumentProblems({{"TimeShowAds", "45"}, {"Unknown", "x"}}).empty());
+    const std::vector<std::string> problems = RemoteConfigController::DocumentProblems(
+        {{"TimeShowAds", "-5"}, {"TypeShowInter", "3"}, {"RateIndex", "3:6"}});
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0], "remote setting \"TimeShowAds\": -5 is outside 0 to 86400");
+    EXPECT_EQ(problems[1], "remote setting \"TypeShowInter\": 3 is outside 0 to 2");
 }
 
 }  // namespace

@@ -67,5 +67,24 @@ TEST(TextRules, ShownEscapesControlBytesAndCutsLongValues) {
     EXPECT_NE(shown.find("(10240 bytes)"), std::string::npos);
 }
 
+TEST(TextRules, PrintableEscapesWhatATerminalWouldObey) {
+    struct Case {
+        std::string text;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"Your quest awaits!", "Your quest awaits!"},
+        {"\xF0\x9F\x94\xA5 Don\xE2\x80\x99t miss", "\xF0\x9F\x94\xA5 Don\xE2\x80\x99t miss"},  // emoji and ’ stay
+        {"\x1B[2Jgone", "\\x1B[2Jgone"},
+        {std::string("a\0b\r\n\x7F", 6), "a\\x00b\\x0D\\x0A\\x7F"},
+        {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},                        // U+009B, the one-byte CSI
+        {"\x9B" "31m \xFF", "\\x9B31m \\xFF"},                       // bytes that are not UTF-8
+        {"\xC0\x9B", "\\xC0\\x9B"},                                // an overlong form
+        {"\xE2\x80", "\\xE2\\x80"},                                // a cut character
+        {"C:\\saves", "C:\\\\saves"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextRules::Printable(c.text), c.printed) << c.printed;
+}
+
 }  // namespace
 }  // namespace game

@@ -216,5 +216,75 @@ name = level1_1
     }
 }
 
+// The map's bushes and flowers never hide a walker: enemies are drawn in front of the
+// tiles (nearer, a smaller z) and behind the hero; only the plant is drawn behind the map,
+// so that its pipe hides it while it is down inside.
+TEST_F(EnemyTemplatesTest, WalkersAreDrawnOverTheMapsDecorationsAndThePlantInsideItsPipe) {
+    const char* sketch = R"([level]
+name = level1_1
+[map]
+....................
+....................
+....................
+..........PP........
+.....*....PP..!.....
+####################
+[items]
+....................
+....................
+....................
+....................
+.S..................
+....................
+[monsters]
+....................
+....................
+..........p.........
+....................
+.....m........m.....
+....................
+)";
+    const SketchCompileResult compiled = LevelSketchCompiler::Compile(sketch, "decorations.txt");
+    ASSERT_TRUE(compiled.Ok());
+    MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
+    ASSERT_TRUE(catalogue.AddTextMap("level1_1.json", compiled.json));
+    Context::isOutPipe = false;
+    LevelStage stage(engine, catalogue);
+    MapLoader& loader = stage.mapLoader();
+    ASSERT_TRUE(loader.LoadMap("level1_1"));
+
+    // The nearest and the furthest depth of each tile drawing the map has.
+    float decorationZ = -1e9f;
+    float nearestTileZ = 1e9f;
+    for (engine::Transform* tile : loader.tileContainer->children()) {
+        const auto* sprite = tile->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+        if (sprite == nullptr) continue;
+        const float z = sprite->transform().position().z;
+        nearestTileZ = std::min(nearestTileZ, z);
+        const std::string& name = sprite->sprite();
+        if (name.ends_with("tile14") || name.ends_with("tile15")) decorationZ = std::max(decorationZ, z);
+    }
+    ASSERT_GT(decorationZ, -1e9f) << "the bush and the flower are in the map";
+
+    int walkers = 0;
+    for (const MapPlacement& placement : loader.placements()) {
+        if (placement.kind != MapPlacement::Kind::Enemy) continue;
+        GameObject* enemy = placement.instance.Get();
+        ASSERT_NE(enemy, nullptr) << placement.templateName;
+        const auto* sprite = enemy->GetComponentInChildren<engine::SpriteRenderer>(true);
+        ASSERT_NE(sprite, nullptr) << placement.templateName;
+        const float z = sprite->transform().position().z;
+        if (placement.templateName == "plant") {
+            EXPECT_GT(z, nearestTileZ) << "the plant is drawn over its pipe";
+        } else {
+            ++walkers;
+            EXPECT_LT(z, nearestTileZ) << placement.templateName << " is drawn behind the map's tiles";
+            EXPECT_LT(z, decorationZ) << placement.templateName << " is drawn behind a bush";
+            EXPECT_GT(z, MapLoader::kHeroDepth) << placement.templateName << " is drawn over the hero";
+        }
+    }
+    EXPECT_EQ(walkers, 2);
+}
+
 }  // namespace
 }  // namespace game

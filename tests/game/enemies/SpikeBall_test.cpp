@@ -7,6 +7,7 @@
 
 #include "game/enemies/BaseEnemyController.h"
 #include "game/enemies/BaseEnemyMove.h"
+#include "game/level/MapLoader.h"
 #include "tests/game/enemies/HazardStage.h"
 
 namespace game {
@@ -54,8 +55,9 @@ TEST_F(SpikeBallTest, HatchesItsEnemyAboveWhereItLandsWalkingTowardsTheHero) {
         EXPECT_EQ(enemy.transform().parent(), nullptr);
         EXPECT_EQ(gameplay->indexEnemy, depthBefore + 1);
         const Vector3 expected =
-            hatchedAt + Vector3{0, SpikeBall::kHatchHeight, static_cast<float>(gameplay->indexEnemy)};
-        EXPECT_LT((enemy.transform().position() - expected).Magnitude(), 1e-4f) << "0.5 above, one depth further";
+            hatchedAt + Vector3{0, SpikeBall::kHatchHeight, MapLoader::EnemyDepth(gameplay->indexEnemy)};
+        EXPECT_LT((enemy.transform().position() - expected).Magnitude(), 1e-4f)
+            << "0.5 above, at the next enemy's depth";
         EXPECT_EQ(Active(std::string(HazardTemplates::kPuff)).size(), 1u);
 
         RunSeconds(0.5f);  // woken by the zone, walking

@@ -3,11 +3,11 @@
 // on the virtual clock and the panels' buttons. Each checks what the player would see: the
 // finish and the panels that lead to the next level, a revive bought with a video, the
 // death that costs a life, the game over of the last life, the pipe into the bonus room and
-// back, and the time-out banner.
-#include <gtest/gtest.h>
-
+// back, the time-out banner, a full-screen ad that keeps the game still whatever is pressed
+// and the banner that never stays over the level being played.
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelCompleteWorld.h"
 #include "game/gameplay/PanelContinue.h"
+#include "game/gameplay/PanelPause.h"
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/level/CharacterPipeController.h"
 #include "game/level/LevelExitHooks.h"
@@ -27,6 +28,8 @@
 #include "game/level/MapLoader.h"
 #include "game/level/PipeController.h"
 #include "game/menus/BootScenes.h"
+#include "game/menus/PanelSettings.h"
+#include "game/player/InputController.h"
 #include "game/menus/PanelFreeCoinController.h"
 #include "game/menus/SceneNames.h"
 #include "platform/ads/Ads.h"
@@ -34,8 +37,10 @@
 #include "platform/ads/TestAdOverlay.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalytics.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
 
 namespace game {
@@ -295,6 +300,53 @@ TEST_F(AttemptScenarioTest, TwoRevivesForVideosThenTheThirdDeathCostsALife) {
     EXPECT_EQ(GameData::world, "1_1");
 }
 
+// A player on a keyboard, never touching the screen: the world-start panel, the pause panel
+// with the settings over it, and the continue panel all answer to the keys.
+TEST_F(AttemptScenarioTest, AKeyboardPlayerGetsThroughEveryPanelOfTheAttempt) {
+    auto tap = [this](engine::Key key) {
+        Key(key, true);
+        Key(key, false);
+    };
+    auto focused = [this] { return engine::UiSystem::Of(engine).navigator().focused(); };
+    ASSERT_TRUE(Shown(Gui().panelStartWorld));
+    tap(engine::Key::Enter);
+    EXPECT_EQ(focused(), Gui().panelStartWorld->GetComponent<PanelStartWorld>()->buttonContinue);
+    tap(engine::Key::Enter);
+    if (Shown(Gui().panelBoostItem)) tap(engine::Key::Enter);  // the boost panel's default is start
+    ASSERT_TRUE(RunUntil([this] { return engine.time().timeScale() == 1.0f && Body().isColidingBottom; }, 3.0f));
+
+    tap(engine::Key::Escape);
+    ASSERT_TRUE(Shown(Gui().panelPause));
+    auto& pause = *Gui().panelPause->GetComponent<PanelPause>();
+    EXPECT_EQ(focused(), pause.buttonResume) << "the focus shows at once for a player on the keys";
+    tap(engine::Key::Up);
+    tap(engine::Key::Right);
+    ASSERT_EQ(focused(), pause.buttonSettings);
+    tap(engine::Key::Space);
+    ASSERT_TRUE(pause.IsSettingsOpen());
+    // Down to the classic jump's switch (from the music's minus), on, and the hero has it.
+    for (int i = 0; i < 4; ++i) tap(engine::Key::Down);
+    tap(engine::Key::Enter);
+    EXPECT_TRUE(DataManager::ClassicJump());
+    EXPECT_TRUE(Hero().inputController->classicJump) << "the hero under the pause panel jumps the classic way now";
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(pause.IsSettingsOpen());
+    EXPECT_TRUE(Shown(Gui().panelPause)) << "back closed the settings only";
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    tap(engine::Key::Escape);
+    EXPECT_FALSE(Shown(Gui().panelPause));
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+
+    FallOut();
+    ASSERT_TRUE(Shown(Gui().panelContinue));
+    auto& offer = *Gui().panelContinue->GetComponent<PanelContinue>();
+    for (int i = 0; i < 4 && focused() != offer.buttonNo; ++i) tap(engine::Key::Left);
+    ASSERT_EQ(focused(), offer.buttonNo);
+    tap(engine::Key::Enter);
+    EXPECT_EQ(engine.scenes().activeScene().name(), SceneNames::Loading) << "on the way to the level again";
+    EXPECT_EQ(GameData::life, 4) << "No costs the life, as its touch does";
+}
+
 TEST_F(AttemptScenarioTest, TheLastLifeWithNoReviveLeftEndsTheRun) {
     GameData::life = 1;
     GameData::coin = 40;
@@ -377,6 +429,78 @@ TEST_F(AttemptScenarioTest, TimeUpShowsItsBannerForOneRealSecondThenOffersAReviv
     EXPECT_FALSE(Shown(Gui().panelTimeOut));
     EXPECT_TRUE(Shown(Gui().panelContinue)) << "the time-out counts as a death with revives left";
     EXPECT_EQ(GameData::life, 5);
+}
+
+// The pause button's interstitial covers the pause panel. Keys pressed under it (the back key
+// that would resume, moves and jumps) reach nothing: the timer, the hero and the game clock
+// stand still and nothing is heard until the ad is closed, and the game is still paused then.
+TEST_F(AttemptScenarioTest, KeysPressedUnderTheAdOfThePauseButtonLeaveTheGameStill) {
+    auto sound = std::make_shared<engine::RecordingAudioDevice>();
+    engine::Audio::Of(engine).SetDevice(sound);
+    ConfirmWorldStart();
+    AdsManager& ads = *AdsManager::instance;
+    ads.lastTimeAds = ads.Now() - 1000.0f;  // the interstitial gap has long passed
+    ASSERT_TRUE(RunUntil([&ads] { return ads.CheckInterstitial(); }, 5.0f)) << "no interstitial loaded";
+
+    Press(*Gui().buttonPause);
+    ASSERT_TRUE(RunUntil([this] { return network->overlay() != nullptr; }, 1.0f)) << "no interstitial on screen";
+    EXPECT_TRUE(Shown(Gui().panelPause));
+    const float timeLeft = Gameplay().timePlay;
+    const engine::Vector3 heroAt = HeroAt();
+    const double clock = engine.time().time();
+    const std::size_t soundsBefore = sound->played.size();
+    EXPECT_TRUE(sound->paused) << "the game's sound waits under the ad";
+
+    for (engine::Key key : {engine::Key::Escape, engine::Key::P, engine::Key::D, engine::Key::Space}) {
+        Key(key, true);
+        RunSeconds(0.5f);
+        Key(key, false);
+        engine.RunFrame();
+    }
+    Frame([](engine::Input& in) { in.ButtonDown(engine::PadButton::Start); });
+    Frame([](engine::Input& in) { in.ButtonUp(engine::PadButton::Start); });
+    RunSeconds(1.0f);
+    ASSERT_NE(network->overlay(), nullptr) << "the interstitial waits for its close button";
+    EXPECT_EQ(Gameplay().timePlay, timeLeft) << "the level timer ran under the ad";
+    EXPECT_EQ(HeroAt().x, heroAt.x);
+    EXPECT_EQ(HeroAt().y, heroAt.y);
+    EXPECT_EQ(engine.time().time(), clock) << "the game clock ran under the ad";
+    EXPECT_EQ(sound->played.size(), soundsBefore) << "a sound started under the ad";
+    EXPECT_TRUE(Shown(Gui().panelPause)) << "a key under the ad closed the pause panel";
+
+    network->overlay()->PressButton();
+    engine.RunFrames(3);
+    EXPECT_EQ(network->overlay(), nullptr);
+    EXPECT_FALSE(sound->paused);
+    EXPECT_TRUE(Shown(Gui().panelPause)) << "the player comes back to the pause panel";
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_EQ(Gameplay().timePlay, timeLeft);
+
+    // Keys work again: the back key resumes.
+    Key(engine::Key::Escape, true);
+    Key(engine::Key::Escape, false);
+    EXPECT_FALSE(Shown(Gui().panelPause));
+    RunSeconds(1.0f);
+    EXPECT_LT(Gameplay().timePlay, timeLeft - 0.9f) << "the timer runs once the game is resumed";
+}
+
+// Whoever asks for the banner while the level is played (here: as an ad that closed does),
+// it does not stay over the ground; over the pause panel it is welcome.
+TEST_F(AttemptScenarioTest, TheBannerNeverStaysOverTheLevelBeingPlayed) {
+    GameAdConfig::BANNER_PRIMARY = "test/banner";
+    ConfirmWorldStart();
+    AdsManager& ads = *AdsManager::instance;
+    ads.ShowBanner();
+    RunSeconds(2.0f);  // long enough for a banner to load
+    EXPECT_FALSE(ads.BannerWanted());
+    EXPECT_EQ(network->bannerStrip(), nullptr) << "a banner strip lies over the play";
+
+    ads.lastTimeAds = ads.Now();  // inside the interstitial gap: pause shows the banner at once
+    Press(*Gui().buttonPause);
+    ASSERT_TRUE(Shown(Gui().panelPause));
+    EXPECT_TRUE(ads.BannerWanted()) << "the paused game shows the banner";
+    EXPECT_TRUE(RunUntil([this] { return network->bannerStrip() != nullptr; }, 3.0f))
+        << "no banner over the pause panel";
 }
 
 }  // namespace

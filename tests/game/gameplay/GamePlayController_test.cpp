@@ -3,6 +3,7 @@
 // death decision between a revive, a restart with one life less and the end of the run.
 #include "game/gameplay/GamePlayController.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -80,6 +81,18 @@ TEST_F(GamePlayControllerTest, TheLabelsShowWorldCoinsAndLives) {
     EXPECT_EQ(controller.textCoin->text, "x99");
     EXPECT_EQ(controller.textLive->text, "x7");
     EXPECT_EQ(DataManager::Coin(), 0) << "picked-up coins wait for the next save";
+}
+
+TEST_F(GamePlayControllerTest, APickUpAtTheMostCoinsKeepsTheMost) {
+    GameData::coin = INT_MAX;
+    Context::coinCollect = INT_MAX;
+    GamePlayController& controller = Controller();
+    controller.GotCoin();
+    EXPECT_EQ(GameData::coin, 99999);
+    EXPECT_EQ(Context::coinCollect, 99999);
+    EXPECT_EQ(controller.textCoin->text, "x99999");
+    GameData::SaveCoin();
+    EXPECT_EQ(DataManager::Coin(), 99999);
 }
 
 TEST_F(GamePlayControllerTest, IsTheSceneInstanceUntilDestroyedAndCountsEnemiesFromOne) {

@@ -45,7 +45,7 @@ TEST_F(PanelContinueTest, EachVideoCountsDownToTheReviveOfTheConfiguration) {
     EXPECT_EQ(engine.time().timeScale(), 0.0f) << "the world stands still behind the panel";
     EXPECT_EQ(panel->textNumber->text, "1/1");
     EXPECT_EQ(panel->textWatchAds->text, "Watch Ads (3)");
-    for (const char* caption : {"Watch Ads (2)", "Watch Ads (1)"}) {
+    for (const char* caption : {"Watch Ads (2)", "Watch Ad (1)"}) {
         panel->OnVideoCompleted();
         EXPECT_EQ(panel->textWatchAds->text, caption);
         EXPECT_TRUE(IsOpen());
@@ -65,12 +65,12 @@ TEST_F(PanelContinueTest, EachVideoCountsDownToTheReviveOfTheConfiguration) {
 TEST_F(PanelContinueTest, TheDefaultConfigurationOffersTwoRevivesOfOneVideo) {
     Die();
     EXPECT_EQ(panel->textNumber->text, "2/2");
-    EXPECT_EQ(panel->textWatchAds->text, "Watch Ads");
+    EXPECT_EQ(panel->textWatchAds->text, "Watch Ad");
     panel->OnVideoCompleted();
     EXPECT_FALSE(IsOpen());
     Die();
     EXPECT_EQ(panel->textNumber->text, "1/2");
-    EXPECT_EQ(panel->textWatchAds->text, "Watch Ads");
+    EXPECT_EQ(panel->textWatchAds->text, "Watch Ad");
     EXPECT_EQ(panel->numberVideo, 0) << "the count restarts with every offer";
 }
 
@@ -84,7 +84,7 @@ TEST_F(PanelContinueTest, AVideoWatchedToItsEndRevivesAndASkippedOneChangesNothi
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(panel->numberVideo, 0);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].message, "you have to watch until ending video");
+    EXPECT_EQ(notices[0].message, "Watch the video to the end to get the reward");
 
     Pass(kLoadSeconds + 1.0);  // the next video loads
     panel->buttonWatchAds->Click();

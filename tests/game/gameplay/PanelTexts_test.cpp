@@ -17,21 +17,22 @@ TEST(PanelTexts, TheContinueCaptionsFollowTheReviveConfiguration) {
         const char* caption;
     };
     const Case cases[] = {
-        {{1, 1}, 0, 0, "2/2", "Watch Ads"},   // first offer
-        {{1, 1}, 1, 0, "1/2", "Watch Ads"},   // second offer
+        {{1, 1}, 0, 0, "2/2", "Watch Ad"},    // first offer: one video
+        {{1, 1}, 1, 0, "1/2", "Watch Ad"},    // second offer
         {{3}, 0, 0, "1/1", "Watch Ads (3)"},  // on opening
         {{3}, 0, 1, "1/1", "Watch Ads (2)"},  // after a video
-        {{3}, 0, 2, "1/1", "Watch Ads (1)"},  // a count of one shows after a video
+        {{3}, 0, 2, "1/1", "Watch Ad (1)"},   // a count of one shows after a video
         {{2, 3, 4}, 2, 0, "1/3", "Watch Ads (4)"},
-        {{1}, 1, 0, "0/1", "Watch Ads"},  // shortened under an open panel: one video, never negative
+        {{1}, 1, 0, "0/1", "Watch Ad"},  // shortened under an open panel: one video, never negative
     };
     for (const Case& c : cases) {
         const int left = PanelTexts::ReviveCost(c.config, c.numberRevive) - c.videosWatched;
         EXPECT_EQ(PanelTexts::ReviveCount(c.config, c.numberRevive), c.count) << c.count << " " << c.caption;
         EXPECT_EQ(PanelTexts::WatchAdsCaption(left, c.videosWatched > 0), c.caption) << c.count << " " << c.caption;
     }
-    EXPECT_EQ(PanelTexts::WatchAdsCaption(1, false), "Watch Ads") << "one video left on opening shows no count";
-    EXPECT_EQ(PanelTexts::WatchAdsCaption(0, true), "Watch Ads");
+    EXPECT_EQ(PanelTexts::WatchAdsCaption(1, false), "Watch Ad") << "one video left on opening shows no count";
+    EXPECT_EQ(PanelTexts::WatchAdsCaption(0, true), "Watch Ad");
+    EXPECT_EQ(PanelTexts::WatchAdsCaption(2, false), "Watch Ads (2)") << "two videos: the plural, with the count";
 }
 
 TEST(PanelTexts, TitlesCountdownsAndWorldNumbers) {

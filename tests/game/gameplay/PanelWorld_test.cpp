@@ -17,6 +17,11 @@
 #include "game/gameplay/PanelStartWorld.h"
 #include "game/gameplay/PanelStartWorldTemplate.h"
 #include "game/level/MapLoader.h"
+#include "game/level/LevelFiles.h"
+#include "game/level/LevelSketchCompiler.h"
+#include "game/level/LevelStage.h"
+#include "game/level/MapAssetManager.h"
+#include "game/level/MapLoader.h"
 #include "platform/engine/AppServices.h"
 #include "platform/engine/Log.h"
 #include "platform/review/ReviewService.h"
@@ -53,25 +58,72 @@ protected:
     engine::RecordingUrlOpener opener;
 };
 
+// A one-screen level named for `world`, built by a real level builder in the panel's scene.
+void AddSmallLevel(MapAssetManager& catalogue, const std::string& world) {
+    const std::string sketch = "[level]\nname = level" + world +
+                               "\n[map]\n........\n........\n########\n[items]\n........\n.S......\n........\n";
+    const SketchCompileResult compiled = LevelSketchCompiler::Compile(sketch, "small.txt");
+    ASSERT_TRUE(compiled.Ok()) << compiled.problems.Text();
+    ASSERT_TRUE(catalogue.AddTextMap(compiled.mapName + ".json", compiled.json));
+}
+
 TEST_F(PanelWorldTest, OnlyMainLevelsAfterTheFirstOfferTheBoostPanelBeforeTheStart) {
     struct Case {
         const char* world;
         bool boost;
     };
-    engine::ScopedLogCapture log;  // these scenes have no level to build
+    MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
+    for (const char* world : {"1_1", "12", "2_1"}) AddSmallLevel(catalogue, world);
     for (const Case c : {Case{"1_1", false}, Case{"12", false}, Case{"2_1", true}}) {
+        NewScene();
+        const LevelStage stage(engine, catalogue);
+        gameplay->mapLoader = &stage.mapLoader();
         engine::GameObject& boost = Placeholder(gui->panelBoostItem);
         GameData::world = c.world;
         auto& start = Open<PanelStartWorld>(PanelStartWorldTemplate::path, gui->panelStartWorld);
         engine.RunFrame();
         gameplay->timePlay = 5.0f;
         start.buttonContinue->Click();
+        ASSERT_TRUE(stage.mapLoader().built()) << c.world;
         EXPECT_FALSE(Shown(&start)) << c.world;
         EXPECT_EQ(boost.activeSelf(), c.boost) << c.world;
         EXPECT_EQ(gameplay->timePlay, c.boost ? 5.0f : GamePlayController::kLevelTime)
             << c.world << ": started at once";
         EXPECT_EQ(GameData::lastWorld, c.world);
     }
+}
+
+// A save that names a level this build has no file for (written past the end of the
+// content): Continue offers no boost and starts nothing, says so, and OK goes to the menu
+// with the run moved back to the furthest level won that exists.
+TEST_F(PanelWorldTest, ALevelThatCannotBeBuiltIsNamedAndLeadsBackToTheMenu) {
+    MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
+    for (const char* world : {"1_1", "1_2"}) AddSmallLevel(catalogue, world);
+    const LevelFiles::Using levelFiles(catalogue);
+    const engine::ScopedLogCapture log;
+    DataManager::SetListWorldUnlock("1_1:1_2:2_1");
+    const int lives = GameData::life;
+    const LevelStage stage(engine, catalogue);
+    gameplay->mapLoader = &stage.mapLoader();
+    engine::GameObject& boost = Placeholder(gui->panelBoostItem);
+    GameData::world = "2_1";
+    auto& start = Open<PanelStartWorld>(PanelStartWorldTemplate::path, gui->panelStartWorld);
+    engine.RunFrame();
+    start.buttonContinue->Click();
+    EXPECT_FALSE(stage.mapLoader().built());
+    EXPECT_FALSE(boost.activeSelf()) << "no boost over a level that was not built";
+    EXPECT_EQ(engine.time().timeScale(), 0.0f) << "play never starts";
+    ConfirmPopup* popup = ConfirmPopup::_instance;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->gameObject().activeInHierarchy());
+    EXPECT_EQ(popup->textTitle->text, PanelStartWorld::kLevelMissingTitle);
+    EXPECT_EQ(popup->textMessage->text, PanelStartWorld::kLevelMissingMessage);
+    EXPECT_EQ(GameData::world, "1_2");
+    EXPECT_EQ(DataManager::World(), "1_2");
+    EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1:1_2:2_1") << "what was won is kept";
+    EXPECT_EQ(GameData::life, lives);
+    Press(*popup->buttonYes);
+    EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainMenu");
 }
 
 TEST_F(PanelWorldTest, FreeCoinsForAVideoStartTheNinetySecondCoolDown) {
@@ -85,7 +137,7 @@ TEST_F(PanelWorldTest, FreeCoinsForAVideoStartTheNinetySecondCoolDown) {
     start.buttonFreeCoin->Click();
     ASSERT_NE(ConfirmPopup::_instance, nullptr);
     EXPECT_EQ(ConfirmPopup::_instance->textTitle->text, "Free Coins");
-    EXPECT_EQ(ConfirmPopup::_instance->textMessage->text, "Watch a video ads to get up to 150 coins");
+    EXPECT_EQ(ConfirmPopup::_instance->textMessage->text, "Watch a video to get up to 150 coins");
     ConfirmPopup::_instance->OnClickYes();
     WatchTheVideo();
 
@@ -94,7 +146,7 @@ TEST_F(PanelWorldTest, FreeCoinsForAVideoStartTheNinetySecondCoolDown) {
     EXPECT_LE(GameData::coin, 150);
     EXPECT_EQ(DataManager::Coin(), GameData::coin) << "saved at once";
     EXPECT_NEAR(Context::nextTimeFreeCoin, cooldownFrom + 90.0f, 2.0f);
-    EXPECT_EQ(ConfirmPopup::_instance->textTitle->text, "Congratulation");
+    EXPECT_EQ(ConfirmPopup::_instance->textTitle->text, "Congratulations!");
     EXPECT_EQ(ConfirmPopup::_instance->textMessage->text, "You got " + std::to_string(GameData::coin) + " coins");
     ConfirmPopup::_instance->OnClickYes();
     engine.RunFrame();
@@ -206,7 +258,7 @@ TEST_F(PanelWorldTest, TheCastleKeysMessageLeadsToTheNextWorldOrEndsTheGame) {
         bool roulette;
     };
     const Case cases[] = {
-        {"level3_4", "HAHA! YOUR PRINCESS IS IN ANOTHER CASTLE", "4_1", "", true},
+        {"level3_4", "HAHA! THAT KEY OPENS NOTHING. MY REAL CASTLE IS FURTHER ON", "4_1", "", true},
         {"level8_4", "I SURRENDER! YOU WIN", "8_4", "MainMenu", false},
     };
     for (const Case& c : cases) {
@@ -226,7 +278,7 @@ TEST_F(PanelWorldTest, TheCastleKeysMessageLeadsToTheNextWorldOrEndsTheGame) {
         EXPECT_FALSE(Shown(end.buttonOk)) << c.map;
 
         engine.time().SetTimeScale(1.0f);  // the level runs on behind the message
-        engine.RunFrames(100);
+        engine.RunFrames(150);             // the longest message, of 58 letters, types in about 2 s
         EXPECT_EQ(end.textMessage->text, c.message) << c.map;
         EXPECT_EQ(Played("type"), static_cast<int>(std::string(c.message).size())) << "one sound per letter";
         ASSERT_TRUE(Shown(end.buttonOk)) << c.map;
@@ -244,6 +296,43 @@ TEST_F(PanelWorldTest, TheCastleKeysMessageLeadsToTheNextWorldOrEndsTheGame) {
             EXPECT_EQ(DataManager::NumberWin(), 2);
         }
     }
+}
+
+// Past the last level this build has a file for, the castle key's message says that more
+// worlds are coming and OK opens the world map in the next game scene: the run stays on the
+// level that ended, nothing is taken and what was won is kept.
+TEST_F(PanelWorldTest, PastTheLastLevelFileTheCastleKeyLeadsToTheWorldMap) {
+    MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
+    for (const char* world : {"1_1", "1_2", "1_3", "1_4"}) AddSmallLevel(catalogue, world);
+    const LevelFiles::Using levelFiles(catalogue);
+    DataManager::SetListWorldUnlock("1_1:1_2:1_3:1_4");
+    DataManager::SetNumberWin(2);
+    GameData::world = "1_4";
+    const int lives = GameData::life;
+    const int coins = GameData::coin;
+    PanelStartWorld::showWorldMapOnStart = false;
+    LoadingSceneManager::sceneToLoad.clear();
+    auto& loader = engine.CreateObject("MapLoader").AddComponent<MapLoader>();
+    loader.mapName = "level1_4";
+    gameplay->mapLoader = &loader;
+    engine::GameObject& roulette = Placeholder(gui->panelFreeCoin);
+    auto& end = Open<PanelEndWorld>(PanelEndWorldTemplate::path, gui->panelEndWorld);
+    engine.time().SetTimeScale(1.0f);
+    engine.RunFrames(100);
+    EXPECT_TRUE(end.isEndOfContent);
+    EXPECT_EQ(end.textMessage->text, end.messageMoreWorlds);
+    ASSERT_TRUE(Shown(end.buttonOk));
+    Press(*end.buttonOk);
+    EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainGame");
+    EXPECT_TRUE(PanelStartWorld::showWorldMapOnStart);
+    EXPECT_FALSE(roulette.activeSelf());
+    EXPECT_EQ(GameData::world, "1_4");
+    EXPECT_EQ(DataManager::World(), "1_4");
+    EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1:1_2:1_3:1_4");
+    EXPECT_EQ(DataManager::NumberWin(), 3);
+    EXPECT_EQ(GameData::life, lives);
+    EXPECT_EQ(GameData::coin, coins);
+    PanelStartWorld::showWorldMapOnStart = false;
 }
 
 }  // namespace

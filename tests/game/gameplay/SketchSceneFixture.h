@@ -134,8 +134,10 @@ protected:
     }
 
     // Jumps straight up under whatever is overhead and waits for the landing.
+    // A full jump: the key is held until the hero stops rising.
     testing::AssertionResult JumpAndLand() {
         Step(false, false, true);
+        for (int i = 0; i < 300 && Body().vectorSpeed.y > 0.0f; ++i) Step(false, false, true);
         Step(false, false, false);
         for (int i = 0; i < 300 && !Grounded(); ++i) Step(false, false, false);
         if (!Grounded()) return testing::AssertionFailure() << "the hero never landed after its jump";

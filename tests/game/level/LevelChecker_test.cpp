@@ -35,8 +35,8 @@ TEST(LevelChecker, ReportsWhatWouldGoWrongInPlay) {
     };
     const Case cases[] = {
         {"a tile the themes lack",
-         Level("0,0,17,2,2,2", "45,0,31,0,0,0"),
-         {"layers[0] \"Map\", cell (2, 0)", "tile 17", "16 tiles"}},
+         Level("0,0,25,2,2,2", "45,0,31,0,0,0"),
+         {"layers[0] \"Map\", cell (2, 0)", "tile 25", "24 tiles"}},
         {"an item id that places nothing",
          Level("0,0,0,2,2,2", "45,99,31,0,0,0"),
          {"layers[1] \"Item\", cell (1, 0)", "id 99 places nothing"}},

@@ -14,7 +14,11 @@ TEST(LevelIds, ItemIdsNameTheirCatalogueField) {
         {33, "templateCannon"},         {34, "templateFireball"},     {36, "templateBrickBlockCoin"},
         {37, "templatebrickBlockLive"}, {38, "templateBoxMushroom"},  {39, "templateBoxBullet"},
         {40, "templateHiddenShield"},   {41, "templateTileForEnemy"}, {42, "templateTileForEnemy"},
-        {46, "templateHiddenLive"},     {50, "templateHiddenBullet"}, {58, "templateFireChain"},
+        {43, "templateBoxShield"},      {44, "templateBoxLive"},      {46, "templateHiddenLive"},
+        {47, "templateHiddenCoin"},     {48, "templateHiddenMushroom"}, {49, "templateBrickBlockShield"},
+        {50, "templateHiddenBullet"},   {51, "templateBrickBlockBullet"}, {52, "templateGift"},
+        {53, "templateHorizontalPlatform"}, {54, "templateLava"},     {55, "templateLavaDeep"},
+        {56, "templateWater"},          {58, "templateFireChain"},    {59, "templateWaterDeep"},
         {62, "templateItemkey"},
     };
     for (int id = -1; id <= 70; ++id) {
@@ -32,7 +36,7 @@ TEST(LevelIds, ItemIdsNameTheirCatalogueField) {
 TEST(LevelIds, MonsterIdsNameTheirCatalogueField) {
     const std::map<int, std::string_view> expected = {
         {14, "dragon"},       {19, "mushroom"}, {20, "tortoiseJump"}, {21, "plant"},
-        {27, "tortoiseMove"}, {57, "boss"},     {63, "fish"},
+        {27, "tortoiseMove"}, {28, "tortoiseFly"}, {29, "tortoisePoison"}, {57, "boss"}, {63, "fish"},
     };
     for (int id = -1; id <= 70; ++id) {
         const auto found = expected.find(id);

@@ -55,8 +55,8 @@ TEST(LevelSketchCompiler, TheGameReadsBackWhatTheSketchShows) {
     EXPECT_EQ(level.width, 8);
     EXPECT_EQ(level.height, 4);
     EXPECT_EQ(level.map->data, (std::vector<int>{0, 0, 0,  0, 11, 12, 13, 0,  //
-                                                 0, 0, 0,  0, 0,  10, 10, 0,  //
-                                                 2, 2, 3,  0, 0,  10, 10, 1,  //
+                                                 0, 0, 0,  0, 0,  21, 23, 0,  //  a side pipe's mouth
+                                                 2, 2, 3,  0, 0,  22, 24, 1,  //  and tube
                                                  5, 5, 16, 2, 2,  2,  2,  5}));
     EXPECT_EQ(level.ValueAt(level.item, 2, 0), 7);
     EXPECT_EQ(level.ValueAt(level.item, 1, 1), 45);
@@ -124,13 +124,13 @@ TEST(LevelSketchCompiler, WritesWhatTheTiledEditorNeeds) {
     const engine::JsonValue tileset = root.Get("tilesets")[0];
     EXPECT_EQ(tileset.Get("firstgid").AsInt(0), 1);
     EXPECT_EQ(tileset.Get("name").AsString(""), "overworld");
-    EXPECT_EQ(tileset.Get("tilecount").AsInt(0), 16);
+    EXPECT_EQ(tileset.Get("tilecount").AsInt(0), 24);
     const std::filesystem::path levels = std::filesystem::path(QUILLORUN_SOURCE_DIR) / "assets" / "levels";
     for (const engine::JsonValue& tile : tileset.Get("tiles").Elements()) {
         EXPECT_TRUE(std::filesystem::exists(levels / tile.Get("image").AsString(""))) << tile.Get("image").AsString("");
     }
     const engine::JsonValue objects = root.Get("tilesets")[1];
-    EXPECT_EQ(objects.Get("firstgid").AsInt(0), 17);
+    EXPECT_EQ(objects.Get("firstgid").AsInt(0), 25);
     EXPECT_GE(objects.Get("firstgid").AsInt(0) + objects.Get("tilecount").AsInt(0), 64);  // every id the game places
     const engine::JsonValue pipe = root.Get("layers")[4].Get("objects")[0];
     EXPECT_EQ(pipe.Get("properties")[1].Get("name").AsString(""), "Ngang");

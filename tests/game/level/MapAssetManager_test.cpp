@@ -83,13 +83,14 @@ TEST(MapAssetManager, ThemesNameTheirArtAndMusic) {
     EXPECT_EQ(underground.bg1, "backgrounds/underground/far");
     EXPECT_EQ(underground.bg2, "backgrounds/underground/near");
     EXPECT_EQ(underground.music, "underground");
-    ASSERT_EQ(underground.listSprite.size(), 16u);
+    ASSERT_EQ(underground.listSprite.size(), 24u);
     EXPECT_EQ(underground.listSprite.front(), "tiles/underground/tile01");
-    EXPECT_EQ(underground.listSprite.back(), "tiles/underground/tile16");
+    EXPECT_EQ(underground.listSprite.back(), "tiles/underground/tile24");
     EXPECT_EQ(underground.SpriteFor(0), nullptr);
     EXPECT_EQ(underground.SpriteFor(-3), nullptr);
     EXPECT_EQ(*underground.SpriteFor(1), "tiles/underground/tile01");
-    EXPECT_EQ(underground.SpriteFor(17), nullptr);
+    EXPECT_EQ(underground.SpriteFor(25), nullptr);
+    EXPECT_EQ(*underground.SpriteFor(17), "tiles/underground/tile17") << "the pipe pieces";
 }
 
 TEST(MapAssetManager, LoadsTheJsonFilesOfAFolder) {

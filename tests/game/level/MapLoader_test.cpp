@@ -142,9 +142,12 @@ TEST_F(MapLoaderTest, EnemiesStandOnTheirCellBottomInSpawnOrderDepthAndDragonsLo
     ASSERT_EQ(enemies.size(), 3u);
     auto cellY = [](int row) { return 6.5f - static_cast<float>(row) * 0.56f - 0.28f; };
     // Row order: the mushroom and the dragon of row 3, then the mushroom of row 4.
-    ExpectNear(enemies[0].position, {-10 + 3 * 0.56f + 0.28f, cellY(3) + 0.25f - 0.28f, 1}, "first mushroom");
-    ExpectNear(enemies[1].position, {-10 + 6 * 0.56f + 0.28f, cellY(3) + 0.5f - 0.28f - 1.5f, 2}, "dragon");
-    ExpectNear(enemies[2].position, {-10 + 5 * 0.56f + 0.28f, cellY(4) + 0.25f - 0.28f, 3}, "second mushroom");
+    // Depths in spawn order, each in front of the one before and all in front of the tiles.
+    const auto depth = [](int spawned) { return game::MapLoader::EnemyDepth(spawned); };
+    ExpectNear(enemies[0].position, {-10 + 3 * 0.56f + 0.28f, cellY(3) + 0.25f - 0.28f, depth(1)}, "first mushroom");
+    ExpectNear(enemies[1].position, {-10 + 6 * 0.56f + 0.28f, cellY(3) + 0.5f - 0.28f - 1.5f, depth(2)}, "dragon");
+    ExpectNear(enemies[2].position, {-10 + 5 * 0.56f + 0.28f, cellY(4) + 0.25f - 0.28f, depth(3)}, "second mushroom");
+    EXPECT_LT(depth(2), depth(1));
     ExpectNear(enemies[1].instance.Get()->transform().position(), enemies[1].position, "dragon instance");
 }
 
@@ -156,8 +159,12 @@ TEST_F(MapLoaderTest, AnInjectedEnemyCounterGivesTheDepths) {
     ASSERT_TRUE(built.mapLoader().LoadMap("level1_1"));
     const auto enemies = Of(built.mapLoader(), MapPlacement::Kind::Enemy);
     ASSERT_EQ(enemies.size(), 3u);
-    EXPECT_FLOAT_EQ(enemies[0].position.z, 41.0f);
-    EXPECT_FLOAT_EQ(enemies[2].position.z, 43.0f);
+    // In front of the tiles (z 0) and behind the hero, each nearer than the one before.
+    EXPECT_FLOAT_EQ(enemies[0].position.z, game::MapLoader::EnemyDepth(41));
+    EXPECT_FLOAT_EQ(enemies[2].position.z, game::MapLoader::EnemyDepth(43));
+    EXPECT_LT(enemies[2].position.z, enemies[0].position.z);
+    EXPECT_LT(enemies[0].position.z, 0.0f) << "a bush of the map hides the enemy";
+    EXPECT_GT(enemies[2].position.z, game::MapLoader::kHeroDepth);
 }
 
 TEST_F(MapLoaderTest, TheHeroArrivesAtTheMatchingExitPipeOrElseOnItsStartCell) {

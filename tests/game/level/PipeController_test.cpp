@@ -1,6 +1,8 @@
 // Pipes between maps, on the real game scene and the build's compiled levels: the pipe button,
 // the slide into an entry pipe, the hand-over to the next scene and the arrival at the exit
 // pipe that serves the map left behind; a pipe between two main levels counts as a win.
+#include "game/level/LevelFiles.h"
+#include "game/level/MapAssetManager.h"
 #include "game/level/PipeController.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +254,23 @@ TEST_F(PipeTest, APipeIntoAnotherMainLevelCountsAsAWinAndOpensTheBonusPanel) {
     }
     EXPECT_EQ(DataManager::NumberWin(), 2);
     EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1:2_3") << "added once";
+}
+
+// A pipe into a map this build has no level file for would end in an empty scene.
+TEST_F(PipeTest, APipeToAMapWithoutALevelFileKeepsTheHeroOut) {
+    ASSERT_TRUE(catalogue.AddTextMap("level2_2.json", LevelWithPipeTo("level2_3")));
+    const LevelFiles::Using levelFiles(catalogue);
+    Play("2_2");
+    PipeController& entry = Pipe(true, "level2_3");
+    StandOn(entry);
+    engine::ScopedLogCapture log;
+    Hero().GoToPipe();
+    engine.RunFrames(120);
+    EXPECT_TRUE(log.Contains("has no level file")) << log.Text();
+    EXPECT_FALSE(Hero().isAutoMove);
+    EXPECT_FALSE(entry.isMoveCharacter);
+    EXPECT_EQ(bonusPanels, 0);
+    EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1");
 }
 
 TEST_F(PipeTest, APipeToNoMapOfTheGameKeepsTheHeroOut) {

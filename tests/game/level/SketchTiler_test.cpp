@@ -37,9 +37,37 @@ TEST(SketchTiler, GroundGetsEdgesCornersAndFill) {
         {"a wall rising left of a ground top", {"##..", "##..", "####"}, {5, 6, 0, 0, 5, 6, 0, 0, 5, 16, 2, 2}},
         {"a wall rising right of a ground top (no mirrored tile)", {"..##", "####"}, {0, 0, 4, 5, 2, 2, 5, 5}},
         {"platforms", {"=.==.===", "........"}, {12, 0, 11, 13, 0, 11, 12, 13, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"fixed tiles and decorations", {"X*!P", "...."}, {10, 14, 15, 10, 0, 0, 0, 0}},
+        {"fixed tiles and decorations", {"X*!.", "...."}, {10, 14, 15, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(Tiles(c.rows), c.expected) << c.shape;
+}
+
+// Pipes are drawn as pipes, not as blocks: a standing pipe's mouth on its open top, its
+// tube below, in left and right halves; a side pipe (marked by its pipe rectangle) along the
+// row with its mouth at its open left end, in top and bottom halves.
+TEST(SketchTiler, PipesGetTheirMouthAndTubeInHalves) {
+    const SketchLegend legend = SketchLegend::Default();
+    auto cellsOf = [&legend](const std::vector<std::string>& rows) {
+        std::vector<const LegendEntry*> cells;
+        for (const std::string& row : rows) {
+            for (const char c : row) cells.push_back(legend.Find(SketchLayer::Map, c));
+        }
+        return cells;
+    };
+    const std::vector<std::string> standing{".PP..PPPP", ".PP..PPPP", "#########"};
+    EXPECT_EQ(
+        SketchTiler::MapValues(cellsOf(standing), 9, 3),
+        (std::vector<int>{0, 17, 18, 0, 0, 17, 18, 17, 18, 0, 19, 20, 0, 0, 19, 20, 19, 20, 2, 2, 2, 2, 2, 2, 2, 2, 2}))
+        << "two pipes side by side pair their columns from the left";
+
+    const std::vector<std::string> side{"..PPP#", "..PPP#", "######"};
+    std::vector<bool> sideways(18, false);
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 1; c < 5; ++c) sideways[static_cast<std::size_t>(r * 6 + c)] = true;  // the pipe's rectangle
+    }
+    EXPECT_EQ(SketchTiler::MapValues(cellsOf(side), 6, 3, sideways),
+              (std::vector<int>{0, 0, 21, 23, 23, 4, 0, 0, 22, 24, 24, 4, 2, 2, 2, 2, 2, 5}));
+    EXPECT_EQ(SketchTiler::MapValues(cellsOf(side), 6, 3)[2], 17) << "without its rectangle it stands";
 }
 
 TEST(SolidRectangles, CoverEverySolidCellExactlyOnce) {

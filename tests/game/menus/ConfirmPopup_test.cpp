@@ -75,16 +75,16 @@ TEST_F(ConfirmPopupTest, EachShorthandShowsItsButtons) {
     }
 }
 
-TEST_F(ConfirmPopupTest, AMessageBoxWithoutButtonTextsShowsOneYesButton) {
+TEST_F(ConfirmPopupTest, AMessageBoxWithoutButtonTextsShowsOneOkButton) {
     ConfirmPopup& popup = ConfirmPopup::Init(engine);
     popup.ShowConfirmBox("Not enough coins", "Get more coins to continue");
     EXPECT_TRUE(popup.gameObject().activeInHierarchy());
     EXPECT_EQ(popup.textTitle->text, "Not enough coins");
     EXPECT_EQ(popup.textMessage->text, "Get more coins to continue");
-    EXPECT_EQ(popup.textYes->text, "Yes");
+    EXPECT_EQ(popup.textYes->text, "OK");
     EXPECT_EQ(popup.textNo->text, "No");
     EXPECT_FALSE(Shown(popup.buttonNo));
-    // Alone, the Yes button sits in the middle of the panel.
+    // Alone, the OK button sits in the middle of the panel.
     EXPECT_EQ(popup.buttonYes->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition.x, 0.0f);
 
     popup.ShowPopupYesNo("Rate us", "Do you like this game?", {}, {}, "YES", "NO");
@@ -123,7 +123,7 @@ TEST_F(ConfirmPopupTest, EachAnswerRunsTheCloseCallbackFirstThenItsOwnOnce) {
 
 TEST_F(ConfirmPopupTest, AMissingCallbackIsSkipped) {
     ConfirmPopup& popup = ConfirmPopup::Init(engine);
-    popup.ShowPopupYesNo("Notice", "Video not available now. Wait a second and Try again!");
+    popup.ShowPopupYesNo("Notice", "No video is ready right now. Wait a moment and try again!");
     popup.buttonNo->Click();
     EXPECT_FALSE(popup.gameObject().activeSelf());
     ConfirmPopup::Init(engine).ShowConfirmBox("Notice", "again", nullptr, nullptr);
@@ -135,7 +135,7 @@ TEST_F(ConfirmPopupTest, InitOnTheOpenPopupReplacesTheQuestionWithoutStackingIt)
     ConfirmPopup& first = ConfirmPopup::Init(engine);
     first.ShowPopupYesNo("Free Coins", "Watch a video", Note("first yes"));
     ConfirmPopup& second = ConfirmPopup::Init(engine);
-    second.ShowConfirmBox("Congratulation", "You got 150 coins", Note("second yes"), {}, "Claim");
+    second.ShowConfirmBox("Congratulations!", "You got 150 coins", Note("second yes"), {}, "Claim");
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(BasePopup::StackPopup.size(), 1u);
     second.buttonYes->Click();
@@ -151,7 +151,7 @@ TEST_F(ConfirmPopupTest, APopupCoveredByANewerOneComesBackAsItWasWhenThatOneClos
     ASSERT_NE(made, nullptr);
     made->SetActive(true);
     auto* upper = made->GetComponent<ConfirmPopup>();
-    upper->ShowConfirmBox("Notice", "you have to watch until ending video", Note("upper yes"));
+    upper->ShowConfirmBox("Notice", "Watch the video to the end to get the reward", Note("upper yes"));
     EXPECT_FALSE(lower.gameObject().activeSelf());
     EXPECT_THAT(calls, ElementsAre("lower close"));
     EXPECT_EQ(BasePopup::CurrentPopup(), upper);
@@ -172,12 +172,12 @@ TEST_F(ConfirmPopupTest, APopupCoveredByANewerOneComesBackAsItWasWhenThatOneClos
 
 TEST_F(ConfirmPopupTest, EachSceneGetsItsOwnPopupAndPopupsOfUnloadedScenesAreSkipped) {
     ConfirmPopup& menuPopup = ConfirmPopup::Init(engine);
-    menuPopup.ShowConfirmBox("Not Unlock", "Clear World 1-1 to unlock", {}, {}, "OK");
+    menuPopup.ShowConfirmBox("Locked", "Clear World 1-1 to unlock", {}, {}, "OK");
     engine.scenes().LoadScene("MainGame");
     EXPECT_EQ(ConfirmPopup::_instance, nullptr);
     ConfirmPopup& gamePopup = ConfirmPopup::Init(engine);
     EXPECT_EQ(&gamePopup.gameObject().scene(), &engine.scenes().activeScene());
-    gamePopup.ShowConfirmBox("Notice", "Watching ad failed. Try again!", Note("ok"), {}, "OK");
+    gamePopup.ShowConfirmBox("Notice", "The video did not play. Try again!", Note("ok"), {}, "OK");
     gamePopup.buttonYes->Click();
     EXPECT_THAT(calls, ElementsAre("ok"));
     EXPECT_TRUE(BasePopup::StackPopup.empty());
@@ -198,7 +198,7 @@ TEST_F(ConfirmPopupTest, AMissingTemplateIsLoggedAndThePopupIsBuiltFromCode) {
 
 TEST_F(ConfirmPopupTest, TheMessageBreaksIntoLinesThatFitThePanel) {
     ConfirmPopup& popup = ConfirmPopup::Init(engine);
-    popup.ShowConfirmBox("Notice", "Video not available now. Wait a second and Try again!");
+    popup.ShowConfirmBox("Notice", "No video is ready right now. Wait a moment and try again!");
     const float width = popup.textMessage->gameObject().GetComponent<engine::RectTransform>()->rect().w;
     const std::vector<std::string> lines = popup.textMessage->Lines(width);
     ASSERT_EQ(lines.size(), 2u);

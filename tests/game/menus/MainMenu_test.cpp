@@ -97,14 +97,14 @@ TEST_F(MainMenuTest, TheOpeningShowsTheCalendarAndTheNoticeOnlyAfterTheFirstClea
         EXPECT_EQ(menu.panelDailyLogin != nullptr && menu.panelDailyLogin->activeSelf(), c.calendarOpens);
         EXPECT_EQ(menu.panelNewUpdate->activeSelf(), c.noticeShows);
         EXPECT_EQ(DataManager::GetInt(PreferenceKeys::UpdateVersion), c.versionAfter);
-        EXPECT_FALSE(PopupShows("Not Unlock", "Clear World 1-1 to unlock"));
+        EXPECT_FALSE(PopupShows("Locked", "Clear World 1-1 to unlock"));
     }
 }
 
 TEST_F(MainMenuTest, TheDailyButtonIsLockedUntilTheFirstClear) {
     MainMenuController& menu = OpenMenu();
     menu.buttonDailyLogin->Click();
-    EXPECT_TRUE(PopupShows("Not Unlock", "Clear World 1-1 to unlock"));
+    EXPECT_TRUE(PopupShows("Locked", "Clear World 1-1 to unlock"));
     EXPECT_EQ(ConfirmPopup::_instance->textYes->text, "OK");
     EXPECT_EQ(menu.panelDailyLogin, nullptr);
 
@@ -179,7 +179,7 @@ TEST_F(MainMenuTest, AFreeCoinRewardIsSavedAtOnceAndTheButtonWaitsNinetySeconds)
     EXPECT_EQ(menu.textFreeCoin->text, "Free");
 
     menu.buttonFreeCoin->Click();
-    EXPECT_TRUE(PopupShows("Free Coins", "Watch a video ads to get up to 150 coins"));
+    EXPECT_TRUE(PopupShows("Free Coins", "Watch a video to get up to 150 coins"));
     EXPECT_EQ(ConfirmPopup::_instance->textYes->text, "Yes");
     EXPECT_EQ(ConfirmPopup::_instance->textNo->text, "No");
     BasePopup::CloseCurrentPopup();
@@ -189,7 +189,7 @@ TEST_F(MainMenuTest, AFreeCoinRewardIsSavedAtOnceAndTheButtonWaitsNinetySeconds)
     EXPECT_GE(reward, 50);
     EXPECT_LE(reward, 150);
     EXPECT_EQ(DataManager::Coin(), GameData::coin);
-    EXPECT_TRUE(PopupShows("Congratulation", "You got " + std::to_string(reward) + " coins"));
+    EXPECT_TRUE(PopupShows("Congratulations!", "You got " + std::to_string(reward) + " coins"));
     EXPECT_EQ(ConfirmPopup::_instance->textYes->text, "Claim");
     BasePopup::CloseCurrentPopup();
 
@@ -197,7 +197,7 @@ TEST_F(MainMenuTest, AFreeCoinRewardIsSavedAtOnceAndTheButtonWaitsNinetySeconds)
     EXPECT_EQ(menu.textFreeCoin->text, "01:30");
     EXPECT_FALSE(menu.buttonFreeCoin->interactable);
     menu.OnClickFreeCoin();  // still cooling down: no question
-    EXPECT_FALSE(PopupShows("Free Coins", "Watch a video ads to get up to 150 coins"));
+    EXPECT_FALSE(PopupShows("Free Coins", "Watch a video to get up to 150 coins"));
 
     int frames = 0;
     while (menu.textFreeCoin->text != "Free" && frames < 6000) {

@@ -154,6 +154,7 @@ TEST_F(MetaLoopScenario, AFreshInstallPlaysOneOneShopsAndClaimsTheNextDaysGift) 
     const Replay& replay = *parsed.replay;
     ASSERT_EQ(replay.mapName, "level1_1");
     ASSERT_TRUE(replay.arriveFrom.empty());
+    ASSERT_EQ(replay.jump, ReplayJump::Forgiving) << "played as a fresh install plays it, with the default jump";
 
     InstallGame();
     const engine::ScopedLogCapture log;

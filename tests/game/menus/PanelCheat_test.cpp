@@ -6,6 +6,8 @@
 
 #include "../data/SavedDataFixture.h"
 #include "game/data/GameData.h"
+#include "game/level/LevelFiles.h"
+#include "game/level/MapAssetManager.h"
 #include "game/menus/MenuPanels.h"
 #include "game/menus/PanelNewUpdate.h"
 #include "platform/engine/Engine.h"
@@ -63,16 +65,38 @@ TEST_F(PanelCheatTest, StepsWalkFourLevelsAWorldAndStopAtTheEnds) {
     }
 }
 
+// The tester picks only levels this build has a file for: stepping stops at the last one,
+// and a saved choice without a file starts from the first level.
+TEST_F(PanelCheatTest, StepsStopAtTheLastLevelThatHasAFile) {
+    MapAssetManager catalogue;
+    for (const char* name : {"level1_1", "level1_2", "level1_3", "level1_4", "level11"}) {
+        catalogue.AddTextMap(std::string(name) + ".json", "{}");
+    }
+    const LevelFiles::Using levelFiles(catalogue);
+    DataManager::SetString(PreferenceKeys::Cheat_World, "1_2");
+    PanelCheat& panel = Open();
+    for (int i = 0; i < 5; ++i) panel.buttonIncreaseWord->Click();
+    EXPECT_EQ(panel.textWorld->text, "World 1_4");
+    EXPECT_FALSE(panel.buttonIncreaseWord->interactable);
+    EXPECT_TRUE(panel.buttonDecreaseWorld->interactable);
+
+    DataManager::SetString(PreferenceKeys::Cheat_World, "2_3");
+    const engine::ScopedLogCapture log;
+    cheat = nullptr;
+    EXPECT_EQ(Open().textWorld->text, "World 1_1");
+    EXPECT_TRUE(log.Contains("Cheat_World"));
+}
+
 TEST_F(PanelCheatTest, SaveStartsTheRunThereAndThePanelReopensAtTheChoice) {
     GameData::life = 3;
     GameData::coin = 7;
     PanelCheat& panel = Open();
     EXPECT_EQ(panel.textWorld->text, "World 1_1");
     panel.buttonAddCoin->Click();
-    EXPECT_EQ(GameData::coin, 100000);
-    EXPECT_EQ(DataManager::Coin(), 100000);
+    EXPECT_EQ(GameData::coin, 99999);
+    EXPECT_EQ(DataManager::Coin(), 99999);
     panel.buttonAddCoin->Click();
-    EXPECT_EQ(GameData::coin, 100000);  // set, not added
+    EXPECT_EQ(GameData::coin, 99999);  // set, not added
 
     for (int i = 0; i < 6; ++i) panel.buttonIncreaseWord->Click();
     panel.buttonSave->Click();

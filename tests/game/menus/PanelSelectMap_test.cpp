@@ -9,6 +9,8 @@
 #include "game/data/SavedDataFixture.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/level/LevelFiles.h"
+#include "game/level/MapAssetManager.h"
 #include "game/menus/PanelSelectMapTemplate.h"
 #include "game/menus/PanelWorldController.h"
 #include "platform/engine/Engine.h"
@@ -105,6 +107,21 @@ TEST_F(PanelSelectMapTest, OpensOnTheWorldAndLevelBeingPlayedAndKeepsThatLevelUn
     EXPECT_TRUE(HeroShown(*map.panelWorld[2]));
     EXPECT_FALSE(Locked(*map.panelWorld[2]));
     EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1:1_2:2_3");
+}
+
+// A level won in a build that had its file stays locked in one that has not: it cannot be built.
+TEST_F(PanelSelectMapTest, AnUnlockedLevelWithoutALevelFileCannotBeChosen) {
+    MapAssetManager catalogue;
+    for (const char* name : {"level1_1", "level1_2"}) catalogue.AddTextMap(std::string(name) + ".json", "{}");
+    const LevelFiles::Using levelFiles(catalogue);
+    DataManager::SetListWorldUnlock("1_1:1_2:1_3:2_1");
+    PanelSelectMap& map = Open();
+    EXPECT_FALSE(Locked(*map.panelWorld[1]));
+    EXPECT_TRUE(Locked(*map.panelWorld[2])) << "1_3 has no file";
+    map.panelWorld[2]->buttonWorld->Click();
+    EXPECT_EQ(map.currentMap, "1_1");
+    map.toggleMap[1]->SetIsOn(true);
+    EXPECT_TRUE(Locked(*map.panelWorld[0])) << "2_1 has no file";
 }
 
 TEST_F(PanelSelectMapTest, AChosenLevelBecomesTheNextOneOnCloseAndStartsSmall) {

@@ -83,7 +83,7 @@ protected:
     testing_support::ManualLocalClock clock{testing_support::LaunchTime()};
 };
 
-TEST_F(SceneLoadingTest, LoadSceneGoesThroughTheLoadingSceneAndHoldsTheTargetUntilTheBarIsNearlyFull) {
+TEST_F(SceneLoadingTest, LoadSceneGoesThroughTheLoadingSceneAndLetsTheTargetInWhenTheDelayEnds) {
     engine.scenes().LoadScene(SceneNames::MainMenu);
     engine.RunFrame();
     LoadingSceneManager::LoadScene(engine, SceneNames::MainGame);
@@ -91,7 +91,7 @@ TEST_F(SceneLoadingTest, LoadSceneGoesThroughTheLoadingSceneAndHoldsTheTargetUnt
     EXPECT_EQ(LoadingSceneManager::sceneToLoad, SceneNames::MainGame);
     EXPECT_EQ(engine.scenes().backgroundLoadingPriority(), engine::LoadingPriority::High);
 
-    const double start = engine.time().realtimeSinceStartup();
+    const float speed = FindLoader<LoadingSceneManager>("LoadingSceneManager")->speedLoad;
     const std::vector<BarFrame> frames = RunUntilSwitch<LoadingSceneManager>("LoadingSceneManager", "Loading");
     ASSERT_EQ(engine.scenes().activeScene().name(), SceneNames::MainGame);
     ASSERT_GT(frames.size(), 2u);
@@ -99,12 +99,14 @@ TEST_F(SceneLoadingTest, LoadSceneGoesThroughTheLoadingSceneAndHoldsTheTargetUnt
     EXPECT_FLOAT_EQ(frames[1].target, 1.0f);
     for (std::size_t i = 1; i < frames.size(); ++i) {
         EXPECT_GE(frames[i].fill, frames[i - 1].fill) << "frame " << i;
-        EXPECT_LE(frames[i].fill - frames[i - 1].fill, 2.0f / 60.0f) << "frame " << i;
+        EXPECT_LE(frames[i].fill - frames[i - 1].fill, speed / 60.0f) << "frame " << i;
     }
-    // Let in only once the bar passed 0.95 and a real second went by after the load.
+    // Let in once the bar passed 0.95 and a real second went by after the load, and no later:
+    // the loading screen is up for the delay and not for the bar's easing on top of it.
     EXPECT_GE(frames.back().fill, SceneLoadingBar::kActivationFill);
-    EXPECT_LT(frames[frames.size() - 2].fill, SceneLoadingBar::kActivationFill);
-    EXPECT_GE(frames.back().realTime - start, 1.0);
+    const double afterLoad = frames.back().realTime - frames[1].realTime;
+    EXPECT_GE(afterLoad, 1.0 - 1e-6);
+    EXPECT_LT(afterLoad, 1.0 + 2.0 / 60.0);
 }
 
 TEST_F(SceneLoadingTest, EvenAnInstantBarWaitsTheDelayAfterTheLoadBeforeTheSwitch) {
@@ -170,28 +172,54 @@ TEST_F(SceneLoadingTest, BootRunsTheStartUpOnceThenLoadsTheMainMenu) {
     EXPECT_EQ(reminders.scheduleCalls, 7);
 }
 
-TEST_F(SceneLoadingTest, TheBootBarIsFastOnlyOnTheLaunchesWithoutAnAppOpenAd) {
+TEST_F(SceneLoadingTest, EveryLaunchReachesTheMainMenuWhenTheDelayAfterTheLoadEnds) {
     struct Case {
         int launchesBefore;
         int appOpenThreshold;
-        float expectedSpeed;
     };
     const Case cases[] = {
-        {0, 3, FirstLoadScene::kEarlyLaunchSpeedLoad},  // first launch: NumberPlay becomes 1
-        {1, 3, FirstLoadScene::kEarlyLaunchSpeedLoad},  // second: 2
-        {2, 3, 0.2f},                                   // third: 3, the app-open ad may show
-        {7, 3, 0.2f},
-        {0, 1, 0.2f},  // threshold lowered remotely
+        {0, 3},  // first launch: NumberPlay becomes 1, no app-open ad
+        {1, 3},  // second: 2
+        {2, 3},  // third: 3, the app-open ad may show over the boot scene
+        {9, 3},  // the tenth
+        {0, 1},  // threshold lowered remotely
     };
     for (const Case& c : cases) {
         DataManager::SetNumberPlay(c.launchesBefore);
         DataManager::SetNumberShowAppOpen(c.appOpenThreshold);
         context.isInit = false;
         engine.scenes().LoadScene(SceneNames::FirstLoadScene);
+        const double start = engine.time().realtimeSinceStartup();
+        const std::vector<BarFrame> frames = RunUntilSwitch<FirstLoadScene>("FirstLoadScene", "FirstLoadScene");
+        ASSERT_EQ(engine.scenes().activeScene().name(), SceneNames::MainMenu) << "launch " << c.launchesBefore + 1;
+        ASSERT_FALSE(frames.empty());
+        // The main menu loads within a frame or two; then the one-second delay, and in.
+        EXPECT_LT(frames.back().realTime - start, 1.0 + 4.0 / 60.0) << "launch " << c.launchesBefore + 1;
+        EXPECT_GE(frames.back().fill, SceneLoadingBar::kActivationFill) << "launch " << c.launchesBefore + 1;
+    }
+}
+
+TEST_F(SceneLoadingTest, AnEarlyLaunchRunsTheBootBarAtLeastAtTheEarlyRate) {
+    struct Case {
+        int launchesBefore;
+        float sceneSpeed;
+        float expectedSpeed;
+    };
+    const Case cases[] = {
+        {0, 0.2f, FirstLoadScene::kEarlyLaunchSpeedLoad},  // a slow scene bar is raised
+        {1, 0.2f, FirstLoadScene::kEarlyLaunchSpeedLoad},
+        {2, 0.2f, 0.2f},  // the third launch, when an app-open ad may show, keeps the scene's bar
+        {0, 8.0f, 8.0f},  // a faster scene bar is kept
+        {5, 8.0f, 8.0f},
+    };
+    for (const Case& c : cases) {
+        DataManager::SetNumberPlay(c.launchesBefore + 1);  // as the start-up leaves it
+        DataManager::SetNumberShowAppOpen(3);
+        engine.scenes().LoadScene(SceneNames::MainGame);
+        auto& loader = engine.CreateObject("loader").AddComponent<FirstLoadScene>();
+        loader.speedLoad = c.sceneSpeed;
         engine.RunFrame();
-        const FirstLoadScene* loader = FindLoader<FirstLoadScene>("FirstLoadScene");
-        ASSERT_NE(loader, nullptr);
-        EXPECT_FLOAT_EQ(loader->speedLoad, c.expectedSpeed) << "launches before " << c.launchesBefore;
+        EXPECT_FLOAT_EQ(loader.speedLoad, c.expectedSpeed) << "launch " << c.launchesBefore + 1;
     }
 }
 

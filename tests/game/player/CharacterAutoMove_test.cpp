@@ -4,6 +4,10 @@
 #include "game/player/CharacterAutoMove.h"
 
 #include <gtest/gtest.h>
+
+#include "game/level/MapAssetManager.h"
+
+#include "game/level/LevelFiles.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,6 +218,35 @@ TEST_F(FinishTest, AFinishWithNoMainLevelAfterItSavesNothing) {
         EXPECT_EQ(DataManager::NumberWin(), 0) << c.mapName;
         EXPECT_FALSE(DataManager::Store().HasKey("hasPlayGame")) << c.mapName;
     }
+}
+
+// Past the last level this build has a file for the finish moves nothing on: the run stays
+// on the level it counts for and the end-of-world panel takes over.
+TEST_F(FinishTest, AFinishBeforeALevelWithoutAFileEndsTheContentThere) {
+    MapAssetManager files;
+    for (const char* name : {"level1_1", "level1_2", "level11"}) files.AddTextMap(std::string(name) + ".json", "{}");
+    const LevelFiles::Using levelFiles(files);
+    int endPanels = 0;
+    LevelExitHooks::showPanelEndWorld = [&endPanels] { ++endPanels; };
+    struct Case {
+        const char* mapName;
+        const char* exitPipeFrom;  // none when null
+        const char* kept;
+    };
+    for (const Case c : {Case{"level1_2", nullptr, "1_2"}, Case{"level11", "level1_2", "1_2"}}) {
+        World(c.mapName);
+        if (c.exitPipeFrom != nullptr) ExitPipe(c.exitPipeFrom, -6.0f);
+        DataManager::SetListWorldUnlock("1_1:1_2");
+        const engine::ScopedLogCapture log;
+        endPanels = 0;
+        WalkToTheFinish();
+        EXPECT_EQ(endPanels, 1) << c.mapName;
+        EXPECT_EQ(bonusPanels, 0) << c.mapName;
+        EXPECT_EQ(GameData::world, c.kept) << c.mapName;
+        EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1:1_2") << c.mapName;
+        EXPECT_FALSE(Context::isOutPipe) << c.mapName;
+    }
+    LevelExitHooks::showPanelEndWorld = nullptr;
 }
 
 TEST_F(FinishTest, EachStepNeedsTheOneBeforeIt) {

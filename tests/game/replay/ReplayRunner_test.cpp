@@ -96,6 +96,18 @@ TEST_F(ReplayRunnerTest, StandingStillFinishesNothingAndLeavesTheCallersSaveAlon
     EXPECT_EQ(outcome.worldSaved, "2_1");
 }
 
+TEST_F(ReplayRunnerTest, ARunIsPreparedWithTheJumpSettingItsReplayNames) {
+    engine::MemoryPreferenceStore store;
+    DataManager::Use(store);
+    for (const ReplayJump jump : {ReplayJump::Classic, ReplayJump::Forgiving, ReplayJump::Classic}) {
+        Replay replay = Holding(10, {});
+        replay.jump = jump;
+        ReplayRunner::PrepareRun(replay);
+        EXPECT_EQ(DataManager::ClassicJump(), jump == ReplayJump::Classic) << Replay::NameOf(jump);
+    }
+    DataManager::Release(store);
+}
+
 TEST_F(ReplayRunnerTest, RunningIntoTheGapIsADeathAndTheRunCanStopThere) {
     const Replay replay = Holding(600, {{0, engine::Key::D, true}});
     ReplayRunner::Options options;
@@ -111,19 +123,25 @@ TEST_F(ReplayRunnerTest, RunningIntoTheGapIsADeathAndTheRunCanStopThere) {
 }
 
 TEST_F(ReplayRunnerTest, TheSolverFindsARunToTheFlagThatPlaysBackToTheSameFinish) {
-    ReplaySolverSettings settings;
-    settings.maxRuns = 1500;
-    ReplaySolver solver(runner, settings);
-    std::ostringstream log;
-    const std::optional<Replay> replay = solver.Solve("level2_1", "", log);
-    ASSERT_TRUE(replay) << log.str();
-    const ReplayParseResult reread = Replay::Parse(replay->ToText(), "solved.replay");
-    ASSERT_TRUE(reread.replay) << reread.error;
-    const ReplayOutcome outcome = runner.Run(*reread.replay);
-    EXPECT_TRUE(outcome.finished) << outcome.ToJson();
-    EXPECT_EQ(outcome.deaths, 0);
-    EXPECT_EQ(outcome.worldSaved, "2_2") << "the finish saves the next level";
-    EXPECT_EQ(outcome.frames, replay->frames) << "the replay ends at its finish";
+    EXPECT_EQ(ReplaySolverSettings{}.jump, ReplayJump::Forgiving) << "the game's default";
+    for (const ReplayJump jump : {ReplayJump::Forgiving, ReplayJump::Classic}) {
+        SCOPED_TRACE(Replay::NameOf(jump));
+        ReplaySolverSettings settings;
+        settings.maxRuns = 1500;
+        settings.jump = jump;
+        ReplaySolver solver(runner, settings);
+        std::ostringstream log;
+        const std::optional<Replay> replay = solver.Solve("level2_1", "", log);
+        ASSERT_TRUE(replay) << log.str();
+        EXPECT_EQ(replay->jump, jump) << "the replay names the jump it was solved with";
+        const ReplayParseResult reread = Replay::Parse(replay->ToText(), "solved.replay");
+        ASSERT_TRUE(reread.replay) << reread.error;
+        const ReplayOutcome outcome = runner.Run(*reread.replay);
+        EXPECT_TRUE(outcome.finished) << outcome.ToJson();
+        EXPECT_EQ(outcome.deaths, 0);
+        EXPECT_EQ(outcome.worldSaved, "2_2") << "the finish saves the next level";
+        EXPECT_EQ(outcome.frames, replay->frames) << "the replay ends at its finish";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The replay text: written and read back the same, comments and blank lines skipped, and
-// every malformed line refused with the file and line named.
+// every malformed line refused with the file and line named; the jump setting kept.
 #include "game/replay/Replay.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,32 @@ TEST(Replay, WrittenAndReadBackItIsTheSame) {
     EXPECT_EQ(*read.replay, replay);
 }
 
+TEST(Replay, TheJumpSettingIsWrittenAfterTheSeedAndReadBack) {
+    for (const ReplayJump jump : {ReplayJump::Forgiving, ReplayJump::Classic}) {
+        Replay replay = Sample();
+        replay.jump = jump;
+        const std::string text = replay.ToText();
+        EXPECT_NE(text.find("seed 42\njump " + Replay::NameOf(jump) + "\n"), std::string::npos) << text;
+        const ReplayParseResult read = Replay::Parse(text, "j.replay");
+        ASSERT_TRUE(read.replay) << read.error;
+        EXPECT_EQ(read.replay->jump, jump);
+    }
+}
+
+// A run is bounded, so a mistyped frames line cannot keep a replay busy for hours.
+TEST(Replay, ARunOfAtMostTenMinutesIsRead) {
+    const std::string head = "quillorun-replay 1\nlevel level1_1\n";
+    const ReplayParseResult longest = Replay::Parse(head + "frames 36000\n", "c.replay");
+    ASSERT_TRUE(longest.replay) << longest.error;
+    EXPECT_EQ(longest.replay->frames, Replay::kMaxFrames);
+    for (const std::string frames : {"36001", "2147483647"}) {
+        const ReplayParseResult read = Replay::Parse(head + "frames " + frames + "\n", "c.replay");
+        EXPECT_FALSE(read.replay);
+        EXPECT_EQ(read.error, "c.replay:3: frames " + frames +
+                                  " is more than the 36000 a replay may last (10 minutes at 60 frames a second)");
+    }
+}
+
 TEST(Replay, CommentsAndBlankLinesAreSkippedAndTheSeedDefaultsToOne) {
     const ReplayParseResult read = Replay::Parse(
         "; a run of 1-1\nquillorun-replay 1\n\nlevel level1_1   ; the first level\nframes 10\n3 A down\n", "a.replay");
@@ -34,6 +60,7 @@ TEST(Replay, CommentsAndBlankLinesAreSkippedAndTheSeedDefaultsToOne) {
     EXPECT_EQ(read.replay->mapName, "level1_1");
     EXPECT_EQ(read.replay->seed, 1u);
     EXPECT_TRUE(read.replay->arriveFrom.empty());
+    EXPECT_EQ(read.replay->jump, ReplayJump::Classic) << "made before the setting, with the classic jump";
     ASSERT_EQ(read.replay->events.size(), 1u);
     EXPECT_EQ(read.replay->events[0], (ReplayEvent{3, engine::Key::A, true}));
 }
@@ -56,7 +83,7 @@ TEST(Replay, MalformedTextIsRefusedNamingTheFileAndLine) {
         {head + "9 D down\n5 D up\n", "b.replay:5: frame 5 comes before the line above it"},
         {head + "100 D down\n", "b.replay: an input at frame 100 lies past the run's 100 frames"},
         {head + "seed many\n", "b.replay:4: seed \"many\" is not a whole number"},
-        {head + "jump now   ; please\n", "b.replay:4: cannot read \"jump now\""},
+        {head + "jump now   ; please\n", "b.replay:4: jump \"now\" is neither forgiving nor classic"},
         {head + "jump now please\n", "b.replay:4: frame \"jump\" is not a whole number of 0 or more"},
     };
     for (const Case& c : cases) {

@@ -34,6 +34,7 @@ TEST_P(WorldOneReplays, FinishesItsMapWithoutADeath) {
     const ReplayParseResult parsed = Replay::Parse(*text, c.file);
     ASSERT_TRUE(parsed.replay) << parsed.error;
     EXPECT_EQ(parsed.replay->mapName, c.mapName);
+    EXPECT_EQ(parsed.replay->jump, ReplayJump::Forgiving) << "solved with the game's default jump";
 
     const std::string assets = QUILLORUN_ASSET_DIR;
     MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();

@@ -133,7 +133,7 @@ TEST_F(CharacterShopTest, TooFewCoinsShowTheNoticeAndChangeNothing) {
     ASSERT_NE(ConfirmPopup::_instance, nullptr);
     EXPECT_TRUE(ConfirmPopup::_instance->gameObject().activeSelf());
     EXPECT_EQ(ConfirmPopup::_instance->textTitle->text, "Not enough coins");
-    EXPECT_EQ(ConfirmPopup::_instance->textYes->text, "Yes");
+    EXPECT_EQ(ConfirmPopup::_instance->textYes->text, "OK") << "a notice asks nothing: its one button reads OK";
     EXPECT_EQ(GameData::coin, kPrice - 1);
     EXPECT_EQ(panel->listCharacter.size(), 6u);
     EXPECT_FALSE(Shown(panel->panelUnlockCharacter));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SessionOverlayStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/platform/prefs/TempFolder.h"
 
@@ -27,6 +28,13 @@ struct SqliteStore {
     }
 };
 
+// Over an empty save, the session's changes alone must behave like any store.
+struct SessionOverlay {
+    static std::unique_ptr<PreferenceStore> Make(const TempFolder&) {
+        return std::make_unique<SessionOverlayStore>(std::make_unique<MemoryPreferenceStore>());
+    }
+};
+
 template <typename Kind>
 class PreferenceStoreTest : public testing::Test {
 protected:
@@ -34,7 +42,7 @@ protected:
     std::unique_ptr<PreferenceStore> subject = Kind::Make(folder);
 };
 
-using StoreKinds = testing::Types<MemoryStore, SqliteStore>;
+using StoreKinds = testing::Types<MemoryStore, SqliteStore, SessionOverlay>;
 TYPED_TEST_SUITE(PreferenceStoreTest, StoreKinds);
 
 TYPED_TEST(PreferenceStoreTest, MissingKeysGiveDefaultsAndReadsWriteNothing) {

@@ -12,11 +12,14 @@
 #include "platform/engine/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/Unprivileged.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing_support::RunUnprivileged;
+using ::testing_support::UnprivilegedRun;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -39,6 +42,47 @@ void MakeFilledStore(const fs::path& file) {
     auto store = SqlitePreferenceStore::Open(file);
     ASSERT_TRUE(store->IsPersistent());
     for (int i = 0; i < 300; ++i) ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(200, 'v')));
+}
+
+// One value read from the file by SQL of its own, as another program would see it.
+std::string QueryText(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            if (text != nullptr) result = reinterpret_cast<const char*>(text);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// A real save whose key index has one byte changed: the record header of the index entry
+// for "Coin" (the byte just before the key's text) names a type that cannot be. The pages
+// still link up, so `PRAGMA quick_check` finds nothing, yet every write through the index
+// fails as malformed.
+void DamageOneByteOfTheKeyIndex(const fs::path& file) {
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        ASSERT_TRUE(store->IsPersistent());
+        ASSERT_TRUE(store->SetInt("Coin", 120));
+        ASSERT_TRUE(store->SetInt("Life", 5));
+        ASSERT_TRUE(store->SetString("World", "1_2"));
+    }
+    const int indexPage = std::stoi(
+        QueryText(file, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'preferences'"));
+    const int pageSize = std::stoi(QueryText(file, "PRAGMA page_size"));
+    std::string bytes = ReadFile(file);
+    const std::size_t pageStart = static_cast<std::size_t>(indexPage - 1) * static_cast<std::size_t>(pageSize);
+    const std::size_t key = bytes.find("Coin", pageStart);
+    ASSERT_TRUE(key != std::string::npos && key < pageStart + static_cast<std::size_t>(pageSize));
+    bytes[key - 1] = '\x7f';
+    WriteFile(file, bytes);
+    ASSERT_EQ(QueryText(file, "PRAGMA quick_check"), "ok") << "the damage must be of the kind quick_check misses";
 }
 
 std::string RandomBytes(std::size_t count) {
@@ -193,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                               " (key TEXT PRIMARY KEY NOT NULL, type TEXT, value)' WHERE name = 'preferences';");
                    },
                    "integrity check failed: NULL value in preferences.key"},
+        DamageCase{"OneByteOfTheKeyIndex", DamageOneByteOfTheKeyIndex,
+                   "integrity check failed: row 1 missing from index sqlite_autoindex_preferences_1"},
         DamageCase{"ForeignDatabase",
                    [](const fs::path& f) { RunSql(f, "CREATE TABLE scores (name TEXT, points INTEGER);"); },
                    "wrong schema: it has no preferences table"},
@@ -250,6 +296,72 @@ TEST_F(SqlitePreferenceStoreTest, FileLockedByAnotherProcessIsLeftInPlace) {
     sqlite3_close(other);
     EXPECT_EQ(SqlitePreferenceStore::Open(file)->GetInt("volume"), 8);
 }
+
+// A save the player's account may not write (or not even read) is theirs and whole: it is
+// never called damaged nor moved. What can be read is read; changes last for the session.
+struct AccessCase {
+    std::string name;
+    fs::perms fileMode;
+    fs::perms folderMode;
+    bool readable;
+};
+
+void PrintTo(const AccessCase& accessCase, std::ostream* out) { *out << accessCase.name; }
+
+class SaveWithoutWriteAccessTest : public SqlitePreferenceStoreTest, public testing::WithParamInterface<AccessCase> {};
+
+// What the unprivileged child sees, as a list of what did not hold (empty: all held).
+std::string OpenWithoutWriteAccess(const fs::path& file, bool readable) {
+    std::string failures;
+    ScopedLogCapture log;
+    auto store = SqlitePreferenceStore::Open(file);
+    if (store->IsPersistent()) failures += "the store claims to keep changes\n";
+    const int coins = store->GetInt("Coin", -1);
+    if (coins != (readable ? 120 : -1)) failures += "Coin reads " + std::to_string(coins) + "\n";
+    if (readable && store->GetString("World") != "1_2") failures += "World reads " + store->GetString("World") + "\n";
+    if (!store->SetInt("Coin", 7) || store->GetInt("Coin") != 7) failures += "a change does not last the session\n";
+    if (!store->DeleteKey("World") || store->HasKey("World")) failures += "a deletion does not last the session\n";
+    const std::string told = file.string() + ": cannot be written";
+    const std::string text = log.Text();
+    const std::size_t first = text.find(told);
+    if (first == std::string::npos || text.find(told, first + 1) != std::string::npos) {
+        failures += "the loss of progress is not told exactly once\n";
+    }
+    if (text.find("progress made now will not be kept") == std::string::npos) failures += "the loss is not named\n";
+    if (log.Contains("damaged")) failures += "called damaged\n";
+    return failures.empty() ? "" : failures + "log:\n" + text;
+}
+
+TEST_P(SaveWithoutWriteAccessTest, IsLeftInPlaceAndReadWhenItCanBe) {
+    const AccessCase& accessCase = GetParam();
+    {
+        auto store = SqlitePreferenceStore::Open(file);
+        ASSERT_TRUE(store->SetInt("Coin", 120));
+        ASSERT_TRUE(store->SetString("World", "1_2"));
+    }
+    const std::string before = ReadFile(file);
+    fs::permissions(file, accessCase.fileMode);
+    fs::permissions(folder.Path(), accessCase.folderMode);
+    const UnprivilegedRun run = RunUnprivileged([&] { return OpenWithoutWriteAccess(file, accessCase.readable); });
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    if (run.end == UnprivilegedRun::End::CannotDropRoot) GTEST_SKIP() << "running as root without the right to change user";
+    ASSERT_EQ(run.end, UnprivilegedRun::End::Finished) << run.report;
+    EXPECT_EQ(run.report, "");
+    EXPECT_TRUE(DamagedCopies(folder).empty());
+    EXPECT_TRUE(ReadFile(file) == before) << "the save was changed";
+}
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kOpenFolder = fs::perms::all;
+constexpr fs::perms kReadOnlyFolder = kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveWithoutWriteAccessTest,
+                         testing::Values(AccessCase{"ReadOnlyFile", kReadOnly, kOpenFolder, true},
+                                         AccessCase{"ReadOnlyFolder", fs::perms::all, kReadOnlyFolder, true},
+                                         AccessCase{"ReadOnlyFileAndFolder", kReadOnly, kReadOnlyFolder, true},
+                                         AccessCase{"UnreadableFile", fs::perms::none, kOpenFolder, false}),
+                         [](const testing::TestParamInfo<AccessCase>& param) { return param.param.name; });
 
 TEST_F(SqlitePreferenceStoreTest, FailedWriteIsLoggedWithItsKeyAndTheStoreGoesOn) {
     auto store = SqlitePreferenceStore::Open(file, {.busyTimeoutMs = 20});

@@ -104,6 +104,44 @@ TEST_F(RemoteConfigTest, TheFirstSourceThatAnswersWins) {
     EXPECT_EQ(config.GetValue("TypeShowInter"), "2");
 }
 
+TEST_F(RemoteConfigTest, ADocumentTheCheckRefusesIsPassedOverAndTheActiveValuesStay) {
+    const auto cache = folder.Path() / "remote_config.json";
+    config.SetCacheFile(cache);
+    config.SetValuesCheck([](const RemoteConfig::Values& values) {
+        std::vector<std::string> wrong;
+        if (values.contains("Bad")) wrong.push_back("remote setting \"Bad\": refused");
+        return wrong;
+    });
+    WriteFile(folder.Path() / "good.json", R"({"TypeShowInter": 1})");
+    config.SetFetchers({std::make_shared<FileConfigFetcher>(folder.Path() / "good.json")});
+    FetchNow(config);
+    config.ActivateAsync(nullptr);
+    ASSERT_EQ(config.GetValue("TypeShowInter"), "1");
+
+    WriteFile(folder.Path() / "bad.json", R"({"TypeShowInter": 2, "Bad": 0})");
+    config.SetFetchers({std::make_shared<FileConfigFetcher>(folder.Path() / "bad.json")});
+    ScopedLogCapture log;
+    EXPECT_TRUE(FetchNow(config).task.isFaulted);
+    config.ActivateAsync(nullptr);
+    EXPECT_EQ(config.GetValue("TypeShowInter"), "1");
+    EXPECT_FALSE(config.HasKey("Bad"));
+    EXPECT_TRUE(log.Contains("remote setting \"Bad\": refused, from file " + (folder.Path() / "bad.json").string()))
+        << log.Text();
+    EXPECT_TRUE(log.Contains("not used, as a value is wrong; the settings in force stay")) << log.Text();
+
+    // A second source with a good document is asked after the refused one.
+    config.SetFetchers({std::make_shared<FileConfigFetcher>(folder.Path() / "bad.json"),
+                        std::make_shared<FileConfigFetcher>(folder.Path() / "good.json")});
+    EXPECT_FALSE(FetchNow(config).task.isFaulted);
+
+    // The cache still holds the good values for the next launch.
+    Engine nextLaunch;
+    RemoteConfig& next = RemoteConfig::Of(nextLaunch);
+    next.SetCacheFile(cache);
+    EXPECT_EQ(next.GetValue("TypeShowInter"), "1");
+    EXPECT_FALSE(next.HasKey("Bad"));
+}
+
 TEST_F(RemoteConfigTest, OnlyPlainValuesAreKeptAndABrokenDocumentIsRefused) {
     std::vector<std::string> problems;
     const auto values = RemoteConfig::ParseDocument(

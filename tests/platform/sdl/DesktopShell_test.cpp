@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <thread>
+#include <vector>
+
 #include "app/CommandLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -117,13 +123,14 @@ TEST_F(ShellTest, TheScreenshotShowsTheSceneLetterboxedIntoTheWindow) {
     ASSERT_TRUE(shot) << IMG_GetError();
     ASSERT_EQ(shot->w, 1000);
     ASSERT_EQ(shot->h, 1000);
-    // The picture is 1000 x 562.5 from y = 218; the block sits in its middle.
+    // A window squarer than 4:3 holds the screen at 4:3 (1280 x 960 logical pixels): the
+    // picture is 1000 x 750 from y = 125, with bars above and below; the block sits in its middle.
     EXPECT_EQ(sdl_test::PixelOf(*shot, 500, 500), sdl_test::kRed);
     EXPECT_EQ(sdl_test::PixelOf(*shot, 200, 300), kSky);
     EXPECT_EQ(sdl_test::PixelOf(*shot, 500, 100), sdl_test::kBlack);  // top bar
     EXPECT_EQ(sdl_test::PixelOf(*shot, 500, 900), sdl_test::kBlack);  // bottom bar
-    int lit = 0;  // the text's pixels, in its box near the picture's bottom
-    for (int x = 300; x < 700; ++x) lit += sdl_test::PixelOf(*shot, x, 730).Near(kSky, 30) ? 0 : 1;
+    int lit = 0;  // the text's pixels, in its box at logical y 600 to 700 (window y 594 to 672)
+    for (int x = 300; x < 700; ++x) lit += sdl_test::PixelOf(*shot, x, 632).Near(kSky, 30) ? 0 : 1;
     EXPECT_GT(lit, 20);
 
     shell.reset();
@@ -148,6 +155,34 @@ TEST_F(ShellTest, LosingFocusPausesTheAppAndReleasesInputUntilItComesBack) {
     EXPECT_FALSE(engine::Input::Of(engine).GetKey(engine::Key::Right));
 }
 
+TEST_F(ShellTest, AHiddenWindowDrawsNothingAndPausesTheAppUntilItIsShownAgain) {
+    WriteAssets(folder.Path() / "assets");
+    ShellSettings settings;
+    settings.assetDir = folder.Path() / "assets";
+    settings.frames = 4;
+    settings.presentLogPath = (folder.Path() / "frames.txt").string();
+    auto shell = Open(settings);
+    if (!shell && openFailure.exitCode == DesktopShell::kExitNoDisplay) GTEST_SKIP() << openFailure.message;
+    ASSERT_TRUE(shell) << openFailure.message;
+    auto& probe = engine.CreateObject("probe").AddComponent<PauseProbe>();
+    probe.pushAt[1] = WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    // The shell waits for the way back without running frames: the window is restored from
+    // outside, as a window manager would.
+    std::thread restorer([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SDL_Event restored = WindowEvent(SDL_WINDOWEVENT_RESTORED);
+        SDL_PushEvent(&restored);
+    });
+    EXPECT_EQ(shell->Run(), 0);
+    restorer.join();
+    EXPECT_EQ(probe.paused, (std::vector<bool>{false, true, false, false}));
+    shell.reset();  // the log is complete once the shell ends
+    const std::string log = engine::testing_support::ReadFile(folder.Path() / "frames.txt");
+    std::size_t presents = 0;
+    for (std::size_t at = log.find("present "); at != std::string::npos; at = log.find("present ", at + 1)) ++presents;
+    EXPECT_EQ(presents, 3u) << "the frame that found the window minimised is not drawn\n" << log;
+}
+
 TEST_F(ShellTest, ClosingTheWindowEndsTheRun) {
     WriteAssets(folder.Path() / "assets");
     ShellSettings settings;
@@ -162,6 +197,107 @@ TEST_F(ShellTest, ClosingTheWindowEndsTheRun) {
     probe.pushAt[5] = quit;
     EXPECT_EQ(shell->Run(), 0);
     EXPECT_EQ(engine.time().frameCount(), 6u);  // the quit is read at the start of frame 6
+}
+
+SDL_Event CtrlQ() {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_Q;
+    key.key.keysym.mod = KMOD_LCTRL;
+    return key;
+}
+
+TEST(DesktopShellPacing, TheRealClockKeepsTheGamesRateAndAVirtualOneIsPacedOnlyForAWatchedReplay) {
+    struct Case {
+        const char* name;
+        bool clockIsReal;
+        int targetFrameRate, realTimeRate, expected;
+    };
+    const Case cases[] = {
+        {"playing", true, 300, 0, 300},
+        {"playing, no cap", true, 0, 60, 0},
+        {"screenshot", false, 300, 0, 0},
+        {"watched replay", false, 300, 60, 60},
+        {"nonsense rate", false, 300, -5, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DesktopShell::PaceRate(c.clockIsReal, c.targetFrameRate, c.realTimeRate), c.expected) << c.name;
+    }
+}
+
+// A watched replay feeds its own input after the window's events: the window's keys stay out
+// of the game, losing focus does not pause it, and Ctrl+Q still ends the run.
+TEST_F(ShellTest, AWatchedReplayKeepsTheWindowsInputOutAndCtrlQStillQuits) {
+    WriteAssets(folder.Path() / "assets");
+    ShellSettings settings;
+    settings.assetDir = folder.Path() / "assets";
+    settings.frames = 0;  // until it is quit
+    settings.gameReadsWindow = false;
+    int fed = 0;
+    settings.feedInput = [this, &fed] {
+        ++fed;
+        if (fed == 2) {
+            engine::Input::Of(engine).KeyDown(engine::Key::A);  // the recorded input
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.scancode = SDL_SCANCODE_D;  // a tester's key in the window
+            SDL_PushEvent(&key);
+            SDL_Event focus = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+            SDL_PushEvent(&focus);
+        }
+        if (fed == 4) {
+            SDL_Event quit = CtrlQ();
+            SDL_PushEvent(&quit);
+        }
+    };
+    auto shell = Open(settings);
+    if (!shell && openFailure.exitCode == DesktopShell::kExitNoDisplay) GTEST_SKIP() << openFailure.message;
+    ASSERT_TRUE(shell) << openFailure.message;
+    EXPECT_EQ(shell->Run(), 0);
+    EXPECT_EQ(engine.time().frameCount(), 5u) << "Ctrl+Q is read at the start of frame 5";
+    EXPECT_TRUE(engine::Input::Of(engine).GetKey(engine::Key::A));
+    EXPECT_FALSE(engine::Input::Of(engine).GetKey(engine::Key::D));
+    EXPECT_FALSE(engine.applicationPaused());
+}
+
+// Once the end text comes, the game is stepped no more while the window goes on showing the
+// last picture with the text over it, and closing the window still ends the run.
+TEST_F(ShellTest, WhenTheGameEndsTheWindowStopsSteppingItAndShowsTheEndText) {
+    WriteAssets(folder.Path() / "assets");
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed after the end" : "screenshot after the end");
+        engine::Engine game{std::make_unique<engine::VirtualClock>(1.0 / 60.0)};
+        ShellSettings settings;
+        settings.assetDir = folder.Path() / "assets";
+        settings.screenshotPath = closed ? "" : (folder.Path() / "ended.png").string();
+        settings.frames = closed ? 0 : 12;
+        settings.endText = [&game, closed] {
+            if (game.time().frameCount() < 5) return std::string();
+            if (closed) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            }
+            return std::string("Finished\nlevel1_1: 5 frames");
+        };
+        ShellFailure failure;
+        auto shell = DesktopShell::Open(game, settings, failure);
+        if (!shell && failure.exitCode == DesktopShell::kExitNoDisplay) GTEST_SKIP() << failure.message;
+        ASSERT_TRUE(shell) << failure.message;
+        auto& camera = game.CreateObject("camera").AddComponent<engine::Camera>();
+        camera.backgroundColor = engine::Color::Hex(0x336699);
+        EXPECT_EQ(shell->Run(), 0);
+        EXPECT_EQ(game.time().frameCount(), 5u);
+        if (closed) continue;
+        engine::SurfacePtr shot(IMG_Load(settings.screenshotPath.c_str()));
+        ASSERT_TRUE(shot) << IMG_GetError();
+        int lit = 0;  // the title's white pixels, over the middle of the picture
+        for (int y = 374; y < 444; y += 2) {
+            for (int x = 400; x < 880; x += 2) lit += sdl_test::PixelOf(*shot, x, y).Near({255, 255, 255}, 40) ? 1 : 0;
+        }
+        EXPECT_GT(lit, 100);
+        EXPECT_EQ(sdl_test::PixelOf(*shot, 100, 650), kSky) << "the last picture is still shown";
+    }
 }
 
 TEST_F(ShellTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
@@ -224,24 +360,85 @@ TEST(DesktopShellBinary, WithoutADisplayTheGameExitsWithCodeThree) {
     EXPECT_NE(headless.output.find("done: 30 frames"), std::string::npos) << headless.output;
 }
 
+// An endless file given where a text file is read ends in an error naming it and the limit,
+// not in the game running out of memory.
+TEST(DesktopShellBinary, AnEndlessFileGivenAsTextIsRefusedNamingTheLimit) {
+    TempFolder folder;
+    const std::string refused = "/dev/zero: larger than the 16 MiB this file may hold";
+    struct Case {
+        const char* arguments;
+        int exitCode;
+    };
+    for (const Case c : {Case{"replay /dev/zero", 1}, Case{"level check /dev/zero", 1},
+                         Case{"level compile /dev/zero out.json", 1}, Case{"--replay /dev/zero", 2}}) {
+        const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", c.arguments, folder.Path());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << run.output;
+        EXPECT_NE(run.output.find(refused), std::string::npos) << c.arguments << ": " << run.output;
+    }
+}
+
 TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     TempFolder folder;
     WriteAssets(folder.Path() / "assets");
     const std::filesystem::path shot = folder.Path() / "shot.png";
     const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
                                 "--showcase --assets '" + (folder.Path() / "assets").string() +
-                                    "' --frames 5 --window 800x600 --screenshot '" + shot.string() + "'",
+                                    "' --frames 5 --window 900x900 --screenshot '" + shot.string() + "'",
                                 folder.Path());
     if (run.exitCode == 3) GTEST_SKIP() << "SDL's offscreen video does not start here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
     engine::SurfacePtr picture(IMG_Load(shot.string().c_str()));
     ASSERT_TRUE(picture) << IMG_GetError();
-    EXPECT_EQ(picture->w, 800);
-    EXPECT_EQ(picture->h, 600);
-    // 800 x 600 puts the picture at y 75 to 525: bars above and below, the sky between.
-    EXPECT_EQ(sdl_test::PixelOf(*picture, 400, 30), sdl_test::kBlack);
-    EXPECT_EQ(sdl_test::PixelOf(*picture, 400, 570), sdl_test::kBlack);
-    EXPECT_EQ(sdl_test::PixelOf(*picture, 20, 100), (Rgb{0x2B, 0x1B, 0x3F}));  // the showcase camera's backdrop
+    EXPECT_EQ(picture->w, 900);
+    EXPECT_EQ(picture->h, 900);
+    // Squarer than 4:3: the picture is held at 4:3, 900 x 675 from y 112: bars above and below.
+    EXPECT_EQ(sdl_test::PixelOf(*picture, 450, 40), sdl_test::kBlack);
+    EXPECT_EQ(sdl_test::PixelOf(*picture, 450, 860), sdl_test::kBlack);
+    EXPECT_EQ(sdl_test::PixelOf(*picture, 20, 200), (Rgb{0x2B, 0x1B, 0x3F}));  // the showcase camera's backdrop
+}
+
+TEST(DesktopShellBinary, ThePresentLogHasALinePerPresentedFrameAndPerSceneShown) {
+    TempFolder folder;
+    WriteAssets(folder.Path() / "assets");
+    const std::filesystem::path log = folder.Path() / "frames.txt";
+    const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                "--showcase --assets '" + (folder.Path() / "assets").string() +
+                                    "' --frames 4 --present-log '" + log.string() + "'",
+                                folder.Path());
+    if (run.exitCode == 3) GTEST_SKIP() << "SDL's offscreen video does not start here: " << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::istringstream lines(engine::testing_support::ReadFile(log));
+    std::vector<long long> presents;
+    std::vector<std::string> scenes;
+    std::string kind;
+    while (lines >> kind) {
+        if (kind == "present") {
+            presents.emplace_back();
+            lines >> presents.back();
+        } else {
+            ASSERT_EQ(kind, "scene");
+            std::string name;
+            long long when = 0;
+            lines >> name >> when;
+            scenes.push_back(name);
+            EXPECT_EQ(when, presents.empty() ? -1 : presents.back()) << "a scene line follows its first frame";
+        }
+    }
+    ASSERT_EQ(presents.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(presents.begin(), presents.end()));
+    EXPECT_EQ(scenes, std::vector<std::string>{"Showcase"});
+}
+
+TEST(DesktopShellBinary, APresentLogThatCannotBeWrittenIsNamed) {
+    TempFolder folder;
+    WriteAssets(folder.Path() / "assets");
+    const std::string log = (folder.Path() / "no-such-folder" / "frames.txt").string();
+    const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                "--showcase --assets '" + (folder.Path() / "assets").string() +
+                                    "' --frames 2 --present-log '" + log + "'",
+                                folder.Path());
+    EXPECT_EQ(run.exitCode, DesktopShell::kExitPresentLogFailed) << run.output;
+    EXPECT_NE(run.output.find("the present log " + log + " cannot be written"), std::string::npos) << run.output;
 }
 
 TEST(DesktopShellBinary, AMissingAssetFolderIsNamedAndTheExitCodeSaysSo) {
@@ -267,6 +464,10 @@ TEST(DesktopOptions, WindowOptionsAreReadAndCheckedTogether) {
         {{"--window", "100x100"}, "--window needs WIDTHxHEIGHT of at least 320x180, got \"100x100\""},
         {{"--window", "wide"}, "--window needs WIDTHxHEIGHT of at least 320x180, got \"wide\""},
         {{"--assets"}, "--assets needs a folder"},
+        {{"--present-log", "frames.txt", "--showcase"}, ""},
+        {{"--present-log"}, "--present-log needs a file name for the log of presented frames"},
+        {{"--present-log", "frames.txt", "--headless"},
+         "--present-log needs the window; it cannot be used with --headless"},
     };
     for (const Case& c : cases) {
         const app::ParseResult result = app::ParseCommandLine(c.arguments);

@@ -1,5 +1,6 @@
 // The sounds this build made from assets/sound: all of the game's sounds exist, none clips
-// or is near silent, each has a fitting length, and the music loops join cleanly.
+// or is near silent, each has a fitting length, and the music loops join cleanly. The
+// synthesised WAVs are checked; the game gets the loops as Ogg Vorbis and the rest as WAV.
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -34,7 +35,7 @@ const Expected kSounds[] = {
 };
 
 TEST(BuiltSounds, EverySoundIsThereAtAGoodLevelAndLength) {
-    const fs::path folder = fs::path(QUILLORUN_ASSET_DIR) / "sound";
+    const fs::path folder = QUILLORUN_SYNTH_DIR;
     for (const Expected& expected : kSounds) {
         const fs::path file = folder / (expected.name + ".wav");
         ASSERT_TRUE(fs::exists(file)) << file;
@@ -64,10 +65,24 @@ TEST(BuiltSounds, EachSourceMadeOneSound) {
     for (const auto& entry : fs::directory_iterator(QUILLORUN_SOUND_SOURCE_DIR)) {
         if (entry.path().extension() != ".sound") continue;
         ++sources;
-        const fs::path wav = fs::path(QUILLORUN_ASSET_DIR) / "sound" / (entry.path().stem().string() + ".wav");
+        const fs::path wav = fs::path(QUILLORUN_SYNTH_DIR) / (entry.path().stem().string() + ".wav");
         EXPECT_TRUE(fs::exists(wav)) << wav;
     }
     EXPECT_EQ(sources, std::size(kSounds)) << "a sound was added or removed: update the table above";
+}
+
+TEST(BuiltSounds, TheGameGetsTheMusicToStreamAndTheEffectsWhole) {
+    const fs::path shipped = fs::path(QUILLORUN_ASSET_DIR) / "sound";
+    for (const Expected& expected : kSounds) {
+        const fs::path ogg = shipped / (expected.name + ".ogg");
+        const fs::path wav = shipped / (expected.name + ".wav");
+        EXPECT_EQ(fs::exists(ogg), expected.loops) << ogg;
+        EXPECT_EQ(fs::exists(wav), !expected.loops) << wav;
+        if (expected.loops && fs::exists(ogg)) {
+            const auto synthesised = fs::file_size(fs::path(QUILLORUN_SYNTH_DIR) / (expected.name + ".wav"));
+            EXPECT_LT(fs::file_size(ogg), synthesised / 5) << expected.name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "game/enemies/FillTemplates.h"
+
+#include <utility>
+
+#include "game/enemies/DeadlyFill.h"
+#include "game/enemies/HazardLayers.h"
+#include "game/level/CatalogueTemplates.h"
+#include "platform/engine/Collider2D.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace game {
+namespace {
+
+FillTuning Surface(std::string sprite) {
+    return {std::move(sprite), {0.56f, 0.36f}, {0.0f, -0.1f}};
+}
+
+FillTuning Deep(std::string sprite) { return {std::move(sprite)}; }
+
+}  // namespace
+
+const FillTuning FillTemplates::kLava = Surface("hazards/lava_top");
+const FillTuning FillTemplates::kLavaDeep = Deep("hazards/lava");
+const FillTuning FillTemplates::kWater = Surface("hazards/water_top");
+const FillTuning FillTemplates::kWaterDeep = Deep("hazards/water");
+
+void FillTemplates::Register(engine::Engine& engine) {
+    HazardLayers::Define();
+    HazardLayers::SetUpCollisions(engine.physics());
+    const std::pair<const char*, const FillTuning*> fills[] = {
+        {"templateLava", &kLava},
+        {"templateLavaDeep", &kLavaDeep},
+        {"templateWater", &kWater},
+        {"templateWaterDeep", &kWaterDeep},
+    };
+    for (const auto& [field, tuning] : fills) {
+        const std::string path = CatalogueTemplates::PathOf(field);
+        if (engine.templates().Has(path)) continue;
+        engine.templates().Register(path, [tuning](engine::GameObject& root) { BuildFill(root, *tuning); });
+    }
+}
+
+void FillTemplates::BuildFill(engine::GameObject& root, const FillTuning& tuning) {
+    root.SetLayer(HazardLayers::kDeadlyFill);
+    auto& box = root.AddComponent<engine::BoxCollider2D>();
+    box.SetTrigger(true);
+    box.SetSize(tuning.boxSize);
+    box.SetOffset(tuning.boxOffset);
+    auto& picture = root.AddComponent<engine::SpriteRenderer>(tuning.sprite);
+    picture.sortingOrder = tuning.sortingOrder;
+    root.AddComponent<DeadlyFill>();
+}
+
+}  // namespace game

@@ -202,7 +202,12 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
     // framebuffer, whose waits would then fight the loop's pacing.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+#ifdef __EMSCRIPTEN__
+    const Uint32 vsync = 0;  // in a page the loop waits for the browser's own frames
+    (void)software;
+#else
     const Uint32 vsync = settings_.screenshotPath.empty() && !software ? SDL_RENDERER_PRESENTVSYNC : 0;
+#endif
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {

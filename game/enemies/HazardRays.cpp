@@ -17,11 +17,9 @@ int HazardRays::AtLeastTwo(int count, std::string_view field, const engine::Game
 engine::RaycastHit2D HazardRays::CastSeeingTriggers(engine::Physics2D& physics, engine::Vector2 origin,
                                                     engine::Vector2 direction, float distance,
                                                     engine::LayerMask layerMask, const engine::GameObject* caster) {
-    const bool before = physics.queriesHitTriggers;
-    physics.queriesHitTriggers = true;
-    const engine::RaycastHit2D hit = physics.Raycast(origin, direction, distance, layerMask, caster);
-    physics.queriesHitTriggers = before;
-    return hit;
+    engine::QueryOptions options{layerMask, caster};
+    options.hitTriggers = true;
+    return physics.Raycast(origin, direction, distance, options);
 }
 
 bool HazardRays::HeroMayStomp(const engine::GameObject& hitObject) {

@@ -16,20 +16,12 @@
 namespace game {
 namespace {
 
-// Turns a trigger-blind ray cast into one that sees triggers, for as long as it lives.
-class SeeTriggers final {
-public:
-    explicit SeeTriggers(engine::Physics2D& physics) : physics_(physics), before_(physics.queriesHitTriggers) {
-        physics_.queriesHitTriggers = true;
-    }
-    ~SeeTriggers() { physics_.queriesHitTriggers = before_; }
-    SeeTriggers(const SeeTriggers&) = delete;
-    SeeTriggers& operator=(const SeeTriggers&) = delete;
-
-private:
-    engine::Physics2D& physics_;
-    bool before_;
-};
+// The stomp probes look for the hero's trigger box as well as its body.
+engine::QueryOptions ProbeOptions(engine::LayerMask layerPlayer, const engine::GameObject& caster) {
+    engine::QueryOptions options{layerPlayer, &caster};
+    options.hitTriggers = true;
+    return options;
+}
 
 }  // namespace
 
@@ -79,14 +71,12 @@ void StomptableObject::Update() {
 
 bool StomptableObject::AnyProbeMayHit(engine::Vector2 position) const {
     engine::Physics2D& physics = gameObject().engine().physics();
-    const SeeTriggers seeTriggers(physics);  // as the probes themselves are cast
-    return ProbeArea::MayHit(physics, position, raycastPos, vectorUp, rayLength, layerPlayer, &gameObject());
+    return ProbeArea::MayHit(physics, position, raycastPos, vectorUp, rayLength, ProbeOptions(layerPlayer, gameObject()));
 }
 
 engine::RaycastHit2D StomptableObject::Cast(engine::Vector2 origin) const {
     engine::Physics2D& physics = engine().physics();
-    const SeeTriggers seeTriggers(physics);
-    return physics.Raycast(origin, vectorUp, rayLength, layerPlayer, &gameObject());
+    return physics.Raycast(origin, vectorUp, rayLength, ProbeOptions(layerPlayer, gameObject()));
 }
 
 bool StomptableObject::IsStomp(const engine::RaycastHit2D& hit) const {

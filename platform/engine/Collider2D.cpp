@@ -11,7 +11,7 @@
 namespace engine {
 
 Collider2D::~Collider2D() {
-    if (world_ != nullptr) world_->Forget(*this);
+    if (physics_ != nullptr) physics_->Forget(*this);
 }
 
 void Collider2D::SetTrigger(bool value) {
@@ -32,8 +32,7 @@ void Collider2D::SetOffset(Vector2 value) {
 }
 
 void Collider2D::ShapeChanged() {
-    shapeDirty_ = true;
-    if (world_ != nullptr) world_->ShapeChanged(*this);
+    if (physics_ != nullptr) physics_->ShapeChanged(*this);
 }
 
 void Collider2D::OnEnable() {
@@ -43,25 +42,11 @@ void Collider2D::OnEnable() {
 
 void Collider2D::OnDisable() {
     gameObject().OnColliderDisabled(*this);
-    if (world_ != nullptr) world_->Disable(*this);
+    if (physics_ != nullptr) physics_->Disable(*this);
 }
 
 void Collider2D::OnDestroy() {
-    if (world_ != nullptr) world_->Forget(*this);
-}
-
-void Collider2D::NoteAddedComponents() {
-    const auto& components = gameObject().components_;
-    for (; componentsSeen_ < components.size(); ++componentsSeen_) {
-        const Component& added = *components[componentsSeen_];
-        // Colliders seal their trigger callbacks empty: they do not hear of their own contacts.
-        if (dynamic_cast<const Collider2D*>(&added) != nullptr) continue;
-        for (std::size_t hook = 0; hook < triggerListeners_.size(); ++hook) {
-            if ((added.triggerHooks_ & (1u << hook)) != 0) {
-                triggerListeners_[hook].push_back(static_cast<std::uint32_t>(componentsSeen_));
-            }
-        }
-    }
+    if (physics_ != nullptr) physics_->Forget(*this);
 }
 
 void BoxCollider2D::SetSize(Vector2 value) {

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "game/enemies/ColliderBounds.h"
-#include "game/gameplay/GamePlayController.h"
-#include "game/kinematics/BaseObjectController.h"
+#include "game/enemies/HazardRays.h"
 #include "game/kinematics/ProbeArea.h"
 #include "game/player/CharacterController.h"
 #include "platform/engine/Collider2D.h"
@@ -80,20 +78,7 @@ engine::RaycastHit2D StomptableObject::Cast(engine::Vector2 origin) const {
 }
 
 bool StomptableObject::IsStomp(const engine::RaycastHit2D& hit) const {
-    // Wholly above: the enemy's top strictly below the hero's feet.
-    const float enemyTop = ColliderBounds::Of(*boxCollider2D).max.y;
-    const float heroBottom = ColliderBounds::Of(*hit.collider).min.y;
-    if (!(enemyTop < heroBottom)) return false;
-    // The scene's hero; without a gameplay controller (tools, tests) the one the ray met.
-    engine::GameObject& hitObject = hit.collider->gameObject();
-    const CharacterController* hero =
-        GamePlayController::instance != nullptr && GamePlayController::instance->characterController != nullptr
-            ? GamePlayController::instance->characterController
-            : hitObject.GetComponentInParent<CharacterController>();
-    if (hero != nullptr && hero->isDie) return false;
-    const BaseObjectController* body =
-        hero != nullptr ? hero->baseObjectController : hitObject.GetComponentInParent<BaseObjectController>();
-    return body == nullptr || body->vectorSpeed.y <= 0.0f;
+    return HazardRays::IsStomp(*boxCollider2D, *hit.collider);
 }
 
 void StomptableObject::OnPlayerStomp(const engine::RaycastHit2D& hit) {

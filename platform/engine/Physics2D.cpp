@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "platform/engine/Collider2D.h"
@@ -275,10 +276,13 @@ void Physics2D::DeliverTrigger(Collider2D& self, Collider2D& other, TriggerCall 
     GameObject& object = self.gameObject();
     // Indexed, and re-checked each time: a callback may add components, switch the object off
     // or destroy it (its record then goes).
-    ColliderRecord forgotten;  // the lists of a collider a callback destroyed, worked out afresh
+    std::unique_ptr<ColliderRecord> forgotten;  // the lists of a collider a callback destroyed, worked out afresh
     for (std::size_t k = 0; object.activeInHierarchy(); ++k) {
         ColliderRecord* record = world_->RecordOf(self);
-        if (record == nullptr) record = &forgotten;
+        if (record == nullptr) {
+            if (forgotten == nullptr) forgotten = std::make_unique<ColliderRecord>();
+            record = forgotten.get();
+        }
         if (record->componentsSeen < object.components_.size()) NoteAddedComponents(self, *record);
         const std::vector<std::uint32_t>& listeners = record->listeners[static_cast<std::size_t>(call)];
         if (k >= listeners.size()) break;

@@ -4,18 +4,22 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/engine/Check.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
 
 void BodyBoxes::Add(const GameObject& owner, const b2Body& body) {
+    QUILLORUN_CHECK(std::none_of(members_.begin(), members_.end(), [&](const Member& m) { return m.body == &body; }),
+                    "a body is added once");
     members_.push_back({&owner, &body});
     sorted_ = false;
 }
 
 void BodyBoxes::Remove(const b2Body& body) {
-    members_.erase(std::remove_if(members_.begin(), members_.end(), [&](const Member& m) { return m.body == &body; }),
-                   members_.end());
+    const auto gone = std::remove_if(members_.begin(), members_.end(), [&](const Member& m) { return m.body == &body; });
+    QUILLORUN_CHECK(members_.end() - gone == 1, "a body is removed once, as it was added");
+    members_.erase(gone, members_.end());
     sorted_ = false;
 }
 

@@ -3,11 +3,11 @@
 // into the gap.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/Check.h"
 #include "platform/engine/PairIndex.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ public:
     }
     // Adds a pair that is not in the table.
     void Insert(const TouchingPair& pair) {
-        assert(index_.Find(pair.key) == nullptr && "a pair is in the table once");
+        QUILLORUN_CHECK(index_.Find(pair.key) == nullptr, "a pair is in the table once");
         index_.Set(pair.key, pairs_.size());
         pairs_.push_back(pair);
     }

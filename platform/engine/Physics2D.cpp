@@ -3,11 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <memory>
 #include <utility>
 
+#include "platform/engine/Check.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -264,7 +264,7 @@ void Physics2D::NoteAddedComponents(const Collider2D& self, ColliderRecord& reco
 
 bool Physics2D::HasTriggerListeners(Collider2D& self, TriggerCall call) {
     ColliderRecord* record = world_->RecordOf(self);
-    assert(record != nullptr && "only colliders the world knows are in contact");
+    QUILLORUN_CHECK(record != nullptr, "only colliders the world knows are in contact");
     if (record->componentsSeen < self.gameObject().components_.size()) NoteAddedComponents(self, *record);
     return !record->listeners[static_cast<std::size_t>(call)].empty();
 }

@@ -1,10 +1,10 @@
 #include "platform/engine/PhysicsWorld.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/Check.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -111,15 +111,21 @@ PhysicsWorld::~PhysicsWorld() {
 ColliderRecord* PhysicsWorld::RecordOf(const Collider2D& collider) {
     const std::uint32_t slot = collider.physicsSlot_;
     if (slot == 0) return nullptr;
-    assert(slot <= records_.size() && records_[slot - 1] != nullptr && records_[slot - 1]->collider == &collider &&
-           "a collider's slot names its own record");
+    QUILLORUN_CHECK(slot <= records_.size() && records_[slot - 1] != nullptr && records_[slot - 1]->collider == &collider,
+                    "a collider's slot names its own record");
     return records_[slot - 1].get();
+}
+
+ColliderRecord& PhysicsWorld::KnownRecordOf(const Collider2D& collider) {
+    ColliderRecord* record = RecordOf(collider);
+    QUILLORUN_CHECK(record != nullptr, "a collider in a touching pair is known to the world");
+    return *record;
 }
 
 ColliderRecord& PhysicsWorld::RecordOfBody(b2Body& body) {
     const uintptr_t slot = body.GetUserData().pointer;
-    assert(slot >= 1 && slot <= records_.size() && records_[slot - 1] != nullptr && records_[slot - 1]->body == &body &&
-           "a body's user data names its collider's record");
+    QUILLORUN_CHECK(slot >= 1 && slot <= records_.size() && records_[slot - 1] != nullptr && records_[slot - 1]->body == &body,
+                    "a body's user data names its collider's record");
     return *records_[slot - 1];
 }
 
@@ -259,6 +265,7 @@ std::vector<PendingEvent> PhysicsWorld::Forget(Collider2D& collider) {
     collider.physicsSlot_ = 0;
     records_[slot - 1].reset();
     freeSlots_.push_back(slot);
+    QUILLORUN_CHECK(colliderCount_ > 0, "every forgotten collider was counted");
     --colliderCount_;
     return ends;
 }
@@ -421,7 +428,7 @@ void PhysicsWorld::Unindex(ColliderRecord& record) {
     for (TouchingPair& pair : contacts_.table().pairs()) {
         if (pair.a != &collider && pair.b != &collider) continue;
         Collider2D& other = pair.a == &collider ? *pair.b : *pair.a;
-        ColliderRecord& partner = *RecordOf(other);
+        ColliderRecord& partner = KnownRecordOf(other);
         auto& partners = partner.staticTouches;
         partners.erase(std::remove(partners.begin(), partners.end(), &collider), partners.end());
         pair.touchingPieces = 0;
@@ -436,13 +443,13 @@ void PhysicsWorld::EndStaticPairs(ColliderRecord& record) {
         // A static solid: every pair it is in is with a trigger in Box2D.
         for (const TouchingPair& pair : contacts_.TakePairsOf(collider)) {
             Collider2D& other = pair.a == &collider ? *pair.b : *pair.a;
-            auto& partners = RecordOf(other)->staticTouches;
+            auto& partners = KnownRecordOf(other).staticTouches;
             partners.erase(std::remove(partners.begin(), partners.end(), &collider), partners.end());
             contacts_.events().push_back({ContactEvent::End, pair.a, pair.b});
         }
         return;
     }
-    for (Collider2D* partner : record.staticTouches) contacts_.End(SideOf(record), SideOf(*RecordOf(*partner)));
+    for (Collider2D* partner : record.staticTouches) contacts_.End(SideOf(record), SideOf(KnownRecordOf(*partner)));
     record.staticTouches.clear();
 }
 
@@ -512,12 +519,12 @@ void PhysicsWorld::Recheck(ColliderRecord& record) {
     // Pairs that stopped touching end; orphaned ones are left to EndOrphans.
     for (Collider2D* partner : record.staticTouches) {
         if (std::any_of(counts.begin(), counts.end(), [&](const auto& c) { return c.first == partner; })) continue;
-        contacts_.End(SideOf(record), SideOf(*RecordOf(*partner)));
+        contacts_.End(SideOf(record), SideOf(KnownRecordOf(*partner)));
     }
     record.staticTouches.clear();
     for (const auto& [partner, pieces] : counts) {
         record.staticTouches.push_back(partner);
-        contacts_.SetTouching(SideOf(record), SideOf(*RecordOf(*partner)), pieces);
+        contacts_.SetTouching(SideOf(record), SideOf(KnownRecordOf(*partner)), pieces);
     }
     countsSpare_ = std::move(counts);
 }

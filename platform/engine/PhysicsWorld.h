@@ -70,6 +70,8 @@ public:
 
     // The record of a collider the world knows (its slot is set), nullptr otherwise.
     ColliderRecord* RecordOf(const Collider2D& collider);
+    // The record of a collider that must be known (one in a touching pair).
+    ColliderRecord& KnownRecordOf(const Collider2D& collider);
     // (Box2D hands out user data only from bodies it may change.)
     ColliderRecord& RecordOfBody(b2Body& body);
     Collider2D& ColliderOf(b2Fixture& fixture) { return *RecordOfBody(*fixture.GetBody()).collider; }

@@ -1,9 +1,9 @@
 #include "platform/engine/StaticIndex.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "platform/engine/Check.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 
@@ -81,7 +81,7 @@ bool StaticRay::StartsInside(const std::vector<StaticPiece>& pieces) const {
 
 void StaticIndex::Add(Collider2D& collider, int layer, const std::vector<std::vector<b2Vec2>>& polygons,
                       const std::vector<std::vector<b2Vec2>>& loops) {
-    assert(pieces_.find(&collider) == pieces_.end() && "a collider is indexed once");
+    QUILLORUN_CHECK(pieces_.find(&collider) == pieces_.end(), "a collider is indexed once");
     std::vector<StaticPiece>& pieces = pieces_[&collider];
     for (const auto& points : polygons) {
         StaticPiece& piece = pieces.emplace_back();
@@ -120,10 +120,11 @@ void StaticIndex::Remove(const Collider2D& collider) {
     const auto found = pieces_.find(&collider);
     if (found == pieces_.end()) return;
     for (const StaticPiece& piece : found->second) {
-        assert(PieceOfProxy(piece.proxy).collider == &collider && "the tree's proxy names its piece");
+        QUILLORUN_CHECK(PieceOfProxy(piece.proxy).collider == &collider, "the tree's proxy names its piece");
         pieceOfProxy_[static_cast<std::size_t>(piece.proxy)] = nullptr;
         tree_.DestroyProxy(piece.proxy);
     }
+    QUILLORUN_CHECK(pieceCount_ >= found->second.size(), "the index counts every piece it holds");
     pieceCount_ -= found->second.size();
     pieces_.erase(found);
     treeDirty_ = true;

@@ -1,12 +1,13 @@
 #include "platform/engine/TriggerContacts.h"
 
-#include <cassert>
 #include <utility>
+
+#include "platform/engine/Check.h"
 
 namespace engine {
 
 std::uint64_t TriggerContacts::KeyOf(PairSide& a, PairSide& b) {
-    assert(a.id != 0 && b.id != 0 && a.id != b.id && "a pair is of two colliders the world knows");
+    QUILLORUN_CHECK(a.id != 0 && b.id != 0 && a.id != b.id, "a pair is of two colliders the world knows");
     if (a.id > b.id) std::swap(a, b);
     return (static_cast<std::uint64_t>(a.id) << 32u) | b.id;
 }
@@ -35,7 +36,7 @@ void TriggerContacts::Touch(PairSide a, PairSide b, int delta, const Collider2D*
 }
 
 void TriggerContacts::SetTouching(PairSide a, PairSide b, int pieces) {
-    assert(pieces > 0);
+    QUILLORUN_CHECK(pieces > 0, "a touching pair touches with at least one pair of pieces");
     const std::uint64_t key = KeyOf(a, b);
     if (TouchingPair* pair = table_.Find(key)) {
         pair->touchingPieces = pieces;

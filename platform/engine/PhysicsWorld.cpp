@@ -67,29 +67,6 @@ ScaledPieces ScalePieces(const Collider2D& collider, std::vector<Collider2D::Pie
     return scaled;
 }
 
-// b2TestOverlap counts shapes within a rounding hair of each other as touching (a box resting
-// on the ground), and their exact boxes may then miss each other by as much: boxes looked up
-// for trigger contacts are grown by this.
-constexpr float kTouchMargin = 1e-3f;
-// How far around a trigger its static candidates are gathered: it may move this much before
-// the index is asked again.
-constexpr float kCandidateSlack = 0.25f;
-
-b2AABB Grown(b2AABB box, float by) {
-    box.lowerBound -= b2Vec2(by, by);
-    box.upperBound += b2Vec2(by, by);
-    return box;
-}
-
-const b2Transform& Identity() {
-    static const b2Transform identity = [] {
-        b2Transform xf;
-        xf.SetIdentity();
-        return xf;
-    }();
-    return identity;
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const Physics2D& physics) : physics_(physics), box2d_(b2Vec2(0.0f, 0.0f)) {
@@ -223,7 +200,7 @@ void PhysicsWorld::Enable(Collider2D& collider) {
         Wake(*record);  // its contacts are found afresh
         // Its pairs with static solids ended when it was switched off; found again after the
         // next step even if it comes back where it was.
-        if (collider.isTrigger()) QueueRecheck(*record);
+        if (collider.isTrigger()) staticContacts_.Queue(*record);
     }
     PoseChanged(collider);
     SyncMoved();
@@ -233,12 +210,9 @@ void PhysicsWorld::Disable(Collider2D& collider) {
     ColliderRecord* record = RecordOf(collider);
     if (record == nullptr) return;
     // Its pairs with static solids end now, as Box2D ends its own just below.
-    EndStaticPairs(*record);
+    staticContacts_.EndPairsOf(*record);
     Unindex(*record);  // has no pairs left, so orphans none
-    if (record->recheckQueued) {
-        record->recheckQueued = false;
-        recheck_.erase(std::remove(recheck_.begin(), recheck_.end(), record), recheck_.end());
-    }
+    staticContacts_.Unqueue(*record);
     record->body->SetEnabled(false);  // ends the body's touching contacts through the listener
     Recount(*record);
 }
@@ -338,7 +312,7 @@ void PhysicsWorld::SyncBody(ColliderRecord& record) {
     }
     // Triggers, and former triggers that still have static partners, are checked against the
     // static index after the next step.
-    if (collider.isTrigger() || !record.staticTouches.empty()) QueueRecheck(record);
+    if (collider.isTrigger() || !record.staticTouches.empty()) staticContacts_.Queue(record);
     if (rebuild) RebuildFixtures(record, scale);
     body.SetTransform({position.x, position.y}, angle);
     Wake(record);
@@ -399,7 +373,7 @@ void PhysicsWorld::SyncStatic(ColliderRecord& record, Vector3 scale) {
     // by the index if the same triggers touch it there.
     if (record.body->GetFixtureList() != nullptr) DestroyFixtures(record);
     // As a solid it has no trigger partners of its own any more.
-    if (!record.staticTouches.empty()) QueueRecheck(record);
+    if (!record.staticTouches.empty()) staticContacts_.Queue(record);
     const b2Transform xf(ToB2(position), b2Rot(angle));
     ScaledPieces pieces = ScalePieces(collider, collider.BuildPieces(), scale);
     for (auto* group : {&pieces.polygons, &pieces.loops}) {
@@ -414,153 +388,14 @@ void PhysicsWorld::SyncStatic(ColliderRecord& record, Vector3 scale) {
     record.indexedAngle = angle;
     record.builtScale = scale;
     record.shapeDirty = false;
-    staticAdded_.push_back(&collider);
+    staticContacts_.Indexed(collider);
 }
 
 void PhysicsWorld::Unindex(ColliderRecord& record) {
-    // Its pairs stay, orphaned: if the same triggers touch it again once it is back (indexed
-    // again or given fixtures) they go on, otherwise they end after the step.
     if (!record.indexed) return;
     record.indexed = false;
-    Collider2D& collider = *record.collider;
-    statics_.Remove(collider);
-    staticAdded_.erase(std::remove(staticAdded_.begin(), staticAdded_.end(), &collider), staticAdded_.end());
-    for (TouchingPair& pair : contacts_.table().pairs()) {
-        if (pair.a != &collider && pair.b != &collider) continue;
-        Collider2D& other = pair.a == &collider ? *pair.b : *pair.a;
-        ColliderRecord& partner = KnownRecordOf(other);
-        auto& partners = partner.staticTouches;
-        partners.erase(std::remove(partners.begin(), partners.end(), &collider), partners.end());
-        pair.touchingPieces = 0;
-        pair.orphaned = true;
-        QueueRecheck(partner);
-    }
-}
-
-void PhysicsWorld::EndStaticPairs(ColliderRecord& record) {
-    Collider2D& collider = *record.collider;
-    if (record.indexed) {
-        // A static solid: every pair it is in is with a trigger in Box2D.
-        for (const TouchingPair& pair : contacts_.TakePairsOf(collider)) {
-            Collider2D& other = pair.a == &collider ? *pair.b : *pair.a;
-            auto& partners = KnownRecordOf(other).staticTouches;
-            partners.erase(std::remove(partners.begin(), partners.end(), &collider), partners.end());
-            contacts_.events().push_back({ContactEvent::End, pair.a, pair.b});
-        }
-        return;
-    }
-    for (Collider2D* partner : record.staticTouches) contacts_.End(SideOf(record), SideOf(KnownRecordOf(*partner)));
-    record.staticTouches.clear();
-}
-
-void PhysicsWorld::QueueRecheck(ColliderRecord& record) {
-    if (record.recheckQueued) return;
-    record.recheckQueued = true;
-    recheck_.push_back(&record);
-}
-
-void PhysicsWorld::CountStaticTouches(ColliderRecord& record, std::vector<std::pair<Collider2D*, int>>& counts) {
-    const b2Body& body = *record.body;
-    const GameObject& self = record.collider->gameObject();
-    const int layer = self.layer();
-    const b2Transform& xf = body.GetTransform();
-    b2AABB reach = body.GetFixtureList()->GetAABB(0);
-    for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-        for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) reach.Combine(fixture->GetAABB(child));
-    }
-    reach = Grown(reach, kTouchMargin);
-    if (record.candidatesGeneration != statics_.generation() || !record.candidatesBox.Contains(reach)) {
-        record.candidatesBox = Grown(reach, kCandidateSlack);
-        record.candidatesGeneration = statics_.generation();
-        record.candidates.clear();
-        statics_.PiecesNear(record.candidatesBox, record.candidates);
-    }
-    // Its one box along the axes, where it is now, when the body is not turned.
-    std::optional<CoreBox> core;
-    if (record.axisCore && xf.q.s == 0.0f && xf.q.c == 1.0f) core = record.axisCore->Shifted(xf.p);
-    for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-        const b2Shape& shape = *fixture->GetShape();
-        for (int32 child = 0; child < shape.GetChildCount(); ++child) {
-            const b2AABB box = Grown(fixture->GetAABB(child), kTouchMargin);
-            for (const StaticPiece* piece : record.candidates) {
-                if (!b2TestOverlap(piece->box, box)) continue;
-                Collider2D* other = piece->collider;
-                const GameObject& owner = other->gameObject();
-                if (&owner == &self || !physics_.LayersCollide(layer, owner.layer())) continue;
-                BoxVerdict verdict = BoxVerdict::Unsure;
-                if (core && piece->axisBox) {
-                    verdict = AxisBoxesOverlap(*piece->axisBox, b2_polygonRadius, *core, b2_polygonRadius);
-                }
-                const bool overlap = verdict != BoxVerdict::Unsure
-                                         ? verdict == BoxVerdict::Overlap
-                                         : b2TestOverlap(&piece->shape(), 0, &shape, child, Identity(), xf);
-                if (!overlap) continue;
-                auto slot = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == other; });
-                if (slot == counts.end()) {
-                    counts.emplace_back(other, 1);
-                } else {
-                    ++slot->second;
-                }
-            }
-        }
-    }
-}
-
-void PhysicsWorld::Recheck(ColliderRecord& record) {
-    // Nothing to find and nothing to end: scenes without static solids pay nothing here.
-    if (statics_.empty() && record.staticTouches.empty()) return;
-    std::vector<std::pair<Collider2D*, int>> counts = std::move(countsSpare_);
-    counts.clear();
-    const b2Body* body = record.body;
-    if (body != nullptr && body->IsEnabled() && !record.indexed && record.collider->isTrigger() &&
-        body->GetFixtureList() != nullptr) {
-        CountStaticTouches(record, counts);
-    }
-    // Pairs that stopped touching end; orphaned ones are left to EndOrphans.
-    for (Collider2D* partner : record.staticTouches) {
-        if (std::any_of(counts.begin(), counts.end(), [&](const auto& c) { return c.first == partner; })) continue;
-        contacts_.End(SideOf(record), SideOf(KnownRecordOf(*partner)));
-    }
-    record.staticTouches.clear();
-    for (const auto& [partner, pieces] : counts) {
-        record.staticTouches.push_back(partner);
-        contacts_.SetTouching(SideOf(record), SideOf(KnownRecordOf(*partner)), pieces);
-    }
-    countsSpare_ = std::move(counts);
-}
-
-void PhysicsWorld::RecheckQueued() {
-    if (recheckAll_) {
-        recheckAll_ = false;
-        for (b2Body* body = box2d_.GetBodyList(); body != nullptr; body = body->GetNext()) QueueRecheck(RecordOfBody(*body));
-    }
-    if (!staticAdded_.empty()) {
-        // The triggers in Box2D whose boxes meet a newly indexed piece.
-        struct SensorsNear final : b2QueryCallback {
-            PhysicsWorld& world;
-            explicit SensorsNear(PhysicsWorld& w) : world(w) {}
-            bool ReportFixture(b2Fixture* fixture) override {
-                if (fixture->IsSensor()) world.QueueRecheck(world.RecordOfBody(*fixture->GetBody()));
-                return true;
-            }
-        } near(*this);
-        for (const Collider2D* added : staticAdded_) {
-            if (const std::vector<StaticPiece>* pieces = statics_.PiecesOf(*added)) {
-                for (const StaticPiece& piece : *pieces) box2d_.QueryAABB(&near, piece.box);
-            }
-        }
-        staticAdded_.clear();
-    }
-    if (recheck_.empty()) return;
-    // Rechecking queues nothing, but the list is swapped out to keep the loop plainly finite.
-    std::vector<ColliderRecord*> queued;
-    queued.swap(recheck_);
-    for (ColliderRecord* record : queued) {
-        record->recheckQueued = false;
-        Recheck(*record);
-    }
-    queued.clear();
-    recheck_.swap(queued);
+    statics_.Remove(*record.collider);
+    staticContacts_.Unindexed(*record.collider);
 }
 
 void PhysicsWorld::Collide() {
@@ -569,7 +404,7 @@ void PhysicsWorld::Collide() {
     // the listener of each that begins or ends; nothing is moved or solved.
     box2d_.Step(0.0f, 0, 0);
     SleepAll();
-    RecheckQueued();
+    staticContacts_.Update();
     contacts_.EndOrphans();
 }
 
@@ -590,7 +425,7 @@ void PhysicsWorld::LayersChanged() {
         break;
     }
     // Pairs with static solids are found here, so every collider is checked again.
-    recheckAll_ = true;
+    staticContacts_.QueueAll();
 }
 
 }  // namespace engine

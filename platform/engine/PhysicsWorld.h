@@ -17,6 +17,7 @@
 #include "platform/engine/BodyBoxes.h"
 #include "platform/engine/BoxOverlap.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/StaticContacts.h"
 #include "platform/engine/StaticIndex.h"
 #include "platform/engine/TriggerContacts.h"
 #include "platform/engine/Vector.h"
@@ -122,25 +123,18 @@ private:
     void Recount(ColliderRecord& record);
     void PresentMoved(const ColliderRecord& record);
 
-    // The static index's side: a static solid put in or taken out, and its pairs.
+    // The static index's side: a static solid put in or taken out.
     void SyncStatic(ColliderRecord& record, Vector3 scale);
     void Unindex(ColliderRecord& record);
-    void EndStaticPairs(ColliderRecord& record);
     void RebuildFixtures(ColliderRecord& record, Vector3 scale);
     void SyncBody(ColliderRecord& record);
     void DestroyFixtures(ColliderRecord& record);
-
-    // Brings one trigger's pairs with static solids up to date.
-    void QueueRecheck(ColliderRecord& record);
-    void Recheck(ColliderRecord& record);
-    void RecheckQueued();
-    // Counts, for each static partner the trigger touches now, how many pairs of pieces touch.
-    void CountStaticTouches(ColliderRecord& record, std::vector<std::pair<Collider2D*, int>>& counts);
 
     const Physics2D& physics_;
     b2World box2d_;
     StaticIndex statics_;
     TriggerContacts contacts_;
+    StaticContacts staticContacts_{*this, physics_};
     BodyBoxes solidBodies_;  // a ray that passes triggers over can only find these in Box2D
     BodyBoxes allBodies_;
 
@@ -157,11 +151,6 @@ private:
     std::uint32_t movedSolidLayers_ = 0;
     std::vector<ColliderRecord*> woken_;
     const Collider2D* rebuilding_ = nullptr;  // whose fixtures are being rebuilt: its pairs are orphaned
-
-    std::vector<ColliderRecord*> recheck_;       // triggers to check against the static index
-    std::vector<Collider2D*> staticAdded_;       // indexed since the last step: triggers near it are checked
-    bool recheckAll_ = false;                    // the layer matrix changed
-    std::vector<std::pair<Collider2D*, int>> countsSpare_;
 };
 
 }  // namespace engine

@@ -80,7 +80,9 @@ PhysicsWorld::PhysicsWorld(const Physics2D& physics) : physics_(physics), box2d_
 PhysicsWorld::~PhysicsWorld() {
     // Colliders outliving the world (their engine goes first) must not call into it.
     for (const auto& record : records_) {
-        if (record != nullptr && record->collider != nullptr) record->collider->physicsSlot_ = 0;
+        if (record == nullptr || record->collider == nullptr) continue;
+        record->collider->physicsSlot_ = 0;
+        record->collider->physics_ = nullptr;
     }
     box2d_.SetContactListener(nullptr);
 }

@@ -69,7 +69,8 @@ void StomptableObject::Update() {
 
 bool StomptableObject::AnyProbeMayHit(engine::Vector2 position) const {
     engine::Physics2D& physics = gameObject().engine().physics();
-    return ProbeArea::MayHit(physics, position, raycastPos, vectorUp, rayLength, ProbeOptions(layerPlayer, gameObject()));
+    return ProbeArea::MayHit(physics, position, raycastPos, vectorUp, rayLength,
+                             ProbeOptions(layerPlayer, gameObject()));
 }
 
 engine::RaycastHit2D StomptableObject::Cast(engine::Vector2 origin) const {

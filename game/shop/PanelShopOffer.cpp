@@ -142,7 +142,8 @@ void PanelShopOffer::ActiveItem(bool isActive) {
 
 void PanelShopOffer::OnClickDailyLogin() {
     // The calendar opens from the menu's shop only.
-    if (panelShopController != nullptr && !panelShopController->isShopIngame) panelShopController->ShowPanelDailyLogin();
+    if (panelShopController != nullptr && !panelShopController->isShopIngame)
+        panelShopController->ShowPanelDailyLogin();
 }
 
 }  // namespace game

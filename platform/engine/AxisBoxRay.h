@@ -4,9 +4,8 @@
 // corner, so that a ray through a corner names the edge a polygon cast names.
 #pragma once
 
-#include <box2d/b2_collision.h>
-
 #include <array>
+#include <box2d/b2_collision.h>
 
 #include "platform/engine/BoxOverlap.h"
 
@@ -87,8 +86,8 @@ private:
     // side of the segment's line). Of the two it crosses, one may let it in and the other out,
     // each tested against the untouched start or end of the segment whatever the order, so the
     // polygon's order gives nothing to keep.
-    static bool CastAlong(float start, float delta, float across, const Pair& crossed,
-                                                    const Span& beside, float maxFraction, b2RayCastOutput& output) {
+    static bool CastAlong(float start, float delta, float across, const Pair& crossed, const Span& beside,
+                          float maxFraction, b2RayCastOutput& output) {
         if (beside.upper < across || beside.lower > across) return false;
         Clip clip{maxFraction};
         for (const Edge& edge : crossed) {

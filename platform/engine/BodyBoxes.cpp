@@ -17,7 +17,8 @@ void BodyBoxes::Add(const GameObject& owner, const b2Body& body) {
 }
 
 void BodyBoxes::Remove(const b2Body& body) {
-    const auto gone = std::remove_if(members_.begin(), members_.end(), [&](const Member& m) { return m.body == &body; });
+    const auto gone =
+        std::remove_if(members_.begin(), members_.end(), [&](const Member& m) { return m.body == &body; });
     QUILLORUN_CHECK(members_.end() - gone == 1, "a body is removed once, as it was added");
     members_.erase(gone, members_.end());
     sorted_ = false;
@@ -34,7 +35,8 @@ bool BodyBoxes::MayHit(const b2AABB& segment, const GameObject* caster, LayerMas
     if (!boxesCurrent_ || asked != boxLayers_) Gather(asked);
     if (!b2TestOverlap(around_, segment)) return false;
     if (boxes_.size() <= kMostWalked) {
-        return std::any_of(boxes_.begin(), boxes_.end(), [&](const OwnedBox& box) { return Meets(box, segment, caster); });
+        return std::any_of(boxes_.begin(), boxes_.end(),
+                           [&](const OwnedBox& box) { return Meets(box, segment, caster); });
     }
     const BoxGrid::Cells cells = grid_.CoverColumns(segment.lowerBound.x, segment.upperBound.x);
     return grid_.AnyNear(cells, [&](std::uint32_t index) { return Meets(boxes_[index], segment, caster); });
@@ -71,7 +73,8 @@ void BodyBoxes::Gather(std::uint32_t layers) {
     if (boxes_.size() <= kMostWalked) return;
     std::vector<BoxGrid::Box> columns;
     columns.reserve(boxes_.size());
-    for (const OwnedBox& owned : boxes_) columns.push_back({{owned.box.lowerBound.x, 0.0f}, {owned.box.upperBound.x, 0.0f}});
+    for (const OwnedBox& owned : boxes_)
+        columns.push_back({{owned.box.lowerBound.x, 0.0f}, {owned.box.upperBound.x, 0.0f}});
     grid_.Build(columns);
 }
 

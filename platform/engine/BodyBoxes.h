@@ -4,9 +4,8 @@
 // of their colliders moves, and most rays are answered by the one box around them all.
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <array>
+#include <box2d/box2d.h>
 #include <cstdint>
 #include <vector>
 

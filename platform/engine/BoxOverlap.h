@@ -5,7 +5,6 @@
 #pragma once
 
 #include <box2d/box2d.h>
-
 #include <optional>
 #include <vector>
 

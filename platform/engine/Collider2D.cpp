@@ -57,7 +57,9 @@ void BoxCollider2D::SetSize(Vector2 value) {
 std::vector<Collider2D::Piece> BoxCollider2D::BuildPieces() const {
     const Vector2 half{std::fabs(size_.x) * 0.5f, std::fabs(size_.y) * 0.5f};
     const Vector2 c = offset();
-    return {Piece{{{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y - half.y}, {c.x + half.x, c.y + half.y},
+    return {Piece{{{c.x - half.x, c.y - half.y},
+                   {c.x + half.x, c.y - half.y},
+                   {c.x + half.x, c.y + half.y},
                    {c.x - half.x, c.y + half.y}},
                   false}};
 }
@@ -79,7 +81,8 @@ std::vector<Collider2D::Piece> PolygonCollider2D::BuildPieces() const {
     const std::vector<Vector2> loop = CleanOutline(outline);
     if (points_.empty()) return pieces;  // not given its points yet
     if (loop.size() < 3) {
-        Log::Error("polygon collider on \"", gameObject().name(), "\" has fewer than 3 distinct points; it is left empty");
+        Log::Error("polygon collider on \"", gameObject().name(),
+                   "\" has fewer than 3 distinct points; it is left empty");
         return pieces;
     }
     Log::Error("polygon collider on \"", gameObject().name(),

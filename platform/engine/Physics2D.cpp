@@ -1,8 +1,7 @@
 #include "platform/engine/Physics2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -34,7 +33,8 @@ struct ClosestBodyHit final : b2RayCastCallback {
 
     ClosestBodyHit(PhysicsWorld& w, const QueryOptions& o, b2Vec2 from) : world(w), options(o), origin(from) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2& hitNormal, float hitFraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& hitPoint, const b2Vec2& hitNormal,
+                        float hitFraction) override {
         if (fixture->IsSensor() && !options.hitTriggers) return -1.0f;
         Collider2D& hit = world.ColliderOf(*fixture);
         const GameObject& owner = hit.gameObject();
@@ -179,7 +179,8 @@ void Physics2D::Step() {
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, const QueryOptions& options) {
     // As Vector2::Normalized, which gives zero (no ray) for a direction this short.
     const RayDirection along = RayDirection::Of(direction);
-    if (!(distance > 0.0f) || !(along.length > 1e-5f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
+    if (!(distance > 0.0f) || !(along.length > 1e-5f) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+        return {};
     const Vector2 unit = along.unit;
     distance = std::min(distance, 1.0e6f);
     PhysicsWorld& world = *world_;
@@ -204,8 +205,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     const float reach = level.piece != nullptr ? level.fraction : 1.0f;
     const b2Vec2 end = from + reach * (to - from);
     // A static hit at the origin cannot be beaten, and Box2D refuses a ray of no length.
-    if (reach > 0.0f &&
-        world.BodiesMayHit({b2Min(from, end), b2Max(from, end)}, options.caster, options.layerMask, options.hitTriggers)) {
+    if (reach > 0.0f && world.BodiesMayHit({b2Min(from, end), b2Max(from, end)}, options.caster, options.layerMask,
+                                           options.hitTriggers)) {
         ClosestBodyHit body(world, options, from);
         world.box2d().RayCast(&body, from, end);
         if (body.collider != nullptr) {
@@ -289,9 +290,15 @@ void Physics2D::DeliverTrigger(Collider2D& self, Collider2D& other, TriggerCall 
         Component& component = *object.components_[listeners[k]];
         if (!component.isActiveAndEnabled()) continue;
         switch (call) {
-            case TriggerCall::Enter: component.OnTriggerEnter2D(other); break;
-            case TriggerCall::Stay: component.OnTriggerStay2D(other); break;
-            case TriggerCall::Exit: component.OnTriggerExit2D(other); break;
+            case TriggerCall::Enter:
+                component.OnTriggerEnter2D(other);
+                break;
+            case TriggerCall::Stay:
+                component.OnTriggerStay2D(other);
+                break;
+            case TriggerCall::Exit:
+                component.OnTriggerExit2D(other);
+                break;
         }
     }
 }

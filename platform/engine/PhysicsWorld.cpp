@@ -36,7 +36,8 @@ bool UsablePolygon(const std::vector<b2Vec2>& points) {
     }
     if (distinct.size() < 3) return false;
     float twiceArea = 0.0f;
-    for (std::size_t k = 0; k < distinct.size(); ++k) twiceArea += b2Cross(distinct[k], distinct[(k + 1) % distinct.size()]);
+    for (std::size_t k = 0; k < distinct.size(); ++k)
+        twiceArea += b2Cross(distinct[k], distinct[(k + 1) % distinct.size()]);
     return std::fabs(twiceArea) > 1e-6f;
 }
 
@@ -90,8 +91,9 @@ PhysicsWorld::~PhysicsWorld() {
 ColliderRecord* PhysicsWorld::RecordOf(const Collider2D& collider) {
     const std::uint32_t slot = collider.physicsSlot_;
     if (slot == 0) return nullptr;
-    QUILLORUN_CHECK(slot <= records_.size() && records_[slot - 1] != nullptr && records_[slot - 1]->collider == &collider,
-                    "a collider's slot names its own record");
+    QUILLORUN_CHECK(
+        slot <= records_.size() && records_[slot - 1] != nullptr && records_[slot - 1]->collider == &collider,
+        "a collider's slot names its own record");
     return records_[slot - 1].get();
 }
 
@@ -103,8 +105,9 @@ ColliderRecord& PhysicsWorld::KnownRecordOf(const Collider2D& collider) {
 
 ColliderRecord& PhysicsWorld::RecordOfBody(b2Body& body) {
     const uintptr_t slot = body.GetUserData().pointer;
-    QUILLORUN_CHECK(slot >= 1 && slot <= records_.size() && records_[slot - 1] != nullptr && records_[slot - 1]->body == &body,
-                    "a body's user data names its collider's record");
+    QUILLORUN_CHECK(
+        slot >= 1 && slot <= records_.size() && records_[slot - 1] != nullptr && records_[slot - 1]->body == &body,
+        "a body's user data names its collider's record");
     return *records_[slot - 1];
 }
 
@@ -231,7 +234,8 @@ std::vector<PendingEvent> PhysicsWorld::Forget(Collider2D& collider) {
         if (involves(event) && event.kind == ContactEvent::End) ends.push_back(event);
     }
     events.erase(std::remove_if(events.begin(), events.end(), involves), events.end());
-    for (const TouchingPair& pair : contacts_.TakePairsOf(collider)) ends.push_back({ContactEvent::End, pair.a, pair.b});
+    for (const TouchingPair& pair : contacts_.TakePairsOf(collider))
+        ends.push_back({ContactEvent::End, pair.a, pair.b});
     moved_.erase(std::remove(moved_.begin(), moved_.end(), record), moved_.end());
     Unwake(*record);
     box2d_.DestroyBody(record->body);

@@ -5,9 +5,8 @@
 // Box2D is used only as a spatial index: nothing is ever simulated.
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <array>
+#include <box2d/box2d.h>
 #include <cstddef>
 #include <cstdint>
 #include <memory>

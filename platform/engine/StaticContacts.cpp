@@ -71,7 +71,8 @@ void StaticContacts::EndPairsOf(ColliderRecord& record) {
         }
         return;
     }
-    for (Collider2D* partner : record.staticTouches) world_.contacts().End(SideOf(record), SideOf(world_.KnownRecordOf(*partner)));
+    for (Collider2D* partner : record.staticTouches)
+        world_.contacts().End(SideOf(record), SideOf(world_.KnownRecordOf(*partner)));
     record.staticTouches.clear();
 }
 
@@ -94,7 +95,8 @@ void StaticContacts::CountTouches(ColliderRecord& record, std::vector<std::pair<
     const b2Transform& xf = body.GetTransform();
     b2AABB reach = body.GetFixtureList()->GetAABB(0);
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
-        for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) reach.Combine(fixture->GetAABB(child));
+        for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+            reach.Combine(fixture->GetAABB(child));
     }
     reach = Grown(reach, kTouchMargin);
     if (record.candidatesGeneration != world_.statics().generation() || !record.candidatesBox.Contains(reach)) {

@@ -57,7 +57,8 @@ void StaticRay::Consider(const StaticPiece& candidate) {
     }
     b2RayCastOutput output;
     if (!Cast(candidate, output)) return;
-    if (piece != nullptr && (output.fraction > fraction || (output.fraction == fraction && candidate.serial > serial))) {
+    if (piece != nullptr &&
+        (output.fraction > fraction || (output.fraction == fraction && candidate.serial > serial))) {
         return;
     }
     if (candidate.siblings != nullptr && StartsInside(*candidate.siblings)) return;
@@ -158,7 +159,8 @@ void StaticIndex::RefreshGrid() {
               [](const StaticPiece* a, const StaticPiece* b) { return a->serial < b->serial; });
     std::vector<BoxGrid::Box> boxes;
     boxes.reserve(gridPieces_.size());
-    for (const StaticPiece* piece : gridPieces_) boxes.push_back({FromB2(piece->box.lowerBound), FromB2(piece->box.upperBound)});
+    for (const StaticPiece* piece : gridPieces_)
+        boxes.push_back({FromB2(piece->box.lowerBound), FromB2(piece->box.upperBound)});
     grid_.Build(boxes);
 }
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <box2d/box2d.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>

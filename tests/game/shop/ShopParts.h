@@ -6,11 +6,11 @@
 #include <string>
 
 #include "game/data/GameTypes.h"
-#include "game/shop/PanelShopOffer.h"
 #include "game/shop/PanelShopController.h"
 #include "game/shop/PanelShopItem.h"
 #include "game/shop/PanelShopItemCoin.h"
 #include "game/shop/PanelShopMenuController.h"
+#include "game/shop/PanelShopOffer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"

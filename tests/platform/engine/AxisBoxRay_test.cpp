@@ -1,9 +1,8 @@
 #include "platform/engine/AxisBoxRay.h"
 
 #include <box2d/box2d.h>
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using engine::AxisBoxRay;
@@ -39,16 +38,17 @@ struct Segment {
 std::vector<Segment> RaysAround(const b2PolygonShape& polygon) {
     b2AABB box;
     polygon.ComputeAABB(&box, Identity(), 0);
-    const float xs[] = {box.lowerBound.x - 0.3f, box.lowerBound.x, box.lowerBound.x + 0.01f,
-                        0.5f * (box.lowerBound.x + box.upperBound.x), box.upperBound.x - 0.01f, box.upperBound.x,
+    const float xs[] = {box.lowerBound.x - 0.3f,  box.lowerBound.x,
+                        box.lowerBound.x + 0.01f, 0.5f * (box.lowerBound.x + box.upperBound.x),
+                        box.upperBound.x - 0.01f, box.upperBound.x,
                         box.upperBound.x + 0.3f};
-    const float ys[] = {box.lowerBound.y - 0.3f, box.lowerBound.y, box.lowerBound.y + 0.01f,
-                        0.5f * (box.lowerBound.y + box.upperBound.y), box.upperBound.y - 0.01f, box.upperBound.y,
+    const float ys[] = {box.lowerBound.y - 0.3f,  box.lowerBound.y,
+                        box.lowerBound.y + 0.01f, 0.5f * (box.lowerBound.y + box.upperBound.y),
+                        box.upperBound.y - 0.01f, box.upperBound.y,
                         box.upperBound.y + 0.3f};
     // Along the axes (with zeros of both signs), a hair off them, diagonal and of no length.
-    const b2Vec2 directions[] = {{1, 0},     {-1, 0},         {0, 1},         {0, -1},        {-0.0f, 1},
-                                 {1, -0.0f}, {1e-7f, -1},     {-1, 1e-7f},    {0.7f, 0.3f},   {-0.2f, -0.9f},
-                                 {0, 0}};
+    const b2Vec2 directions[] = {{1, 0},      {-1, 0},     {0, 1},       {0, -1},        {-0.0f, 1}, {1, -0.0f},
+                                 {1e-7f, -1}, {-1, 1e-7f}, {0.7f, 0.3f}, {-0.2f, -0.9f}, {0, 0}};
     const float lengths[] = {0.05f, 0.3f, 0.31f, 1.0f, 5.0f};
     std::vector<Segment> rays;
     for (const float x : xs) {
@@ -74,9 +74,9 @@ std::vector<Segment> RaysAround(const b2PolygonShape& polygon) {
 TEST(AxisBoxRay, MeetsBoxesAsThePolygonCastDoes) {
     const std::vector<std::vector<b2Vec2>> boxes = {
         Corners(0, 0, 1, 1),
-        Corners(-10.0f, -5.26f, 102.0f, -4.14f),        // a floor of a level, off the origin
-        Corners(10.08f, 1.12f, 10.64f, 1.68f),          // one map cell
-        Corners(-2.0f, 0.5f, -1.99f, 3.0f),             // thin
+        Corners(-10.0f, -5.26f, 102.0f, -4.14f),          // a floor of a level, off the origin
+        Corners(10.08f, 1.12f, 10.64f, 1.68f),            // one map cell
+        Corners(-2.0f, 0.5f, -1.99f, 3.0f),               // thin
         Corners(1e4f, 1e4f, 1e4f + 0.56f, 1e4f + 0.56f),  // far out, where the floats are coarse
     };
     int hits = 0;
@@ -119,9 +119,9 @@ TEST(AxisBoxRay, OnlyTheFourCornersOfABoxAlongTheAxesAreABox) {
         turned.push_back({c * corner.x - s * corner.y, s * corner.x + c * corner.y});
     }
     EXPECT_FALSE(AxisCoreOf(turned));
-    EXPECT_FALSE(AxisCoreOf({{0, 0}, {1, 0}, {0, 1}}));                    // a triangle
-    EXPECT_FALSE(AxisCoreOf({{0, 0}, {2, 0}, {2, 1}, {1, 1}}));            // a trapezoid
-    EXPECT_FALSE(AxisCoreOf({{0, 0}, {1, 0}, {1, 1}, {1, 0}}));            // a corner twice
-    EXPECT_FALSE(AxisCoreOf({{0, 0}, {0, 0}, {0, 1}, {0, 1}}));            // no width
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {1, 0}, {0, 1}}));                     // a triangle
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {2, 0}, {2, 1}, {1, 1}}));             // a trapezoid
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {1, 0}, {1, 1}, {1, 0}}));             // a corner twice
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {0, 0}, {0, 1}, {0, 1}}));             // no width
     EXPECT_FALSE(AxisCoreOf({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.5f}}));  // five corners
 }

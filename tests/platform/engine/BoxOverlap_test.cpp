@@ -3,7 +3,6 @@
 #include "platform/engine/BoxOverlap.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <vector>
 
@@ -20,7 +19,9 @@ Placed Box(b2Vec2 centre, b2Vec2 half, float angle = 0.0f) {
     Placed placed;
     placed.shape.SetAsBox(half.x, half.y);
     placed.xf.Set(centre, angle);
-    if (angle == 0.0f) placed.core = engine::AxisCoreOf({centre - half, centre + b2Vec2(half.x, -half.y), centre + half, centre + b2Vec2(-half.x, half.y)});
+    if (angle == 0.0f)
+        placed.core = engine::AxisCoreOf(
+            {centre - half, centre + b2Vec2(half.x, -half.y), centre + half, centre + b2Vec2(-half.x, half.y)});
     return placed;
 }
 
@@ -41,7 +42,8 @@ bool Gjk(const Placed& a, const Placed& b) { return b2TestOverlap(&a.shape, 0, &
 // As the physics world asks: the direct test for two boxes along the axes, Box2D's when it is unsure.
 bool Fast(const Placed& a, const Placed& b) {
     if (a.core && b.core) {
-        const engine::BoxVerdict verdict = engine::AxisBoxesOverlap(*a.core, b2_polygonRadius, *b.core, b2_polygonRadius);
+        const engine::BoxVerdict verdict =
+            engine::AxisBoxesOverlap(*a.core, b2_polygonRadius, *b.core, b2_polygonRadius);
         if (verdict != engine::BoxVerdict::Unsure) return verdict == engine::BoxVerdict::Overlap;
     }
     return Gjk(a, b);

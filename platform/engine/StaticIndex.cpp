@@ -44,7 +44,10 @@ bool BoxHolds(const b2AABB& box, b2Vec2 point) {
 
 }  // namespace
 
-const b2Shape& StaticPiece::shape() const { return isEdge ? static_cast<const b2Shape&>(edge) : polygon; }
+const b2Shape& StaticPiece::shape() const {
+    if (isEdge) return edge;
+    return polygon;
+}
 
 StaticRay::StaticRay(LayerMask layerMask, const GameObject* rayCaster, b2Vec2 origin, b2Vec2 end)
     : mask(layerMask), caster(rayCaster), from(origin), to(end), segment{b2Min(origin, end), b2Max(origin, end)} {}

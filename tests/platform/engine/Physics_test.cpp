@@ -755,8 +755,8 @@ TEST_F(PhysicsTest, ASlidingColliderIsFoundWhereAFreshOneWouldBe) {
 // the same solids held in Box2D, which are worked out afresh at every step.
 TEST_F(PhysicsTest, ATriggerSlidingAmongStaticSolidsMeetsWhatItWouldAmongOthers) {
     struct World {
+        EventList events;  // outlives the engine, whose objects log as they go
         Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
-        EventList events;
         GameObject* trigger = nullptr;
     };
     struct Solid {

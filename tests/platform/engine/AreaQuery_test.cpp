@@ -183,10 +183,8 @@ TEST_F(AreaQueryTest, SaysNoOnlyWhenEveryRayInsideMisses) {
     int saidYes = 0;
     int yesAndHit = 0;
     for (int round = 0; round < 12; ++round) {
-        const bool hitTriggers = (round & 1) != 0;
-        const bool startIn = (round & 2) != 0;
-        this->hitTriggers = hitTriggers;
-        startInColliders = startIn;
+        hitTriggers = (round & 1) != 0;
+        startInColliders = (round & 2) != 0;
         // Moved without a step: the question must see them where they are now.
         if (round >= 4) {
             lift->transform().SetPosition({place(random) * 0.5f, place(random) * 0.5f, 0});
@@ -207,7 +205,7 @@ TEST_F(AreaQueryTest, SaysNoOnlyWhenEveryRayInsideMisses) {
                     if (!mayHit) {
                         ++saidNo;
                         ASSERT_EQ(hit, "-") << "area " << area.lower << " to " << area.upper << " mask " << mask.value
-                                            << " triggers " << hitTriggers << " start in " << startIn << " caster "
+                                            << " triggers " << hitTriggers << " start in " << startInColliders << " caster "
                                             << (caster != nullptr ? caster->name() : "none");
                     } else {
                         ++saidYes;

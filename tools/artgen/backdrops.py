@@ -201,7 +201,8 @@ def tomb_near():
         shaft = f"M{cx - 46} 660L{cx - 40} 170H{cx + 40}L{cx + 46} 660Z"
         bands = [f'<rect x="{cx - 60}" y="{y}" width="120" height="10" fill="{c}"/>'
                  for y, c in ((200, "#1E9C8D"), (214, P.GOLD[0]), (228, "#B8402F"))]
-        s.cel(shaft, "#B98552", "#8F6039", offset=10, inside=bands, stroke=STROKE)
+        # A shade darker than the tomb's blocks, so the columns stay behind the ground.
+        s.cel(shaft, "#9E6F45", "#76502F", offset=10, inside=bands, stroke=STROKE)
         for k, kind in enumerate(("eye", "bird", "reed", "water", "sun")):
             s.raw(glyph(kind, cx - 4, 290 + k * 64, "#5A3620", "#D7A467"))
         # The papyrus capital flaring out, and the abacus on it.

@@ -572,13 +572,28 @@ class IceCave(Theme):
         s.raw(f'<path d="M{num(x - w * 0.4 + lean * 0.5)} {num(y - h * 0.55)}L{num(x + lean * 0.9)} {num(y - h * 0.88)}" '
               f'stroke="{WHITE}" stroke-width="1.3" stroke-linecap="round" opacity="0.8"/>')
 
+    def shards(self, s, x, y, size, colours):
+        """A small cluster grown through the rock: three prisms fanning out from one root, each
+        with a slanted tip, shaded on the right."""
+        for lean, h, w in ((-0.55, 0.62, 3.2), (0.55, 0.7, 3.2), (0.0, 1.0, 4.2)):
+            angle = lean
+            dx, dy = math.sin(angle), -math.cos(angle)
+            px, py = -dy, dx
+            length = size * h
+            tip = (x + dx * length, y + dy * length)
+            shoulder = length - w * 1.4
+            points = [(x - px * w, y - py * w), (x - px * w + dx * shoulder, y - py * w + dy * shoulder), tip,
+                      (x + px * w + dx * shoulder, y + py * w + dy * shoulder), (x + px * w, y + py * w)]
+            s.cel(polygon(points), colours[0], colours[1], offset=1.0, stroke=1.8)
+
     def draw_fill(self, s, rng, index, area):
         # Facets: a few pale crack lines, then crystals grown in clusters.
         for x, y in scatter(rng, 2, area, 20):
             s.line(f"M{num(x - 6)} {num(y + 3)}L{num(x)} {num(y - 1)}L{num(x + 5)} {num(y + 4)}", P.CAVE_ROCK_LIGHT, 1.6)
-        for x, y in scatter(rng, 2, (area[0] + 4, area[1] + 12, area[2] - 4, area[3]), 24):
-            colours = P.CRYSTAL if rng.random() < 0.6 else P.CRYSTAL_VIOLET
-            self.crystal(s, x, y, rng.uniform(11, 14), colours, rng.uniform(-2, 2))
+        # One cluster a cell: fewer, bigger crystals keep the repeated fill from looking dotted.
+        for x, y in scatter(rng, 1, (area[0] + 10, area[1] + 16, area[2] - 10, area[3] + 2), 22):
+            colours = P.CRYSTAL if index % 3 else P.CRYSTAL_VIOLET
+            self.shards(s, x, y, rng.uniform(20, 23), colours)
 
     def draw_side_rim(self, s, side):
         x = self.rim_width if side == "left" else CELL - self.rim_width

@@ -614,10 +614,13 @@ class IceCave(Theme):
         layered_cap(s, lower, P.ICE[0], P.ICE[1], light)
 
     def draw_platform_body(self, s, rng, index):
+        # A slab of clear ice, so a platform stands out from the dark rock behind it.
+        s.raw(f'<rect x="{LEFT}" y="{LEFT}" width="60" height="60" fill="{P.ICE_SHADE}"/>')
         s.raw(f'<path d="M{LEFT} 27L7 25L14 27L21 25L28 27L35 25L42 27L49 25L56 27L{RIGHT} 27V60H{LEFT}Z" '
-              f'fill="{self.rim}"/>')
-        if index == 12:
-            self.crystal(s, 30, 27, 7, P.CRYSTAL_VIOLET)
+              f'fill="{P.ICE[1]}"/>')
+        for x in (8, 30, 50):
+            s.raw(f'<path d="M{x - 4} 31L{x + 4} 17" stroke="{WHITE}" stroke-width="2.4" stroke-linecap="round" '
+                  f'opacity="0.6"/>')
 
     def draw_platform_below(self, s, index):
         icicles(s, {11: (22, 38), 12: (10, 26, 42), 13: (18, 34)}[index], self.platform_bottom - 1.5, (14, 9, 17), (4, 3.4))

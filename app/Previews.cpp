@@ -37,9 +37,10 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 14> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
-                                             "rating",    "map",          "daily",          "boost",  "shop",
-                                             "shop-menu", "shop-weapons", "shop-skins",     "pause"};
+constexpr std::array<const char*, 16> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal",    "popup",
+                                             "rating",    "map",          "daily",          "boost",     "shop",
+                                             "shop-menu", "shop-weapons", "shop-skins",     "pause",     "showcase2",
+                                             "showcase3"};
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -117,6 +118,9 @@ Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceS
         }
     }
     if (name == "pause") Pause();
+    // The showcase of world 2's or world 3's themes.
+    if (name == "showcase2") engine_.scenes().LoadScene(ShowcaseSceneOf(2));
+    if (name == "showcase3") engine_.scenes().LoadScene(ShowcaseSceneOf(3));
     if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
     if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
     if (name == "reveal") Reveal();

@@ -9,7 +9,7 @@ import random
 import palette as P
 from svgkit import OUTLINE, WHITE, Sprite, ellipse, num, polygon, rounded_rect
 from tilegeom import (CELL, EDGE, GROUND, NAMES, OVER, corner_drop, ground_clip, ground_outline,
-                      platform_shape, polyline, sample, smooth, wave)
+                      platform_shape, polyline, sample, wave)
 
 LEFT, RIGHT = -OVER, CELL + OVER
 
@@ -44,9 +44,6 @@ class Theme:
     rim = "#000000"
     rim_width = 9.5
     ground_fill = "#000000"
-
-    def __init__(self):
-        self.sprite = None
 
     # -- what each theme gives ---------------------------------------------------------------
     def cap_edge(self, x):
@@ -139,9 +136,8 @@ class Theme:
         self.draw_platform_cap(s, self.lower_edge(left_end, right_end))
         s.end()
         # The outline on the ends and the underside; the cut sides of a middle join are hidden.
-        x0 = -3 if left_end else 0
-        width = (59 if right_end else 56) - x0 + (0 if left_end else 0)
-        s.clip_open(f"M{x0} -3H{x0 + width}V59H{x0}Z")
+        x0, x1 = (-3 if left_end else 0), (59 if right_end else 56)
+        s.clip_open(f"M{x0} -3H{x1}V59H{x0}Z")
         s.raw(f'<path d="{shape}" fill="none" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>')
         s.end()
         self.draw_platform_below(s, index)
@@ -345,7 +341,7 @@ class Tomb(Theme):
     rim_width = 11.5
     platform_bottom = 34.0
 
-    def block_row(self, s, y, height, offset, carve, rng, cells=(-1, 0, 1)):
+    def block_row(self, s, y, height, offset, carve, cells=(-1, 0, 1)):
         for k in cells:
             x = offset + 56 * k
             s.raw(f'<rect x="{num(x + 1.25)}" y="{num(y + 1.25)}" width="53.5" height="{num(height - 2.5)}" rx="2.5" '
@@ -362,10 +358,10 @@ class Tomb(Theme):
         # Rows 28 units high; the upper row's joints on the cell edges (split half and half),
         # the lower row's in the middle, so the bond runs on across cells.
         kinds = list(GLYPHS)
-        self.block_row(s, -28, 28, -28, None, rng)
-        self.block_row(s, 0, 28, 0, (kinds[index % len(kinds)], kinds[(index + 2) % len(kinds)]), rng)
-        self.block_row(s, 28, 28, -28, None, rng)
-        self.block_row(s, 56, 28, 0, None, rng)
+        self.block_row(s, -28, 28, -28, None)
+        self.block_row(s, 0, 28, 0, (kinds[index % len(kinds)], kinds[(index + 2) % len(kinds)]))
+        self.block_row(s, 28, 28, -28, None)
+        self.block_row(s, 56, 28, 0, None)
 
     def draw_side_rim(self, s, side):
         x0 = LEFT if side == "left" else CELL - self.rim_width

@@ -412,11 +412,13 @@ class Tomb(Theme):
     def rope(self):
         s = Sprite(f"tiles/{self.name}/tile14", CELL, CELL,
                    f"{self.name} tile 14: decoration, a hanging rope, repeats top to bottom.")
-        s.raw(f'<rect x="23.5" y="-2" width="9" height="60" fill="{OUTLINE}"/>')
-        s.raw(f'<rect x="25" y="-2" width="6" height="60" fill="{P.ROPE[1]}"/>')
+        # Twisted strands, one turn every 7 units (so 8 turns a cell and the rope repeats), the
+        # outline 3 units wide on each side as on every world sprite.
+        s.raw(f'<rect x="21" y="-2" width="14" height="60" fill="{OUTLINE}"/>')
+        s.raw(f'<rect x="24" y="-2" width="8" height="60" fill="{P.ROPE[1]}"/>')
         for y in range(-7, 63, 7):
-            s.raw(f'<path d="M25 {y}L31 {y + 4}V{y + 7}L25 {y + 3}Z" fill="{P.ROPE[0]}"/>')
-            s.raw(f'<path d="M25 {y + 3}L31 {y + 7}" stroke="{OUTLINE}" stroke-width="1" opacity="0.6"/>')
+            s.raw(f'<path d="M24 {y}L32 {y + 4}V{y + 7}L24 {y + 3}Z" fill="{P.ROPE[0]}"/>')
+            s.raw(f'<path d="M24 {y + 3}L32 {y + 7}" stroke="{OUTLINE}" stroke-width="1.2" opacity="0.6"/>')
         return s
 
     def brazier(self):

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/level/WorldThemes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -164,8 +165,11 @@ std::string Tile(const std::string& theme, int index) {
 
 // One theme's corner of a level: a strip of ground with rounded ends, a row of blocks to
 // bump, a floating platform with coins, a stair of solid blocks and some decoration.
-// Columns count cells from the strip's left end; rows count cells up from the ground.
-void Scenery(Scene& scene, const std::string& theme, float left, int columns, const ShowcaseLayout& layout) {
+// Columns count cells from the strip's left end; rows count cells up from the ground. A
+// world's first theme is an outdoor one (light bricks, decoration 14 standing on the ground),
+// its second an indoor one (dark bricks, decoration 14 hanging from the blocks).
+void Scenery(Scene& scene, const std::string& theme, bool outdoors, float left, int columns,
+             const ShowcaseLayout& layout) {
     auto at = [&](float column, float row) {
         return Vector3{left + kCell * (column + 0.5f), layout.groundTop + kCell * (row + 0.5f), 5};
     };
@@ -175,7 +179,7 @@ void Scenery(Scene& scene, const std::string& theme, float left, int columns, co
         Sprite(scene, Tile(theme, topTile), at(static_cast<float>(c), -1));
         Sprite(scene, Tile(theme, fillTile), at(static_cast<float>(c), -2));
     }
-    const std::string brick = theme == "overworld" ? "blocks/brick" : "blocks/brick_dark";
+    const std::string brick = outdoors ? "blocks/brick" : "blocks/brick_dark";
     const char* blocks[] = {"", "", "blocks/question_box", "", "blocks/question_box_used"};
     for (int c = 1; c <= 4; ++c) {
         const std::string sprite = blocks[c][0] != '\0' ? blocks[c] : brick;
@@ -192,7 +196,7 @@ void Scenery(Scene& scene, const std::string& theme, float left, int columns, co
     Sprite(scene, Tile(theme, 10), at(stair + 1, 0));
     Sprite(scene, Tile(theme, 10), at(stair + 1, 1));
     // A bush stands on the ground; underground the same slot is a chain hanging from the blocks.
-    const float decorationRow = theme == "overworld" ? 0.0f : 2.2f;
+    const float decorationRow = outdoors ? 0.0f : 2.2f;
     Sprite(scene, Tile(theme, 14), at(3, decorationRow)).GetComponent<SpriteRenderer>()->sortingOrder = -1;
     Sprite(scene, Tile(theme, 15), at(5, 0)).GetComponent<SpriteRenderer>()->sortingOrder = -1;
 }
@@ -340,7 +344,7 @@ void Controls(Scene& scene, Transform& canvas, const ShowcaseLayout& layout, std
     });
 }
 
-void BuildShowcase(Scene& scene, const HeroRig& rig) {
+void BuildShowcase(Scene& scene, const HeroRig& rig, const game::WorldThemePair& themes) {
     const ShowcaseLayout layout;
     GameObject& camera = scene.CreateObject("camera");
     camera.transform().SetPosition({0, 0, -10});
@@ -350,12 +354,14 @@ void BuildShowcase(Scene& scene, const HeroRig& rig) {
 
     const float leftCentre = -layout.halfSize.x * 0.5f;
     const float rightCentre = layout.halfSize.x * 0.5f;
-    Background(scene, "overworld", "far", leftCentre, 30, layout.farScroll, layout);
-    Background(scene, "overworld", "near", leftCentre, 29, layout.nearScroll, layout);
-    Background(scene, "underground", "far", rightCentre, 30, layout.farScroll, layout);
-    Background(scene, "underground", "near", rightCentre, 29, layout.nearScroll, layout);
-    Scenery(scene, "overworld", -6.4f + kCell * 0.25f, 11, layout);
-    Scenery(scene, "underground", kCell * 0.25f, 11, layout);
+    const std::string first(themes.first);
+    const std::string second(themes.second);
+    Background(scene, first, "far", leftCentre, 30, layout.farScroll, layout);
+    Background(scene, first, "near", leftCentre, 29, layout.nearScroll, layout);
+    Background(scene, second, "far", rightCentre, 30, layout.farScroll, layout);
+    Background(scene, second, "near", rightCentre, 29, layout.nearScroll, layout);
+    Scenery(scene, first, true, -6.4f + kCell * 0.25f, 11, layout);
+    Scenery(scene, second, false, kCell * 0.25f, 11, layout);
 
     std::vector<HeroFigure*> heroes;
     const float heroXs[] = {-5.2f, -2.7f, 1.2f, 3.7f};
@@ -368,7 +374,7 @@ void BuildShowcase(Scene& scene, const HeroRig& rig) {
 
     GameObject& sound = scene.CreateObject("sound");
     auto& music = sound.AddComponent<engine::AudioSource>();
-    music.clip = "overworld";
+    music.clip = first;
     music.loop = true;
     auto& effects = sound.AddComponent<engine::AudioSource>();
 
@@ -398,6 +404,11 @@ protected:
 
 }  // namespace
 
+std::string ShowcaseSceneOf(int world) {
+    return world == game::WorldThemes::kFallbackWorld ? kShowcaseScene
+                                                      : std::string(kShowcaseScene) + " " + std::to_string(world);
+}
+
 void RegisterShowcase(Engine& engine, const HeroRig& rig) {
     engine::SpriteFont digits;
     for (char c = '0'; c <= '9'; ++c) digits.glyphs[c] = std::string("ui/digits/digit") + c;
@@ -406,10 +417,12 @@ void RegisterShowcase(Engine& engine, const HeroRig& rig) {
     digits.glyphs['/'] = "ui/digits/slash";
     digits.spacing = 2;
     engine::UiSystem::Of(engine).RegisterSpriteFont("digits", digits);
-    engine.scenes().Register(kShowcaseScene, [&rig](Scene& scene) {
-        BuildShowcase(scene, rig);
-        scene.Find("sound")->AddComponent<MusicOnStart>();
-    });
+    for (const game::WorldThemePair& themes : game::WorldThemes::Table()) {
+        engine.scenes().Register(ShowcaseSceneOf(themes.world), [&rig, themes](Scene& scene) {
+            BuildShowcase(scene, rig, themes);
+            scene.Find("sound")->AddComponent<MusicOnStart>();
+        });
+    }
 }
 
 }  // namespace app

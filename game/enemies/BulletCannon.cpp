@@ -1,9 +1,6 @@
 #include "game/enemies/BulletCannon.h"
 
-#include "game/enemies/ColliderBounds.h"
 #include "game/enemies/HazardRays.h"
-#include "game/gameplay/GamePlayController.h"
-#include "game/kinematics/BaseObjectController.h"
 #include "game/player/CharacterController.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Engine.h"
@@ -98,9 +95,7 @@ void BulletCannon::CheckStomp() {
 }
 
 bool BulletCannon::IsStomp(const engine::RaycastHit2D& hit) const {
-    // Wholly above: the ball's top strictly below the hero's feet.
-    if (!(ColliderBounds::Of(*boxCollider).max.y < ColliderBounds::Of(*hit.collider).min.y)) return false;
-    return HazardRays::HeroMayStomp(hit.collider->gameObject());
+    return HazardRays::IsStomp(*boxCollider, *hit.collider);
 }
 
 void BulletCannon::OnPlayerStomp(const engine::RaycastHit2D& hit) {

@@ -1,8 +1,10 @@
 #include "game/enemies/HazardRays.h"
 
+#include "game/enemies/ColliderBounds.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/kinematics/BaseObjectController.h"
 #include "game/player/CharacterController.h"
+#include "platform/engine/Collider2D.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
@@ -17,14 +19,14 @@ int HazardRays::AtLeastTwo(int count, std::string_view field, const engine::Game
 engine::RaycastHit2D HazardRays::CastSeeingTriggers(engine::Physics2D& physics, engine::Vector2 origin,
                                                     engine::Vector2 direction, float distance,
                                                     engine::LayerMask layerMask, const engine::GameObject* caster) {
-    const bool before = physics.queriesHitTriggers;
-    physics.queriesHitTriggers = true;
-    const engine::RaycastHit2D hit = physics.Raycast(origin, direction, distance, layerMask, caster);
-    physics.queriesHitTriggers = before;
-    return hit;
+    engine::QueryOptions options{layerMask, caster};
+    options.hitTriggers = true;
+    return physics.Raycast(origin, direction, distance, options);
 }
 
-bool HazardRays::HeroMayStomp(const engine::GameObject& hitObject) {
+bool HazardRays::IsStomp(const engine::Collider2D& stomped, const engine::Collider2D& hit) {
+    if (!(ColliderBounds::Of(stomped).max.y < ColliderBounds::Of(hit).min.y)) return false;
+    const engine::GameObject& hitObject = hit.gameObject();
     const CharacterController* hero =
         GamePlayController::instance != nullptr && GamePlayController::instance->characterController != nullptr
             ? GamePlayController::instance->characterController

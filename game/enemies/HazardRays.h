@@ -1,6 +1,5 @@
 // Small shared pieces of the hazards' ray work: ray counts that must be at least two, casts
-// that see the hero's body (a trigger, which plain casts pass through), and the stomp rule's
-// conditions on the hero. Static helpers, no state.
+// that see the hero's body (a trigger, which plain casts pass through), and the stomp rule. Static helpers, no state.
 #pragma once
 
 #include <string_view>
@@ -10,8 +9,9 @@
 #include "platform/engine/Vector.h"
 
 namespace engine {
+class Collider2D;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,9 +28,10 @@ public:
                                                    engine::Vector2 direction, float distance,
                                                    engine::LayerMask layerMask, const engine::GameObject* caster);
 
-    // The hero side of a stomp: the scene's hero (or, without a gameplay controller, the one
-    // the ray met) is not dying and its body is not rising.
-    static bool HeroMayStomp(const engine::GameObject& hitObject);
+    // The stomp rule: the collider a stomp probe met (the hero's) lies wholly above the
+    // stomped one (its feet strictly above the other's top), and the scene's hero (or, without
+    // a gameplay controller, the one the probe met) is not dying and its body is not rising.
+    static bool IsStomp(const engine::Collider2D& stomped, const engine::Collider2D& hit);
 };
 
 }  // namespace game

@@ -12,14 +12,14 @@ namespace {
 const MapLoader* SearchMapLoader(const engine::GameObject& object);
 
 // Asked by every enemy every frame; in play the gameplay controller knows the builder, and
-// only tools and tests search for it (out of line, so that this stays small enough to inline).
+// only tools and tests search for it.
 const MapLoader* FindMapLoader(const engine::GameObject& object) {
     const GamePlayController* gameplay = GamePlayController::instance;
     if (gameplay != nullptr && gameplay->mapLoader != nullptr) return gameplay->mapLoader;
     return SearchMapLoader(object);
 }
 
-[[gnu::noinline]] const MapLoader* SearchMapLoader(const engine::GameObject& object) {
+const MapLoader* SearchMapLoader(const engine::GameObject& object) {
     // Without a gameplay controller (the level tools, tests), the scene's builder. What it
     // placed starts under its containers, but a body leaves any parent at its first landing
     // or jump, and shells come from the pool without one; the builder itself is a root

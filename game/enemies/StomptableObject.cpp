@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "game/enemies/ColliderBounds.h"
-#include "game/gameplay/GamePlayController.h"
-#include "game/kinematics/BaseObjectController.h"
+#include "game/enemies/HazardRays.h"
 #include "game/kinematics/ProbeArea.h"
 #include "game/player/CharacterController.h"
 #include "platform/engine/Collider2D.h"
@@ -16,20 +14,12 @@
 namespace game {
 namespace {
 
-// Turns a trigger-blind ray cast into one that sees triggers, for as long as it lives.
-class SeeTriggers final {
-public:
-    explicit SeeTriggers(engine::Physics2D& physics) : physics_(physics), before_(physics.queriesHitTriggers) {
-        physics_.queriesHitTriggers = true;
-    }
-    ~SeeTriggers() { physics_.queriesHitTriggers = before_; }
-    SeeTriggers(const SeeTriggers&) = delete;
-    SeeTriggers& operator=(const SeeTriggers&) = delete;
-
-private:
-    engine::Physics2D& physics_;
-    bool before_;
-};
+// The stomp probes look for the hero's trigger box as well as its body.
+engine::QueryOptions ProbeOptions(engine::LayerMask layerPlayer, const engine::GameObject& caster) {
+    engine::QueryOptions options{layerPlayer, &caster};
+    options.hitTriggers = true;
+    return options;
+}
 
 }  // namespace
 
@@ -79,31 +69,17 @@ void StomptableObject::Update() {
 
 bool StomptableObject::AnyProbeMayHit(engine::Vector2 position) const {
     engine::Physics2D& physics = gameObject().engine().physics();
-    const SeeTriggers seeTriggers(physics);  // as the probes themselves are cast
-    return ProbeArea::MayHit(physics, position, raycastPos, vectorUp, rayLength, layerPlayer, &gameObject());
+    return ProbeArea::MayHit(physics, position, raycastPos, vectorUp, rayLength,
+                             ProbeOptions(layerPlayer, gameObject()));
 }
 
 engine::RaycastHit2D StomptableObject::Cast(engine::Vector2 origin) const {
     engine::Physics2D& physics = engine().physics();
-    const SeeTriggers seeTriggers(physics);
-    return physics.Raycast(origin, vectorUp, rayLength, layerPlayer, &gameObject());
+    return physics.Raycast(origin, vectorUp, rayLength, ProbeOptions(layerPlayer, gameObject()));
 }
 
 bool StomptableObject::IsStomp(const engine::RaycastHit2D& hit) const {
-    // Wholly above: the enemy's top strictly below the hero's feet.
-    const float enemyTop = ColliderBounds::Of(*boxCollider2D).max.y;
-    const float heroBottom = ColliderBounds::Of(*hit.collider).min.y;
-    if (!(enemyTop < heroBottom)) return false;
-    // The scene's hero; without a gameplay controller (tools, tests) the one the ray met.
-    engine::GameObject& hitObject = hit.collider->gameObject();
-    const CharacterController* hero =
-        GamePlayController::instance != nullptr && GamePlayController::instance->characterController != nullptr
-            ? GamePlayController::instance->characterController
-            : hitObject.GetComponentInParent<CharacterController>();
-    if (hero != nullptr && hero->isDie) return false;
-    const BaseObjectController* body =
-        hero != nullptr ? hero->baseObjectController : hitObject.GetComponentInParent<BaseObjectController>();
-    return body == nullptr || body->vectorSpeed.y <= 0.0f;
+    return HazardRays::IsStomp(*boxCollider2D, *hit.collider);
 }
 
 void StomptableObject::OnPlayerStomp(const engine::RaycastHit2D& hit) {

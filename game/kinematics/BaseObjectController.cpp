@@ -224,8 +224,8 @@ void BaseObjectController::CheckHorizontal() {
     const Vector2 position = body().position().xy();
     const float distance = horizontalLength.x + std::fabs(deltaPosition.x);
     // Mostly open air beside the body: one look around the probes spares casting them all.
-    if (!ProbeArea::MayHit(physics(), position, horizontalRayPos, vectorRight, distance, layerNotPass,
-                           &gameObject())) {
+    if (!ProbeArea::MayHit(physics(), position, horizontalRayPos, vectorRight, distance,
+                           engine::QueryOptions{layerNotPass, &gameObject()})) {
         raycastHit2DHorizontal = {};  // what the last probe to miss leaves
         return;
     }

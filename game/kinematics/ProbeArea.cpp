@@ -40,9 +40,9 @@ std::optional<ProbeArea> ProbeArea::Of(engine::Vector2 position, const std::vect
 
 bool ProbeArea::MayHit(engine::Physics2D& physics, engine::Vector2 position,
                        const std::vector<engine::Vector2>& offsets, engine::Vector2 direction, float distance,
-                       engine::LayerMask mask, const engine::GameObject* caster) {
+                       const engine::QueryOptions& options) {
     const std::optional<ProbeArea> area = Of(position, offsets, direction, distance);
-    return !area || physics.MayHitInArea(area->lower, area->upper, mask, caster);
+    return !area || physics.MayHitInArea(area->lower, area->upper, options);
 }
 
 }  // namespace game

@@ -29,10 +29,10 @@ struct ProbeArea {
     static std::optional<ProbeArea> Of(engine::Vector2 position, const std::vector<engine::Vector2>& offsets,
                                        engine::Vector2 direction, float distance);
 
-    // False only when every probe is certain to miss, with the physics' current settings.
+    // False only when every probe, cast with these options, is certain to miss.
     static bool MayHit(engine::Physics2D& physics, engine::Vector2 position,
                        const std::vector<engine::Vector2>& offsets, engine::Vector2 direction, float distance,
-                       engine::LayerMask mask, const engine::GameObject* caster);
+                       const engine::QueryOptions& options);
 };
 
 }  // namespace game

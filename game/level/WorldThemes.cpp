@@ -13,6 +13,10 @@ namespace {
 // World 1: the bright overworld and the dark underground (also its castle).
 constexpr std::array kWorlds = {
     WorldThemePair{1, "overworld", "underground"},
+    // World 2, the desert canyon: sand over sandstone outdoors, and a carved tomb inside.
+    WorldThemePair{2, "desert", "tomb"},
+    // World 3, snow and ice: the snowfields, and an ice cave.
+    WorldThemePair{3, "snowfield", "icecave"},
 };
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "game/shop/PanelShopMenuController.h"
 
 #include "game/data/DataManager.h"
-#include "game/shop/PanelShopBullet.h"
-#include "game/shop/PanelShopCharacter.h"
+#include "game/shop/PanelShopOffer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Toggle.h"
 
@@ -21,7 +20,7 @@ void PanelShopMenuController::Init() {
     for (std::size_t i = 0; i < panelShopBullets.size(); ++i) {
         if (panelShopBullets[i] != nullptr) panelShopBullets[i]->Init(*this, static_cast<int>(i));
     }
-    for (PanelShopCharacter* skin : panelShopCharacters) {
+    for (PanelShopOffer* skin : panelShopCharacters) {
         if (skin != nullptr && skin->panelShopController == nullptr) skin->panelShopController = this;
     }
     BindTab(toggleItems, panelItems);
@@ -29,13 +28,13 @@ void PanelShopMenuController::Init() {
     BindTab(toggleSkins, panelSkins);
 }
 
-void PanelShopMenuController::ChangeBullet(PanelShopBullet& entry) {
+void PanelShopMenuController::ChangeBullet(PanelShopOffer& entry) {
     if (currentBullet != nullptr) currentBullet->ActiveItem(false);
     currentBullet = &entry;
     currentBullet->ActiveItem(true);
 }
 
-void PanelShopMenuController::ChangeCharacter(PanelShopCharacter& entry) {
+void PanelShopMenuController::ChangeCharacter(PanelShopOffer& entry) {
     // The worn mark moves as the current-weapon mark does.
     if (currentCharacter != nullptr && currentCharacter != &entry) currentCharacter->ActiveItem(false);
     currentCharacter = &entry;

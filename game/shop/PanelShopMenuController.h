@@ -15,8 +15,7 @@ class Toggle;
 
 namespace game {
 
-class PanelShopBullet;
-class PanelShopCharacter;
+class PanelShopOffer;
 
 class PanelShopMenuController final : public PanelShopController {
 public:
@@ -24,7 +23,7 @@ public:
     // scene connects it while that panel exists.
     static inline std::function<void()> setCharacterHead;
 
-    std::vector<PanelShopBullet*> panelShopBullets;  // entry i stands for weapon i
+    std::vector<PanelShopOffer*> panelShopBullets;  // entry i stands for weapon i
     engine::Toggle* toggleItems = nullptr;
     engine::Toggle* toggleBullets = nullptr;
     engine::Toggle* toggleSkins = nullptr;  // may be absent: a shop without a skin tab
@@ -32,17 +31,17 @@ public:
     engine::GameObject* panelBullets = nullptr;
     engine::GameObject* panelSkins = nullptr;
     engine::GameObject* panelDailyLogin = nullptr;  // may be unset
-    PanelShopBullet* currentBullet = nullptr;
-    PanelShopCharacter* currentCharacter = nullptr;  // entry of the worn skin
+    PanelShopOffer* currentBullet = nullptr;
+    PanelShopOffer* currentCharacter = nullptr;  // entry of the worn skin
     // The skin entries of the skin tab; they carry their ids from the layout.
-    std::vector<PanelShopCharacter*> panelShopCharacters;
+    std::vector<PanelShopOffer*> panelShopCharacters;
 
     // Construction default: the in-level instance (the menu's turns it off).
     PanelShopMenuController() { isShopIngame = true; }
 
     void Init() override;
-    void ChangeBullet(PanelShopBullet& entry);
-    void ChangeCharacter(PanelShopCharacter& entry);
+    void ChangeBullet(PanelShopOffer& entry);
+    void ChangeCharacter(PanelShopOffer& entry);
     void ShowPanelDailyLogin();
 };
 

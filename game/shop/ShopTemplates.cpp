@@ -5,12 +5,11 @@
 #include "game/gameplay/GUIManager.h"
 #include "game/player/CharacterSkinManager.h"
 #include "game/shop/CharacterShopTemplate.h"
-#include "game/shop/PanelShopBullet.h"
-#include "game/shop/PanelShopCharacter.h"
 #include "game/shop/PanelShopController.h"
 #include "game/shop/PanelShopItem.h"
 #include "game/shop/PanelShopItemCoin.h"
 #include "game/shop/PanelShopMenuController.h"
+#include "game/shop/PanelShopOffer.h"
 #include "game/shop/ShopText.h"
 #include "game/shop/ShopWidgets.h"
 #include "platform/engine/Engine.h"
@@ -116,12 +115,11 @@ void ItemCards(GameObject& page, PanelShopController& shop, const ShopTuning& tu
 }
 
 // The buttons weapons and skins share: Use, buy, video, daily login and the mark.
-template <typename Entry>
-Entry& OfferCard(GameObject& page, const ShopOfferTuning& tuning, const std::string& title, Vector2 position,
-                 Vector2 size) {
+PanelShopOffer& OfferCard(ShopGoods goods, GameObject& page, const ShopOfferTuning& tuning, const std::string& title,
+                          Vector2 position, Vector2 size) {
     GameObject& card = ShopWidgets::Card(page, position, size);
     card.SetName(title);
-    auto& entry = card.AddComponent<Entry>();
+    auto& entry = card.AddComponent<PanelShopOffer>(goods);
     entry.numberCoin = tuning.numberCoin;
     entry.numberVideo = tuning.numberVideo;
     ShopWidgets::Title(card, title, 22, 24);
@@ -229,7 +227,7 @@ void ShopTemplates::BuildPanelShopMenu(GameObject& root, const ShopTuning& tunin
     float left = FirstCardLeft(weaponCount, kLayout.weaponCard.x, kLayout.panelSize.x);
     for (const ShopOfferTuning& weapon : tuning.weapons) {
         const std::string icon = ShopText::With("ui/icon_weapon", static_cast<int>(shop.panelShopBullets.size()));
-        auto& entry = OfferCard<PanelShopBullet>(weapons, weapon, weapon.title, {left, 0}, kLayout.weaponCard);
+        auto& entry = OfferCard(ShopGoods::Weapon, weapons, weapon, weapon.title, {left, 0}, kLayout.weaponCard);
         ShopWidgets::Icon(entry.gameObject(), icon, {kLayout.weaponCard.x * 0.5f, 160}, {110, 110});
         shop.panelShopBullets.push_back(&entry);
         left += kLayout.weaponCard.x + kLayout.cardGap;
@@ -242,7 +240,7 @@ void ShopTemplates::BuildPanelShopMenu(GameObject& root, const ShopTuning& tunin
     left = FirstCardLeft(skinCount, kLayout.skinCard.x, kLayout.panelSize.x);
     for (const CharacterSkin& skin : catalogue.characterSkin) {
         const std::string title = ShopText::With(std::string(tuning.skin.title) + " ", skin.id + 1);
-        auto& entry = OfferCard<PanelShopCharacter>(skins, tuning.skin, title, {left, 0}, kLayout.skinCard);
+        auto& entry = OfferCard(ShopGoods::Skin, skins, tuning.skin, title, {left, 0}, kLayout.skinCard);
         entry.id = skin.id;
         entry.panelShopController = &shop;
         ShopWidgets::Icon(entry.gameObject(), skin.setNormal.head, {kLayout.skinCard.x * 0.5f, 160}, {104, 104});

@@ -67,7 +67,7 @@ private:
         T value;
     };
 
-    [[gnu::noinline]] void AddNamed(AnimatorParameter parameter, T value) {
+    void AddNamed(AnimatorParameter parameter, T value) {
         Add(parameter, std::string(parameter.name()), value);
     }
     void Add(AnimatorParameter parameter, std::string name, T value) {

@@ -1,32 +1,24 @@
-// Rays against a static piece that is a box along the axes, as most pieces of a level are:
-// Box2D's polygon cast (with the identity transform, as static pieces are stored in world
-// coordinates) without the products whose other factor is zero. Leaving those out changes no
-// value, at most the sign of a zero, and the cast reads four small edges instead of the shape.
+// Rays against a static piece that is a box along the axes, as most pieces of a level are,
+// from the box's own corners: the segment is clipped by each edge's half-plane in turn, the
+// edges taken in the order a convex polygon lists them counter-clockwise from its lowest right
+// corner, so that a ray through a corner names the edge a polygon cast names.
 #pragma once
 
-#include <box2d/b2_collision.h>
-#include <box2d/b2_polygon_shape.h>
-
 #include <array>
+#include <box2d/b2_collision.h>
 
-// Cast once or twice per ray, inside the walk over its candidates: a call costs about as much.
-#if defined(__GNUC__) || defined(__clang__)
-#define QUILLORUN_AXIS_BOX_INLINE [[gnu::always_inline]] inline
-#else
-#define QUILLORUN_AXIS_BOX_INLINE inline
-#endif
+#include "platform/engine/BoxOverlap.h"
 
 namespace engine {
 
 class AxisBoxRay final {
 public:
-    // Whether a polygon is a box whose normals are exactly the unit axes (as Box2D computes
-    // them for most boxes); `box` describes it if so.
-    static bool Describe(const b2PolygonShape& polygon, AxisBoxRay& box);
+    AxisBoxRay() = default;
+    explicit AxisBoxRay(const CoreBox& box);
 
     // The part of the segment p1 to p2 up to maxFraction that first enters the box: the edges
     // clip it in the polygon's order, so ties name the same edge as the polygon cast does.
-    QUILLORUN_AXIS_BOX_INLINE bool Cast(b2Vec2 p1, b2Vec2 p2, float maxFraction, b2RayCastOutput& output) const {
+    bool Cast(b2Vec2 p1, b2Vec2 p2, float maxFraction, b2RayCastOutput& output) const {
         const b2Vec2 d = p2 - p1;
         // Nearly every ray runs along an axis (a body's probes).
         if (d.x == 0.0f) return CastAlong(p1.y, d.y, p1.x, yEdges_, xSpan_, maxFraction, output);
@@ -67,7 +59,7 @@ private:
 
         // Clips by one edge, given the segment's start and extent on the axis of its normal;
         // false once the segment is certain to miss.
-        QUILLORUN_AXIS_BOX_INLINE bool By(const Edge& edge, float start, float delta) {
+        bool By(const Edge& edge, float start, float delta) {
             const float numerator = edge.sign * (edge.offset - start);
             const float denominator = edge.sign * delta;
             if (denominator == 0.0f) {
@@ -94,8 +86,8 @@ private:
     // side of the segment's line). Of the two it crosses, one may let it in and the other out,
     // each tested against the untouched start or end of the segment whatever the order, so the
     // polygon's order gives nothing to keep.
-    QUILLORUN_AXIS_BOX_INLINE static bool CastAlong(float start, float delta, float across, const Pair& crossed,
-                                                    const Span& beside, float maxFraction, b2RayCastOutput& output) {
+    static bool CastAlong(float start, float delta, float across, const Pair& crossed, const Span& beside,
+                          float maxFraction, b2RayCastOutput& output) {
         if (beside.upper < across || beside.lower > across) return false;
         Clip clip{maxFraction};
         for (const Edge& edge : crossed) {

@@ -57,11 +57,6 @@ void BoxGrid::Build(const std::vector<Box>& boxes, float cellSize) {
     rows_ = static_cast<int>(rows);
     lastColumn_ = static_cast<float>(columns_ - 1);
     lastRow_ = static_cast<float>(rows_ - 1);
-#if QUILLORUN_GRID_LANES
-    originLanes_ = Lanes{origin_.x, origin_.x, origin_.y, origin_.y};
-    inverseLanes_ = Lanes{inverseCell_, inverseCell_, inverseCell_, inverseCell_};
-    lastLanes_ = Lanes{lastColumn_, lastColumn_, lastRow_, lastRow_};
-#endif
 
     // Two passes: count the entries of each cell, then place them.
     const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);

@@ -10,22 +10,6 @@
 
 #include "platform/engine/Vector.h"
 
-// The queries are a few steps asked once per ray or area question, around a visit of a few
-// instructions: a call costs as much as their work, and the caller often knows one range is a
-// single cell.
-#if defined(__GNUC__) || defined(__clang__)
-#define QUILLORUN_GRID_INLINE [[gnu::always_inline]] inline
-#else
-#define QUILLORUN_GRID_INLINE inline
-#endif
-
-// GCC and Clang work on four floats at once (SSE, NEON) through their vector types.
-#if defined(__GNUC__) || defined(__clang__)
-#define QUILLORUN_GRID_LANES 1
-#else
-#define QUILLORUN_GRID_LANES 0
-#endif
-
 namespace engine {
 
 class BoxGrid final {
@@ -60,45 +44,24 @@ public:
             return static_cast<std::size_t>(x1 - x0 + 1) * static_cast<std::size_t>(y1 - y0 + 1);
         }
     };
-    QUILLORUN_GRID_INLINE Cells Cover(Vector2 lower, Vector2 upper) const {
-#if QUILLORUN_GRID_LANES
-        if (columns_ == 0) return {};
-        // The four coordinates side by side, each through the steps of Column and Row: one
-        // pass instead of four, asked by every ray and area question.
-        const Lanes scaled = (Lanes{lower.x, upper.x, lower.y, upper.y} - originLanes_) * inverseLanes_;
-        const Lanes zero{};
-        const Lanes low = scaled > zero ? scaled : zero;            // std::max(0, scaled): NaN to 0
-        const Lanes clamped = lastLanes_ < low ? lastLanes_ : low;  // std::min(low, last)
-        const IntLanes cells = __builtin_convertvector(clamped, IntLanes);
-        return {cells[0], cells[1], cells[2], cells[3]};
-#else
-        return CoverEach(lower, upper);
-#endif
-    }
-    // The same, one coordinate at a time.
-    Cells CoverEach(Vector2 lower, Vector2 upper) const {
+    Cells Cover(Vector2 lower, Vector2 upper) const {
         if (columns_ == 0) return {};
         return {Column(lower.x), Column(upper.x), Row(lower.y), Row(upper.y)};
     }
 
     // Cover of a query at height 0 in a grid of one row (every box it was built from lies at
     // height 0, so the row is always the first): the same cells without working the row out.
-    QUILLORUN_GRID_INLINE Cells CoverColumns(float lower, float upper) const {
-#if QUILLORUN_GRID_LANES
-        // Cover's one pass costs less than the two columns on their own.
-        return Cover({lower, 0.0f}, {upper, 0.0f});
-#else
+    Cells CoverColumns(float lower, float upper) const {
         if (columns_ == 0) return {};
         const int x0 = Column(lower);
         return {x0, upper == lower ? x0 : Column(upper), 0, 0};
-#endif
     }
 
     // Calls visit(index) for every box that may meet a query box covering these cells: all
     // that do, and some that do not. An index may come more than once (a box over several of
     // the cells).
     template <typename Visit>
-    QUILLORUN_GRID_INLINE void ForEachNear(const Cells& cells, Visit&& visit) const {
+    void ForEachNear(const Cells& cells, Visit&& visit) const {
         for (const std::uint32_t index : large_) visit(index);
         // The cells of a row lie one after the other, and so do their entries.
         for (int y = cells.y0; y <= cells.y1; ++y) {
@@ -112,7 +75,7 @@ public:
     // Whether test(index) holds for a box that may meet a query box covering these cells,
     // asked of the same boxes in the same order as ForEachNear, stopping at the first yes.
     template <typename Test>
-    QUILLORUN_GRID_INLINE bool AnyNear(const Cells& cells, Test&& test) const {
+    bool AnyNear(const Cells& cells, Test&& test) const {
         for (const std::uint32_t index : large_) {
             if (test(index)) return true;
         }
@@ -138,14 +101,6 @@ private:
         return static_cast<int>(std::min(std::max(0.0f, scaled), last));
     }
 
-#if QUILLORUN_GRID_LANES
-    // What Column and Row work with, laid out as Cover's lanes: x, x, y, y.
-    using Lanes = float __attribute__((vector_size(16)));
-    using IntLanes = std::int32_t __attribute__((vector_size(16)));
-    Lanes originLanes_{};
-    Lanes inverseLanes_{};
-    Lanes lastLanes_{};
-#endif
     Vector2 origin_{};
     float cellSize_ = kDefaultCellSize;
     float inverseCell_ = 1.0f / kDefaultCellSize;

@@ -11,7 +11,7 @@
 namespace engine {
 
 Collider2D::~Collider2D() {
-    if (world_ != nullptr) world_->Forget(*this);
+    if (physics_ != nullptr) physics_->Forget(*this);
 }
 
 void Collider2D::SetTrigger(bool value) {
@@ -32,8 +32,7 @@ void Collider2D::SetOffset(Vector2 value) {
 }
 
 void Collider2D::ShapeChanged() {
-    shapeDirty_ = true;
-    if (world_ != nullptr) world_->ShapeChanged(*this);
+    if (physics_ != nullptr) physics_->ShapeChanged(*this);
 }
 
 void Collider2D::OnEnable() {
@@ -43,25 +42,11 @@ void Collider2D::OnEnable() {
 
 void Collider2D::OnDisable() {
     gameObject().OnColliderDisabled(*this);
-    if (world_ != nullptr) world_->Disable(*this);
+    if (physics_ != nullptr) physics_->Disable(*this);
 }
 
 void Collider2D::OnDestroy() {
-    if (world_ != nullptr) world_->Forget(*this);
-}
-
-void Collider2D::NoteAddedComponents() {
-    const auto& components = gameObject().components_;
-    for (; componentsSeen_ < components.size(); ++componentsSeen_) {
-        const Component& added = *components[componentsSeen_];
-        // Colliders seal their trigger callbacks empty: they do not hear of their own contacts.
-        if (dynamic_cast<const Collider2D*>(&added) != nullptr) continue;
-        for (std::size_t hook = 0; hook < triggerListeners_.size(); ++hook) {
-            if ((added.triggerHooks_ & (1u << hook)) != 0) {
-                triggerListeners_[hook].push_back(static_cast<std::uint32_t>(componentsSeen_));
-            }
-        }
-    }
+    if (physics_ != nullptr) physics_->Forget(*this);
 }
 
 void BoxCollider2D::SetSize(Vector2 value) {
@@ -72,7 +57,9 @@ void BoxCollider2D::SetSize(Vector2 value) {
 std::vector<Collider2D::Piece> BoxCollider2D::BuildPieces() const {
     const Vector2 half{std::fabs(size_.x) * 0.5f, std::fabs(size_.y) * 0.5f};
     const Vector2 c = offset();
-    return {Piece{{{c.x - half.x, c.y - half.y}, {c.x + half.x, c.y - half.y}, {c.x + half.x, c.y + half.y},
+    return {Piece{{{c.x - half.x, c.y - half.y},
+                   {c.x + half.x, c.y - half.y},
+                   {c.x + half.x, c.y + half.y},
                    {c.x - half.x, c.y + half.y}},
                   false}};
 }
@@ -94,7 +81,8 @@ std::vector<Collider2D::Piece> PolygonCollider2D::BuildPieces() const {
     const std::vector<Vector2> loop = CleanOutline(outline);
     if (points_.empty()) return pieces;  // not given its points yet
     if (loop.size() < 3) {
-        Log::Error("polygon collider on \"", gameObject().name(), "\" has fewer than 3 distinct points; it is left empty");
+        Log::Error("polygon collider on \"", gameObject().name(),
+                   "\" has fewer than 3 distinct points; it is left empty");
         return pieces;
     }
     Log::Error("polygon collider on \"", gameObject().name(),

@@ -1,4 +1,4 @@
-"""The pipe pieces of both tile themes (assets/art/tiles/<theme>/tile17.svg .. tile24.svg).
+"""The pipe pieces of every tile theme (assets/art/tiles/<theme>/tile17.svg .. tile24.svg).
 
 A pipe is two cells thick. Each piece is one cell of a drawing two cells across: the mouth's
 lip and the tube below it for a standing pipe (17 left, 18 right), the tube alone (19, 20);
@@ -24,6 +24,12 @@ THEMES = {
     # base, shade, light
     "overworld": (P.TEAL[0], P.TEAL[1], P.TEAL_LIGHT),
     "underground": (P.STEEL[0], P.STEEL[1], "#FFFFFF"),
+    # World 2: teal stands out on sand; gold on the tomb's sandstone blocks.
+    "desert": (P.TEAL[0], P.TEAL[1], P.TEAL_LIGHT),
+    "tomb": (P.GOLD[0], P.GOLD[1], P.GOLD_LIGHT),
+    # World 3: red on white snow; purple on the ice cave's blue.
+    "snowfield": (P.RED[0], P.RED[1], "#FF9A8E"),
+    "icecave": (P.PURPLE[0], P.PURPLE[1], P.LAVENDER),
 }
 
 

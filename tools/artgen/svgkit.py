@@ -138,6 +138,13 @@ class Sprite:
         self.cel(d, base, shade, offset=offset, highlight=highlight, stroke=0)
         self._body.append("</g>")
 
+    def clip_open(self, d):
+        """Opens a group clipped to the path `d`; close it with end()."""
+        self._clips += 1
+        clip = f"c{self._clips}"
+        self._defs.append(f'<clipPath id="{clip}"><path d="{d}"/></clipPath>')
+        self._body.append(f'<g clip-path="url(#{clip})">')
+
     def flat(self, d, fill, stroke=0.0, outline=OUTLINE, opacity=None):
         """A flat part (eyes, mouths, small marks)."""
         attributes = f'd="{d}" fill="{fill}"'

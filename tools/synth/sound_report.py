@@ -51,6 +51,10 @@ CLIPS = {
     "overworld": ("loop", None, None),
     "underground": ("loop", None, None),
     "shield": ("loop", None, None),
+    "desert": ("loop", None, None),
+    "tomb": ("loop", None, None),
+    "snowfield": ("loop", None, None),
+    "icecave": ("loop", None, None),
 }
 
 # The rules --check applies. Levels are dB of full scale.

@@ -93,9 +93,6 @@ struct StompCase {
     float gap;     // hero's feet above the target's top
     float speedY;  // the hero's vertical speed
     bool stomps;
-    // Rays that report a collider they start in (at distance 0): the hero must still be
-    // wholly above.
-    bool startInColliders = false;
 };
 
 TEST_F(StomptableObjectTest, AStompNeedsAHeroWhollyAboveThatIsNotRising) {
@@ -104,9 +101,7 @@ TEST_F(StomptableObjectTest, AStompNeedsAHeroWhollyAboveThatIsNotRising) {
         {"rising through the rays", 0.0f, 0.125f, 2.0f, false},
         {"at rest just above (a ledge)", 0.0f, 0.375f, 0.0f, true},
         {"feet exactly level with its top", 0.0f, 0.0f, -2.0f, false},
-        {"feet exactly level, rays that start in colliders", 0.0f, 0.0f, -2.0f, false, true},
         {"overlapping it", 0.0f, -0.125f, -2.0f, false},
-        {"overlapping it, rays that start in colliders", 0.0f, -0.125f, -2.0f, false, true},
         {"beyond the rays' reach", 0.0f, 0.5f, -2.0f, false},
         {"over its edge, within the outer ray", 0.375f, 0.125f, -2.0f, true},
         {"beside it, past the outer ray", 0.5f, 0.125f, -2.0f, false},
@@ -118,9 +113,7 @@ TEST_F(StomptableObjectTest, AStompNeedsAHeroWhollyAboveThatIsNotRising) {
         BaseObjectController& hero = HeroBody({c.heroX, 0.25f + c.gap + 0.25f, 0});
         hero.gameObject().GetComponent<engine::BoxCollider2D>()->SetSize({0.25f, 0.5f});
         hero.vectorSpeed.y = c.speedY;
-        engine.physics().queriesStartInColliders = c.startInColliders;
         engine.RunFrame();
-        engine.physics().queriesStartInColliders = false;
         EXPECT_EQ(!stomps.empty(), c.stomps);
         if (!stomps.empty()) {
             EXPECT_EQ(stomps.size(), 1u) << "one stomp a frame, at the first ray that finds one";

@@ -110,16 +110,17 @@ TEST_F(ProbeAreaTest, SaysNoOnlyWhereEveryProbeMisses) {
     int saidNo = 0;
     int hit = 0;
     for (const bool seeTriggers : {false, true}) {
-        physics.queriesHitTriggers = seeTriggers;
+        engine::QueryOptions options{mask, &body};
+        options.hitTriggers = seeTriggers;
         for (float x = -6.3f; x < 6.3f; x += 0.037f) {
             crate.transform().SetPosition({-x, 0.2f, 0});  // moved, and not yet stepped
             for (const Vector2 direction : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}}) {
                 const Vector2 position{x, seeTriggers ? 2.0f : 0.0f};
                 body.transform().SetPosition({position.x, position.y, 0});
-                const bool mayHit = ProbeArea::MayHit(physics, position, offsets, direction, 0.55f, mask, &body);
+                const bool mayHit = ProbeArea::MayHit(physics, position, offsets, direction, 0.55f, options);
                 bool anyHit = false;
                 for (const Vector2& offset : offsets) {
-                    anyHit = anyHit || physics.Raycast(position + offset, direction, 0.55f, mask, &body);
+                    anyHit = anyHit || physics.Raycast(position + offset, direction, 0.55f, options);
                 }
                 if (!mayHit) {
                     ++saidNo;

@@ -120,10 +120,10 @@ TEST(LevelSketchCompiler, WritesWhatTheTiledEditorNeeds) {
     EXPECT_EQ(objectIds.size(), 8u);
     EXPECT_GT(root.Get("nextobjectid").AsInt(0), *objectIds.rbegin());
 
-    // Level 1 of a world: the overworld tiles, each a picture of the art folder.
+    // Level 1 of a world: its first theme's tiles (world 2's desert), each a picture of the art folder.
     const engine::JsonValue tileset = root.Get("tilesets")[0];
     EXPECT_EQ(tileset.Get("firstgid").AsInt(0), 1);
-    EXPECT_EQ(tileset.Get("name").AsString(""), "overworld");
+    EXPECT_EQ(tileset.Get("name").AsString(""), "desert");
     EXPECT_EQ(tileset.Get("tilecount").AsInt(0), 24);
     const std::filesystem::path levels = std::filesystem::path(QUILLORUN_SOURCE_DIR) / "assets" / "levels";
     for (const engine::JsonValue& tile : tileset.Get("tiles").Elements()) {

@@ -25,10 +25,15 @@ TEST(WorldThemesTest, AMapIsDrawnWithTheFirstOrSecondThemeOfItsWorld) {
         const char* theme;
     };
     for (const Case c : {Case{"level1_1", "overworld"}, Case{"level1_3", "overworld"}, Case{"level1_2", "underground"},
-                         Case{"level1_4", "underground"}, Case{"level12", "underground"}}) {
+                         Case{"level1_4", "underground"}, Case{"level12", "underground"}, Case{"level2_1", "desert"},
+                         Case{"level2_2", "tomb"}, Case{"level2_3", "desert"}, Case{"level2_4", "tomb"},
+                         Case{"level21", "tomb"}, Case{"level3_1", "snowfield"}, Case{"level3_2", "icecave"},
+                         Case{"level3_3", "snowfield"}, Case{"level3_4", "icecave"}, Case{"level31", "icecave"}}) {
         EXPECT_EQ(WorldThemes::ThemeOf(c.mapName), c.theme) << c.mapName;
     }
     ASSERT_TRUE(WorldThemes::HasOwnThemes(1));
+    ASSERT_TRUE(WorldThemes::HasOwnThemes(2));
+    ASSERT_TRUE(WorldThemes::HasOwnThemes(3));
     EXPECT_EQ(WorldThemes::WorldOf("level3_2"), 3);
     EXPECT_EQ(WorldThemes::WorldOf("level52"), 5);
     EXPECT_EQ(WorldThemes::WorldOf("level9_9"), std::nullopt);
@@ -108,7 +113,9 @@ TEST(WorldThemesTest, AnUnknownThemeIsAnErrorWithItsPlace) {
     sketch.replace(sketch.find("underground"), std::string("underground").size(), "moon");
     const SketchCompileResult compiled = LevelSketchCompiler::Compile(sketch, "moon.txt");
     EXPECT_FALSE(compiled.Ok());
-    EXPECT_NE(compiled.problems.Text().find("moon.txt:4: \"moon\" is not a tile theme; known: overworld, underground"),
+    EXPECT_NE(compiled.problems.Text().find(
+                  "moon.txt:4: \"moon\" is not a tile theme; known: overworld, underground, desert, tomb, "
+                  "snowfield, icecave"),
               std::string::npos)
         << compiled.problems.Text();
 

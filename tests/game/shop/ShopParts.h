@@ -6,12 +6,11 @@
 #include <string>
 
 #include "game/data/GameTypes.h"
-#include "game/shop/PanelShopBullet.h"
-#include "game/shop/PanelShopCharacter.h"
 #include "game/shop/PanelShopController.h"
 #include "game/shop/PanelShopItem.h"
 #include "game/shop/PanelShopItemCoin.h"
 #include "game/shop/PanelShopMenuController.h"
+#include "game/shop/PanelShopOffer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -83,10 +82,10 @@ struct WeaponSpec {
     bool dailyLogin = false;
 };
 
-template <typename Entry>
-Entry& MakeOwnedEntry(engine::GameObject& parent, const WeaponSpec& spec) {
+inline game::PanelShopOffer& MakeOwnedEntry(engine::GameObject& parent, const WeaponSpec& spec,
+                                            game::ShopGoods goods = game::ShopGoods::Weapon) {
     engine::GameObject& object = parent.engine().CreateObject("weapon", &parent.transform());
-    auto& entry = object.AddComponent<Entry>();
+    auto& entry = object.AddComponent<game::PanelShopOffer>(goods);
     entry.numberCoin = spec.numberCoin;
     entry.numberVideo = spec.numberVideo;
     entry.buttonUse = &MakeButton(object, "use");

@@ -32,10 +32,10 @@ protected:
         daily->SetActive(false);
         shop->panelDailyLogin = daily;
         for (const WeaponSpec& spec : kWeapons) {
-            shop->panelShopBullets.push_back(&testing_support::MakeOwnedEntry<PanelShopBullet>(*root, spec));
+            shop->panelShopBullets.push_back(&testing_support::MakeOwnedEntry(*root, spec));
         }
         for (int id = 0; id < 3; ++id) {
-            auto& skin = testing_support::MakeOwnedEntry<PanelShopCharacter>(*root, {1000, 2, true, true, false});
+            auto& skin = testing_support::MakeOwnedEntry(*root, {1000, 2, true, true, false}, ShopGoods::Skin);
             skin.id = id;
             skin.panelShopController = shop;
             shop->panelShopCharacters.push_back(&skin);
@@ -44,11 +44,11 @@ protected:
         engine.RunFrame();
     }
 
-    PanelShopBullet& Weapon(int id) const { return *shop->panelShopBullets[static_cast<std::size_t>(id)]; }
-    PanelShopCharacter& Skin(int id) const { return *shop->panelShopCharacters[static_cast<std::size_t>(id)]; }
+    PanelShopOffer& Weapon(int id) const { return *shop->panelShopBullets[static_cast<std::size_t>(id)]; }
+    PanelShopOffer& Skin(int id) const { return *shop->panelShopCharacters[static_cast<std::size_t>(id)]; }
     int Marks() const {
         int marks = 0;
-        for (PanelShopBullet* entry : shop->panelShopBullets) marks += Shown(entry->objectCheck) ? 1 : 0;
+        for (PanelShopOffer* entry : shop->panelShopBullets) marks += Shown(entry->objectCheck) ? 1 : 0;
         return marks;
     }
 
@@ -65,14 +65,14 @@ protected:
 
 TEST_F(WeaponShopTest, OnAFreshInstallWeaponZeroIsOwnedAndCurrent) {
     Open(false);
-    EXPECT_TRUE(Weapon(0).hasOwnBullet);
+    EXPECT_TRUE(Weapon(0).isOwned);
     EXPECT_EQ(shop->currentBullet, &Weapon(0));
     EXPECT_FALSE(Shown(Weapon(0).buttonUse));
     EXPECT_TRUE(Shown(Weapon(0).objectCheck));
     EXPECT_EQ(Marks(), 1);
     for (int id = 1; id < 6; ++id) {
-        const PanelShopBullet& entry = Weapon(id);
-        EXPECT_FALSE(entry.hasOwnBullet) << id;
+        const PanelShopOffer& entry = Weapon(id);
+        EXPECT_FALSE(entry.isOwned) << id;
         EXPECT_FALSE(Shown(entry.buttonUse)) << id;
         EXPECT_EQ(Shown(entry.buttonBuy), kWeapons[id].buy) << id;
         EXPECT_EQ(Shown(entry.buttonVideo), kWeapons[id].video) << id;
@@ -102,7 +102,7 @@ TEST_F(WeaponShopTest, BuyingNeedsTheCoinsAndIsPaidOnce) {
         GameData::coin = c.coins;
         Open(false);
         for (int i = 0; i < c.taps; ++i) Weapon(1).OnClickBuy();
-        EXPECT_EQ(Weapon(1).hasOwnBullet, c.owned) << c.name;
+        EXPECT_EQ(Weapon(1).isOwned, c.owned) << c.name;
         EXPECT_EQ(DataManager::HasWeapon(1), c.owned) << c.name;
         EXPECT_EQ(GameData::coin, c.coinsAfter) << c.name;
         EXPECT_EQ(shop->textCoin->text, ShopText::Counter(c.coinsAfter)) << c.name;
@@ -122,7 +122,7 @@ TEST_F(WeaponShopTest, VideosUnlockAWeaponAndTheirCountIsSaved) {
     EXPECT_EQ(Weapon(2).textNumberVideo->text, "1/2");
     Watch([&] { Weapon(2).buttonVideo->Click(); }, false);
     EXPECT_EQ(DataManager::GetNumberVideo("Bullet2"), 1) << "a skipped video does not count";
-    EXPECT_FALSE(Weapon(2).hasOwnBullet);
+    EXPECT_FALSE(Weapon(2).isOwned);
     Watch([&] { Weapon(2).buttonVideo->Click(); });
     EXPECT_EQ(DataManager::GetNumberVideo("Bullet2"), 2);
     EXPECT_TRUE(DataManager::HasWeapon(2));
@@ -135,7 +135,7 @@ TEST_F(WeaponShopTest, VideosUnlockAWeaponAndTheirCountIsSaved) {
 TEST_F(WeaponShopTest, AReachedVideoCountIsGrantedAtTheNextRefresh) {
     DataManager::SetNumberVideo("Bullet4", 5);
     Open(false);
-    EXPECT_TRUE(Weapon(4).hasOwnBullet);
+    EXPECT_TRUE(Weapon(4).isOwned);
     EXPECT_TRUE(DataManager::HasWeapon(4));
     EXPECT_FALSE(Shown(Weapon(4).buttonDailyLogin));
     EXPECT_EQ(Weapon(4).textNumberVideo->text, "5/5");
@@ -211,7 +211,7 @@ TEST_F(WeaponShopTest, SkinsAreBoughtUnlockedAndWorn) {
     StartAds();
     GameData::coin = 1500;
     Open(true);
-    EXPECT_FALSE(Skin(1).hasOwnSkin) << "no skin is owned by default";
+    EXPECT_FALSE(Skin(1).isOwned) << "no skin is owned by default";
     EXPECT_TRUE(Shown(Skin(1).buttonBuy));
     Skin(1).OnClickBuy();
     Skin(1).OnClickBuy();

@@ -88,9 +88,23 @@ struct AreaQueryTest : testing::Test {
         }
     }
 
+    // The options of Cast and MayHit besides their mask and caster.
+    bool hitTriggers = false;
+    bool startInColliders = false;
+
+    engine::QueryOptions Options(LayerMask mask, const GameObject* caster) const {
+        engine::QueryOptions options{mask, caster};
+        options.hitTriggers = hitTriggers;
+        options.startInColliders = startInColliders;
+        return options;
+    }
+    bool MayHit(Vector2 lower, Vector2 upper, LayerMask mask, const GameObject* caster = nullptr) {
+        return engine.physics().MayHitInArea(lower, upper, Options(mask, caster));
+    }
+
     engine::RaycastHit2D Cast(Vector2 from, Vector2 to, LayerMask mask, const GameObject* caster) {
         const Vector2 along = to - from;
-        return engine.physics().Raycast(from, along, along.Magnitude(), mask, caster);
+        return engine.physics().Raycast(from, along, along.Magnitude(), Options(mask, caster));
     }
 
     // The first hit of any ray inside the area, by name; "-" when all miss.
@@ -169,10 +183,8 @@ TEST_F(AreaQueryTest, SaysNoOnlyWhenEveryRayInsideMisses) {
     int saidYes = 0;
     int yesAndHit = 0;
     for (int round = 0; round < 12; ++round) {
-        const bool hitTriggers = (round & 1) != 0;
-        const bool startIn = (round & 2) != 0;
-        engine.physics().queriesHitTriggers = hitTriggers;
-        engine.physics().queriesStartInColliders = startIn;
+        hitTriggers = (round & 1) != 0;
+        startInColliders = (round & 2) != 0;
         // Moved without a step: the question must see them where they are now.
         if (round >= 4) {
             lift->transform().SetPosition({place(random) * 0.5f, place(random) * 0.5f, 0});
@@ -188,12 +200,12 @@ TEST_F(AreaQueryTest, SaysNoOnlyWhenEveryRayInsideMisses) {
                 for (const GameObject* caster :
                      {static_cast<const GameObject*>(nullptr), static_cast<const GameObject*>(hero),
                       static_cast<const GameObject*>(lift), static_cast<const GameObject*>(wall)}) {
-                    const bool mayHit = engine.physics().MayHitInArea(area.lower, area.upper, mask, caster);
+                    const bool mayHit = MayHit(area.lower, area.upper, mask, caster);
                     const std::string hit = AnyRayHits(area, mask, caster, random);
                     if (!mayHit) {
                         ++saidNo;
                         ASSERT_EQ(hit, "-") << "area " << area.lower << " to " << area.upper << " mask " << mask.value
-                                            << " triggers " << hitTriggers << " start in " << startIn << " caster "
+                                            << " triggers " << hitTriggers << " start in " << startInColliders << " caster "
                                             << (caster != nullptr ? caster->name() : "none");
                     } else {
                         ++saidYes;
@@ -242,12 +254,12 @@ TEST_F(AreaQueryTest, TouchingCountsAndOnlyWhatARayWouldSee) {
         {"a layer nothing is on", {{-8, -8}, {8, 8}}, LayerMask::Of(kNothing), true, nullptr, false},
     };
     for (const Case& c : cases) {
-        physics.queriesHitTriggers = c.hitTriggers;
-        EXPECT_EQ(physics.MayHitInArea(c.area.lower, c.area.upper, c.mask, c.caster), c.expected) << c.name;
+        hitTriggers = c.hitTriggers;
+        EXPECT_EQ(MayHit(c.area.lower, c.area.upper, c.mask, c.caster), c.expected) << c.name;
         // The corners may come in either order.
-        EXPECT_EQ(physics.MayHitInArea(c.area.upper, c.area.lower, c.mask, c.caster), c.expected) << c.name;
+        EXPECT_EQ(MayHit(c.area.upper, c.area.lower, c.mask, c.caster), c.expected) << c.name;
     }
-    physics.queriesHitTriggers = false;
+    hitTriggers = false;
     // An area that is not finite holds rays that are: it may always hit.
     EXPECT_TRUE(physics.MayHitInArea({2, 1}, {INFINITY, 2}, LayerMask::All()));
     EXPECT_TRUE(physics.MayHitInArea({NAN, 1}, {4, 2}, LayerMask::All()));

@@ -1,11 +1,12 @@
 #include "platform/engine/AxisBoxRay.h"
 
 #include <box2d/box2d.h>
+#include <cmath>
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using engine::AxisBoxRay;
+using engine::AxisCoreOf;
 
 namespace {
 
@@ -15,10 +16,13 @@ b2Transform Identity() {
     return xf;
 }
 
-b2PolygonShape Box(float lowerX, float lowerY, float upperX, float upperY) {
-    const b2Vec2 points[] = {{lowerX, lowerY}, {upperX, lowerY}, {upperX, upperY}, {lowerX, upperY}};
+std::vector<b2Vec2> Corners(float lowerX, float lowerY, float upperX, float upperY) {
+    return {{lowerX, lowerY}, {upperX, lowerY}, {upperX, upperY}, {lowerX, upperY}};
+}
+
+b2PolygonShape Polygon(const std::vector<b2Vec2>& points) {
     b2PolygonShape polygon;
-    polygon.Set(points, 4);
+    polygon.Set(points.data(), static_cast<int32>(points.size()));
     return polygon;
 }
 
@@ -34,16 +38,17 @@ struct Segment {
 std::vector<Segment> RaysAround(const b2PolygonShape& polygon) {
     b2AABB box;
     polygon.ComputeAABB(&box, Identity(), 0);
-    const float xs[] = {box.lowerBound.x - 0.3f, box.lowerBound.x, box.lowerBound.x + 0.01f,
-                        0.5f * (box.lowerBound.x + box.upperBound.x), box.upperBound.x - 0.01f, box.upperBound.x,
+    const float xs[] = {box.lowerBound.x - 0.3f,  box.lowerBound.x,
+                        box.lowerBound.x + 0.01f, 0.5f * (box.lowerBound.x + box.upperBound.x),
+                        box.upperBound.x - 0.01f, box.upperBound.x,
                         box.upperBound.x + 0.3f};
-    const float ys[] = {box.lowerBound.y - 0.3f, box.lowerBound.y, box.lowerBound.y + 0.01f,
-                        0.5f * (box.lowerBound.y + box.upperBound.y), box.upperBound.y - 0.01f, box.upperBound.y,
+    const float ys[] = {box.lowerBound.y - 0.3f,  box.lowerBound.y,
+                        box.lowerBound.y + 0.01f, 0.5f * (box.lowerBound.y + box.upperBound.y),
+                        box.upperBound.y - 0.01f, box.upperBound.y,
                         box.upperBound.y + 0.3f};
     // Along the axes (with zeros of both signs), a hair off them, diagonal and of no length.
-    const b2Vec2 directions[] = {{1, 0},     {-1, 0},         {0, 1},         {0, -1},        {-0.0f, 1},
-                                 {1, -0.0f}, {1e-7f, -1},     {-1, 1e-7f},    {0.7f, 0.3f},   {-0.2f, -0.9f},
-                                 {0, 0}};
+    const b2Vec2 directions[] = {{1, 0},      {-1, 0},     {0, 1},       {0, -1},        {-0.0f, 1}, {1, -0.0f},
+                                 {1e-7f, -1}, {-1, 1e-7f}, {0.7f, 0.3f}, {-0.2f, -0.9f}, {0, 0}};
     const float lengths[] = {0.05f, 0.3f, 0.31f, 1.0f, 5.0f};
     std::vector<Segment> rays;
     for (const float x : xs) {
@@ -63,22 +68,24 @@ std::vector<Segment> RaysAround(const b2PolygonShape& polygon) {
 
 }  // namespace
 
-// The fast cast must give what Box2D's own polygon cast gives on the same box in world
-// coordinates: hit or miss, the same fraction and the same normal (== leaves only the sign of
-// a zero free).
+// The cast from the box's own corners gives what Box2D's polygon cast gives on the same box in
+// world coordinates: hit or miss, and the fraction and normal within rounding (Box2D's normals
+// of a thin box fall a hair short of the unit).
 TEST(AxisBoxRay, MeetsBoxesAsThePolygonCastDoes) {
-    const std::vector<b2PolygonShape> boxes = {
-        Box(0, 0, 1, 1),
-        Box(-10.0f, -5.26f, 102.0f, -4.14f),        // a floor of a level, off the origin
-        Box(10.08f, 1.12f, 10.64f, 1.68f),          // one map cell
-        Box(-2.0f, 0.5f, -1.99f, 3.0f),             // thin
-        Box(1e4f, 1e4f, 1e4f + 0.56f, 1e4f + 0.56f),  // far out, where the floats are coarse
+    const std::vector<std::vector<b2Vec2>> boxes = {
+        Corners(0, 0, 1, 1),
+        Corners(-10.0f, -5.26f, 102.0f, -4.14f),          // a floor of a level, off the origin
+        Corners(10.08f, 1.12f, 10.64f, 1.68f),            // one map cell
+        Corners(-2.0f, 0.5f, -1.99f, 3.0f),               // thin
+        Corners(1e4f, 1e4f, 1e4f + 0.56f, 1e4f + 0.56f),  // far out, where the floats are coarse
     };
     int hits = 0;
     int compared = 0;
-    for (const b2PolygonShape& polygon : boxes) {
-        AxisBoxRay box;
-        ASSERT_TRUE(AxisBoxRay::Describe(polygon, box));
+    for (const std::vector<b2Vec2>& corners : boxes) {
+        const auto core = AxisCoreOf(corners);
+        ASSERT_TRUE(core);
+        const AxisBoxRay box(*core);
+        const b2PolygonShape polygon = Polygon(corners);
         for (const Segment& ray : RaysAround(polygon)) {
             b2RayCastOutput expected{};
             b2RayCastOutput got{};
@@ -89,9 +96,9 @@ TEST(AxisBoxRay, MeetsBoxesAsThePolygonCastDoes) {
             ++compared;
             if (!hit) continue;
             ++hits;
-            EXPECT_EQ(got.fraction, expected.fraction) << ray.from.x << "," << ray.from.y;
-            EXPECT_EQ(got.normal.x, expected.normal.x) << ray.from.x << "," << ray.from.y;
-            EXPECT_EQ(got.normal.y, expected.normal.y) << ray.from.x << "," << ray.from.y;
+            EXPECT_NEAR(got.fraction, expected.fraction, 1e-5f) << ray.from.x << "," << ray.from.y;
+            EXPECT_NEAR(got.normal.x, expected.normal.x, 1e-5f) << ray.from.x << "," << ray.from.y;
+            EXPECT_NEAR(got.normal.y, expected.normal.y, 1e-5f) << ray.from.x << "," << ray.from.y;
         }
     }
     // Both answers were exercised.
@@ -99,20 +106,22 @@ TEST(AxisBoxRay, MeetsBoxesAsThePolygonCastDoes) {
     EXPECT_LT(hits, compared);
 }
 
-TEST(AxisBoxRay, TakesOnlyBoxesAlongTheAxes) {
-    AxisBoxRay box;
-    EXPECT_TRUE(AxisBoxRay::Describe(Box(-1, -2, 3, 4), box));
-    b2PolygonShape turned;
-    turned.SetAsBox(1, 1, b2Vec2(0, 0), 0.3f);
-    EXPECT_FALSE(AxisBoxRay::Describe(turned, box));
-    const b2Vec2 triangle[] = {{0, 0}, {1, 0}, {0, 1}};
-    b2PolygonShape three;
-    three.Set(triangle, 3);
-    EXPECT_FALSE(AxisBoxRay::Describe(three, box));
-    const b2Vec2 slanted[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}};
-    b2PolygonShape trapezoid;
-    trapezoid.Set(slanted, 4);
-    EXPECT_FALSE(AxisBoxRay::Describe(trapezoid, box));
-    // Box2D rounds the normals of this one a hair short of the unit: it stays a polygon.
-    EXPECT_FALSE(AxisBoxRay::Describe(Box(-3.5e-3f, 2.0f, 3.5e-3f, 2.0f + 1e-2f), box));
+TEST(AxisBoxRay, OnlyTheFourCornersOfABoxAlongTheAxesAreABox) {
+    EXPECT_TRUE(AxisCoreOf(Corners(-1, -2, 3, 4)));
+    const std::vector<b2Vec2> shuffled{{3, 4}, {-1, -2}, {-1, 4}, {3, -2}};
+    ASSERT_TRUE(AxisCoreOf(shuffled));
+    EXPECT_EQ(AxisCoreOf(shuffled)->lower.x, -1.0f);
+    EXPECT_EQ(AxisCoreOf(shuffled)->upper.y, 4.0f);
+    std::vector<b2Vec2> turned;
+    for (const b2Vec2& corner : Corners(-1, -1, 1, 1)) {
+        const float c = std::cos(0.3f);
+        const float s = std::sin(0.3f);
+        turned.push_back({c * corner.x - s * corner.y, s * corner.x + c * corner.y});
+    }
+    EXPECT_FALSE(AxisCoreOf(turned));
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {1, 0}, {0, 1}}));                     // a triangle
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {2, 0}, {2, 1}, {1, 1}}));             // a trapezoid
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {1, 0}, {1, 1}, {1, 0}}));             // a corner twice
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {0, 0}, {0, 1}, {0, 1}}));             // no width
+    EXPECT_FALSE(AxisCoreOf({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0.5f}}));  // five corners
 }

@@ -160,39 +160,4 @@ TEST(BoxGrid, CoverColumnsOfOneRowIsCoverAtHeightZero) {
     }
 }
 
-// Cover works the four coordinates out side by side; CoverEach one at a time, as Column and
-// Row do. They agree on every query: inside, on cell edges, beyond the grid, reversed, of
-// zeros of both signs and not finite.
-TEST(BoxGrid, CoverAgreesWithCoverEach) {
-    const std::vector<std::vector<BoxGrid::Box>> grids = {
-        {},
-        {{{0, 0}, {1, 1}}, {{3.3f, -2}, {9.1f, 0.56f}}, {{-2, 5}, {-1.5f, 7}}},
-        {{{0, 0}, {1, 1}}, {{1e6f, 1e6f}, {1e6f + 1, 1e6f + 1}}},  // cells grown past the default
-        {{{0, 0}, {1, 1}}, {{-INFINITY, 0}, {NAN, 1}}},
-    };
-    const float cell = BoxGrid::kDefaultCellSize;
-    const BoxGrid::Box queries[] = {
-        {{0.5f, 0.5f}, {0.5f, 0.2f}},   {{0.2f, 0.3f}, {4.0f, 6.5f}},        {{cell, 2 * cell}, {3 * cell, 4 * cell}},
-        {{4.0f, 1.0f}, {0.2f, -1.0f}},  {{-50, -40}, {-45, -41}},            {{2e6f, 3e6f}, {4e6f, 5e6f}},
-        {{-0.0f, -0.0f}, {0.0f, 0.0f}}, {{-INFINITY, -INFINITY}, {INFINITY, INFINITY}},
-        {{NAN, 1.0f}, {1.0f, NAN}},     {{9.1f, 0.56f}, {9.1f + cell, 0.56f + cell}},
-    };
-    for (const auto& boxes : grids) {
-        BoxGrid grid;
-        grid.Build(boxes);
-        for (const BoxGrid::Box& query : queries) {
-            const BoxGrid::Cells expected = grid.CoverEach(query.lower, query.upper);
-            const BoxGrid::Cells got = grid.Cover(query.lower, query.upper);
-            const auto where = [&] {
-                return ::testing::Message() << boxes.size() << " boxes, " << query.lower.x << "," << query.lower.y
-                                            << " to " << query.upper.x << "," << query.upper.y;
-            };
-            EXPECT_EQ(got.x0, expected.x0) << where();
-            EXPECT_EQ(got.x1, expected.x1) << where();
-            EXPECT_EQ(got.y0, expected.y0) << where();
-            EXPECT_EQ(got.y1, expected.y1) << where();
-        }
-    }
-}
-
 }  // namespace

@@ -1,10 +1,9 @@
+// The direct overlap test of two boxes along the axes, from their own corners, against Box2D's
+// b2TestOverlap: where it gives a verdict it is Box2D's, and it gives one for most gaps.
 #include "platform/engine/BoxOverlap.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
-#include <random>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -12,6 +11,7 @@ namespace {
 struct Placed {
     b2PolygonShape shape;
     b2Transform xf;
+    std::optional<engine::CoreBox> core;  // where it lies, when it is a box along the axes
 };
 
 // A box of these half sizes around a centre, turned by an angle (radians).
@@ -19,29 +19,34 @@ Placed Box(b2Vec2 centre, b2Vec2 half, float angle = 0.0f) {
     Placed placed;
     placed.shape.SetAsBox(half.x, half.y);
     placed.xf.Set(centre, angle);
+    if (angle == 0.0f)
+        placed.core = engine::AxisCoreOf(
+            {centre - half, centre + b2Vec2(half.x, -half.y), centre + half, centre + b2Vec2(-half.x, half.y)});
     return placed;
 }
 
 // The same box as world-coordinate corners with no transform, as static pieces are kept.
 Placed WorldBox(b2Vec2 centre, b2Vec2 half) {
-    const b2Vec2 corners[4] = {{centre.x - half.x, centre.y - half.y},
-                               {centre.x + half.x, centre.y - half.y},
-                               {centre.x + half.x, centre.y + half.y},
-                               {centre.x - half.x, centre.y + half.y}};
+    const std::vector<b2Vec2> corners = {{centre.x - half.x, centre.y - half.y},
+                                         {centre.x + half.x, centre.y - half.y},
+                                         {centre.x + half.x, centre.y + half.y},
+                                         {centre.x - half.x, centre.y + half.y}};
     Placed placed;
-    placed.shape.Set(corners, 4);
+    placed.shape.Set(corners.data(), 4);
     placed.xf.SetIdentity();
+    placed.core = engine::AxisCoreOf(corners);
     return placed;
 }
 
 bool Gjk(const Placed& a, const Placed& b) { return b2TestOverlap(&a.shape, 0, &b.shape, 0, a.xf, b.xf); }
-// Both ways in: the general one, and the one for boxes known to be along the axes.
+// As the physics world asks: the direct test for two boxes along the axes, Box2D's when it is unsure.
 bool Fast(const Placed& a, const Placed& b) {
-    const bool general = engine::ShapesOverlap(a.shape, 0, a.xf, b.shape, 0, b.xf);
-    if (engine::IsAxisBox(a.shape) && engine::IsAxisBox(b.shape)) {
-        EXPECT_EQ(engine::BoxesOverlap(a.shape, a.xf, b.shape, b.xf), general);
+    if (a.core && b.core) {
+        const engine::BoxVerdict verdict =
+            engine::AxisBoxesOverlap(*a.core, b2_polygonRadius, *b.core, b2_polygonRadius);
+        if (verdict != engine::BoxVerdict::Unsure) return verdict == engine::BoxVerdict::Overlap;
     }
-    return general;
+    return Gjk(a, b);
 }
 
 TEST(BoxOverlapTest, AnswersAsBox2DOnATableOfCases) {
@@ -97,12 +102,8 @@ TEST(BoxOverlapTest, AgreesWithBox2DAcrossTheSkinEdge) {
                     const Placed moving = Box(centre, {0.3f, 0.3f});
                     ASSERT_EQ(Fast(fixed, moving), Gjk(fixed, moving))
                         << "at " << x << "," << y << " gap " << gap << " to " << centre.x << "," << centre.y;
-                    engine::CoreBox a;
-                    engine::CoreBox b;
-                    ASSERT_TRUE(engine::AxisCoreBox(fixed.shape, fixed.xf, a));
-                    ASSERT_TRUE(engine::AxisCoreBox(moving.shape, moving.xf, b));
-                    answered += engine::AxisBoxesOverlap(a, fixed.shape.m_radius, b, moving.shape.m_radius) !=
-                                engine::BoxVerdict::Unsure;
+                    answered += engine::AxisBoxesOverlap(*fixed.core, b2_polygonRadius, *moving.core,
+                                                         b2_polygonRadius) != engine::BoxVerdict::Unsure;
                     ++compared;
                 }
             }
@@ -111,59 +112,4 @@ TEST(BoxOverlapTest, AgreesWithBox2DAcrossTheSkinEdge) {
     EXPECT_GT(answered, compared / 2);
 }
 
-TEST(BoxOverlapTest, OnlyUnturnedAxisBoxesTakeTheDirectTest) {
-    engine::CoreBox box;
-    const Placed plain = Box({1, 2}, {0.5f, 0.25f});
-    ASSERT_TRUE(engine::AxisCoreBox(plain.shape, plain.xf, box));
-    EXPECT_EQ(box.lower.x, 0.5f);
-    EXPECT_EQ(box.lower.y, 1.75f);
-    EXPECT_EQ(box.upper.x, 1.5f);
-    EXPECT_EQ(box.upper.y, 2.25f);
-    const Placed turned = Box({1, 2}, {0.5f, 0.25f}, 0.1f);
-    EXPECT_FALSE(engine::AxisCoreBox(turned.shape, turned.xf, box));
-    b2PolygonShape triangle;
-    const b2Vec2 points[3] = {{0, 0}, {1, 0}, {0, 1}};
-    triangle.Set(points, 3);
-    EXPECT_FALSE(engine::AxisCoreBox(triangle, plain.xf, box));
-    b2PolygonShape diamond;
-    const b2Vec2 corners[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-    diamond.Set(corners, 4);
-    EXPECT_FALSE(engine::AxisCoreBox(diamond, plain.xf, box));
-    // Other kinds of shape go to GJK whole.
-    b2CircleShape circle;
-    circle.m_radius = 0.5f;
-    for (const float y : {-1.0f, 0.0f}) {
-        circle.m_p.Set(0, y);
-        EXPECT_EQ(engine::ShapesOverlap(circle, 0, plain.xf, plain.shape, 0, plain.xf),
-                  b2TestOverlap(&circle, 0, &plain.shape, 0, plain.xf, plain.xf));
-    }
-}
-
 }  // namespace
-
-// Moved bodies' boxes are worked out inline: to the bit what Box2D works out, for boxes and
-// other polygons, turned or not, near the origin and far from it.
-TEST(BoxOverlapTest, PolygonBoundsAreBox2DsOwn) {
-    std::mt19937 random(5);
-    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    for (int i = 0; i < 5000; ++i) {
-        b2PolygonShape polygon;
-        if (i % 2 == 0) {
-            polygon.SetAsBox(0.1f + std::fabs(unit(random)), 0.1f + std::fabs(unit(random)));
-        } else {
-            b2Vec2 points[6];
-            for (b2Vec2& point : points) point.Set(unit(random), unit(random));
-            polygon.Set(points, 6);
-        }
-        const float reach = i % 3 == 0 ? 1.0f : 300.0f;
-        const float angle = i % 4 == 0 ? 0.0f : 3.2f * unit(random);
-        const b2Transform xf(b2Vec2(reach * unit(random), reach * unit(random)), b2Rot(angle));
-        b2AABB expected;
-        polygon.ComputeAABB(&expected, xf, 0);
-        const b2AABB bounds = engine::PolygonBounds(polygon, xf);
-        ASSERT_EQ(bounds.lowerBound.x, expected.lowerBound.x) << i;
-        ASSERT_EQ(bounds.lowerBound.y, expected.lowerBound.y) << i;
-        ASSERT_EQ(bounds.upperBound.x, expected.upperBound.x) << i;
-        ASSERT_EQ(bounds.upperBound.y, expected.upperBound.y) << i;
-    }
-}

@@ -65,9 +65,14 @@ struct PhysicsTest : testing::Test {
         return object;
     }
 
+    // Whether the rays of HitName see triggers.
+    bool hitTriggers = false;
+
     std::string HitName(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
                         const GameObject* caster = nullptr) {
-        const auto hit = engine.physics().Raycast(origin, direction, distance, mask, caster);
+        engine::QueryOptions options{mask, caster};
+        options.hitTriggers = hitTriggers;
+        const auto hit = engine.physics().Raycast(origin, direction, distance, options);
         return hit ? hit.collider->gameObject().name() : "-";
     }
     static std::string HitNameIn(Engine& local, Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
@@ -122,8 +127,9 @@ TEST_F(PhysicsTest, RaysFromInsideAPieceOrColliderAreSettings) {
     const LayerMask ground = LayerMask::Of(kGround);
     // From inside the polygon the seams between its pieces are not walls.
     EXPECT_EQ(HitName({-5.5f, -0.5f}, {1, 0}, 10, ground), "-");
-    engine.physics().queriesStartInColliders = true;
-    const auto hit = engine.physics().Raycast({-5.5f, -0.5f}, {1, 0}, 10, ground);
+    engine::QueryOptions fromInside{ground};
+    fromInside.startInColliders = true;
+    const auto hit = engine.physics().Raycast({-5.5f, -0.5f}, {1, 0}, 10, fromInside);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.distance, 0.0f);
 }
@@ -338,8 +344,15 @@ struct RayScene {
         hero->GetComponent<BoxCollider2D>()->SetStatic(false);  // the hero moves
     }
 
+    // The options of Cast besides its mask and caster.
+    bool startInColliders = false;
+    bool hitTriggers = false;
+
     engine::RaycastHit2D Cast(Vector2 origin, Vector2 direction, float distance, LayerMask mask, bool fromHero) {
-        return engine.physics().Raycast(origin, direction, distance, mask, fromHero ? hero : nullptr);
+        engine::QueryOptions options{mask, fromHero ? hero : nullptr};
+        options.startInColliders = startInColliders;
+        options.hitTriggers = hitTriggers;
+        return engine.physics().Raycast(origin, direction, distance, options);
     }
 
     std::string Overlaps(Vector2 point, LayerMask mask) {
@@ -364,8 +377,8 @@ TEST_F(PhysicsTest, StaticSolidsAnswerRaysAndPointsLikeOthers) {
     int compared = 0;
     for (const bool startIn : {false, true}) {
         for (const bool triggers : {false, true}) {
-            moving.engine.physics().queriesStartInColliders = fixed.engine.physics().queriesStartInColliders = startIn;
-            moving.engine.physics().queriesHitTriggers = fixed.engine.physics().queriesHitTriggers = triggers;
+            moving.startInColliders = fixed.startInColliders = startIn;
+            moving.hitTriggers = fixed.hitTriggers = triggers;
             // Off the grid of the shapes' corners: a ray through a corner hits two edges at once,
             // and which normal is reported is then a tie.
             for (float x = -7.1f; x <= 8.0f; x += 0.77f) {
@@ -668,7 +681,7 @@ TEST_F(PhysicsTest, RaysThatSeeTriggersSeeMovedTriggersAtOnce) {
     GameObject& coin = Box("coin", {3, 0, 0}, {1, 1}, kItem, true);
     Box("ground", {3, -5, 0}, {20, 1}, kGround).GetComponent<BoxCollider2D>()->SetStatic(true);
     GameObject& mover = Box("mover", {-5, 0, 0}, {1, 1}, kPlayer);
-    engine.physics().queriesHitTriggers = true;
+    hitTriggers = true;
     const LayerMask item = LayerMask::Of(kItem);
     EXPECT_EQ(HitName({0, 0}, {1, 0}, 2.9f, item), "coin");
     struct Step {
@@ -689,7 +702,7 @@ TEST_F(PhysicsTest, RaysThatSeeTriggersSeeMovedTriggersAtOnce) {
         mover.transform().SetPosition({-5, step.coinAt.y, 0});  // keeps solids waiting too
         EXPECT_EQ(HitName(step.from, {1, 0}, 2.9f, step.mask), step.expected) << step.coinAt << " " << step.from;
     }
-    engine.physics().queriesHitTriggers = false;
+    hitTriggers = false;
     EXPECT_EQ(HitName({0, 0}, {1, 0}, 2.9f, item), "-");  // a trigger is not solid
 }
 
@@ -742,8 +755,8 @@ TEST_F(PhysicsTest, ASlidingColliderIsFoundWhereAFreshOneWouldBe) {
 // the same solids held in Box2D, which are worked out afresh at every step.
 TEST_F(PhysicsTest, ATriggerSlidingAmongStaticSolidsMeetsWhatItWouldAmongOthers) {
     struct World {
+        EventList events;  // outlives the engine, whose objects log as they go
         Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
-        EventList events;
         GameObject* trigger = nullptr;
     };
     struct Solid {

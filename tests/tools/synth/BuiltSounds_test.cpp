@@ -31,7 +31,8 @@ const Expected kSounds[] = {
     {"enemy_die", 0.15, 1.0, false},  {"cannon", 0.3, 2.5, false},         {"break", 0.2, 1.2, false},
     {"fireball", 0.1, 0.8, false},    {"boss_bullet", 0.15, 1.2, false},   {"button_click", 0.02, 0.4, false},
     {"menu", 26.0, 34.0, true},       {"overworld", 36.0, 44.0, true},     {"underground", 36.0, 44.0, true},
-    {"shield", 8.0, 12.0, true},      {"world_complete", 2.0, 8.0, false},
+    {"shield", 8.0, 12.0, true},      {"world_complete", 2.0, 8.0, false}, {"desert", 34.0, 44.0, true},
+    {"tomb", 34.0, 44.0, true},       {"snowfield", 34.0, 44.0, true},     {"icecave", 34.0, 44.0, true},
 };
 
 TEST(BuiltSounds, EverySoundIsThereAtAGoodLevelAndLength) {

@@ -1,5 +1,9 @@
 #include "app/DesktopShell.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserFrame.h"
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
@@ -198,7 +202,12 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
     // framebuffer, whose waits would then fight the loop's pacing.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = driver != nullptr && SDL_strcasecmp(driver, "software") == 0;
+#ifdef __EMSCRIPTEN__
+    const Uint32 vsync = 0;  // in a page the loop waits for the browser's own frames
+    (void)software;
+#else
     const Uint32 vsync = settings_.screenshotPath.empty() && !software ? SDL_RENDERER_PRESENTVSYNC : 0;
+#endif
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
@@ -441,6 +450,9 @@ void DesktopShell::Session::ToggleFullscreen() {
 
 void DesktopShell::Session::Present() {
     if (!Drawn()) return;
+#ifdef __EMSCRIPTEN__
+    engine::ReportSceneToPage(engine_.scenes().activeScene().name());
+#endif
     engine::Graphics::Of(engine_).BuildFrame(frame_);
     DrawFrame();
 }
@@ -502,6 +514,12 @@ int DesktopShell::PaceRate(bool clockIsReal, int targetFrameRate, int realTimeRa
 }
 
 void DesktopShell::Session::Pace(engine::FramePacer::Clock::time_point frameStart) {
+#ifdef __EMSCRIPTEN__
+    // In a page the browser paces: the loop waits for its next drawing of the page.
+    (void)frameStart;
+    engine::WaitForBrowserFrame();
+    return;
+#endif
     // A virtual clock runs as fast as it can (a screenshot), unless a watched replay asks for
     // real time.
     const int rate = PaceRate(engine_.clock().IsReal(), engine_.time().targetFrameRate(), settings_.realTimeRate);

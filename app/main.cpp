@@ -35,8 +35,16 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserStorage.h"
+#include "platform/web/PersistingPreferenceStore.h"
+#endif
+
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* kBrowserDataFolder = "/data";
+#endif
 constexpr int kReplayFramesPerSecond = 60;  // a replay's frames are 1/60 s of game time
 
 // The app context's hooks: the boot scene's start-up runs it, and its notices (no video, a
@@ -219,7 +227,16 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page the data folder lives in the browser's IndexedDB, and every change is kept
+    // there before the game goes on.
+    const std::string dataDir = options.dataDir.empty() ? std::string(kBrowserDataFolder) : options.dataDir;
+    engine::BrowserStorage::Mount(dataDir);
+    app::UserData userData = app::OpenUserData(dataDir);
+    userData.preferences = std::make_unique<engine::PersistingPreferenceStore>(std::move(userData.preferences));
+#else
     const app::UserData userData = app::OpenUserData(options.dataDir);
+#endif
     game::DataManager::Use(*userData.preferences);
     if (!userData.folder.empty()) {
         std::cout << "data folder: " << userData.folder.string() << " (from " << userData.folderSource << "); "

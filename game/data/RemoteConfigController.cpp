@@ -15,6 +15,7 @@
 #include "game/data/TextRules.h"
 #include "platform/engine/Log.h"
 #include "platform/remoteconfig/RemoteConfig.h"
+#include "platform/engine/DecimalText.h"
 
 namespace game {
 namespace {
@@ -95,13 +96,7 @@ std::optional<long long> WholeNumber(const std::string& text) {
     return value;
 }
 
-std::optional<double> Number(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
+std::optional<double> Number(const std::string& text) { return engine::ParseDecimal(text); }
 
 std::string StringValue(Reading& reading, const std::string& key, const std::string& defaultValue) {
     return reading.lookup(key).value_or(defaultValue);

@@ -38,7 +38,7 @@ void FillTemplates::Register(engine::Engine& engine) {
     for (const auto& [field, tuning] : fills) {
         const std::string path = CatalogueTemplates::PathOf(field);
         if (engine.templates().Has(path)) continue;
-        engine.templates().Register(path, [tuning](engine::GameObject& root) { BuildFill(root, *tuning); });
+        engine.templates().Register(path, [fill = tuning](engine::GameObject& root) { BuildFill(root, *fill); });
     }
 }
 

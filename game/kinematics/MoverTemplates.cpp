@@ -27,7 +27,7 @@ void MoverTemplates::Register(engine::Engine& engine) {
     for (const auto& [field, tuning] : platforms) {
         const std::string path = CatalogueTemplates::PathOf(field);
         if (engine.templates().Has(path)) continue;
-        engine.templates().Register(path, [tuning](engine::GameObject& root) { BuildMovingPlatform(root, *tuning); });
+        engine.templates().Register(path, [mover = tuning](engine::GameObject& root) { BuildMovingPlatform(root, *mover); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/level/JsonWriter.h"
+#include "platform/engine/DecimalText.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,9 +67,7 @@ void JsonWriter::Number(double value) {
         text_ += std::to_string(static_cast<long long>(value));
         return;
     }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
+    text_ += engine::ShortestDecimal(value);
 }
 
 void JsonWriter::Bool(bool value) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/data/TextRules.h"
+#include "platform/engine/DecimalText.h"
 
 namespace game {
 namespace {
@@ -35,9 +36,8 @@ std::string Quoted(std::string_view word) {
 }
 
 std::optional<double> ParseDecimal(std::string_view text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    const std::optional<double> value = engine::ParseDecimal(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -156,7 +156,7 @@ void PlayerBulletTemplates::Register(engine::Engine& engine) {
         {kEffectHurt, &tuning::kHurtBurst},
     };
     for (const auto& [path, effect] : effects) {
-        if (!templates.Has(path)) templates.Register(path, [effect](GameObject& root) { BuildEffect(root, *effect); });
+        if (!templates.Has(path)) templates.Register(path, [burst = effect](GameObject& root) { BuildEffect(root, *burst); });
     }
 }
 

@@ -16,6 +16,20 @@ BackgroundTasks::~BackgroundTasks() {
 
 void BackgroundTasks::Run(Work work) {
     if (!work) return;
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads: the work runs here and now (a download waits for the
+    // page's own fetch, which lets the page go on meanwhile); its result is still handed
+    // out by Deliver, as everywhere.
+    Continuation continuation;
+    try {
+        continuation = work(stopping_);
+    } catch (const std::exception& error) {
+        continuation = [what = std::string(error.what())] { Log::Error("background work failed: ", what); };
+    }
+    const std::lock_guard lock(mutex_);
+    if (continuation) ready_.push_back(std::move(continuation));
+    return;
+#else
     Job& job = jobs_.emplace_back();
     job.thread = std::thread([this, &job, work = std::move(work)] {
         Continuation continuation;
@@ -34,6 +48,7 @@ void BackgroundTasks::Run(Work work) {
         }
         job.done = true;
     });
+#endif
 }
 
 void BackgroundTasks::Deliver() {

@@ -14,7 +14,21 @@
 // deactivated or destroyed. A sequence never resumes in the same frame it suspended in.
 #pragma once
 
+// The browser build's standard library (Debian's Emscripten) has coroutines only under
+// their earlier, experimental name; the compiler takes either.
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace engine::coroutines {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace engine::coroutines
+#else
+#include <experimental/coroutine>
+namespace engine::coroutines {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace engine::coroutines
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -52,9 +66,9 @@ public:
         SequenceScheduler* scheduler = nullptr;  // set when started
         SequenceId id;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept {
+        Sequence get_return_object() { return Sequence(coroutines::coroutine_handle<promise_type>::from_promise(*this)); }
+        coroutines::suspend_always initial_suspend() noexcept { return {}; }
+        coroutines::suspend_always final_suspend() noexcept {
             *finished = true;
             return {};
         }
@@ -63,7 +77,7 @@ public:
         template <typename Awaitable>
         Awaitable&& await_transform(Awaitable&& awaitable) { return std::forward<Awaitable>(awaitable); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutines::coroutine_handle<promise_type>;
 
     Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Sequence& operator=(Sequence&& other) noexcept {

@@ -154,7 +154,7 @@ bool SequenceScheduler::CheckCondition(Entry& entry) {
 
 void SequenceScheduler::Resume(std::size_t index) {
     // The vector may grow while the coroutine runs: work through the index, not a reference.
-    const Sequence::Handle handle = entries_[index].handle;
+    Sequence::Handle handle = entries_[index].handle;
     entries_[index].running = true;
     ++resumeDepth_;
     handle.resume();

@@ -10,16 +10,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/TextFile.h"
 #include "platform/json/JsonDocument.h"
+#include "platform/engine/DecimalText.h"
 
 namespace engine {
 namespace {
 
 std::string NumberText(const JsonValue& value) {
     if (value.IsInt()) return std::to_string(value.AsInt(0));
-    const double number = value.AsDouble(0.0);
-    char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, number);
-    return error == std::errc() ? std::string(text, end) : std::string("nan");
+    return ShortestDecimal(value.AsDouble(0.0));
 }
 
 std::optional<std::string> ValueText(const JsonValue& value) {

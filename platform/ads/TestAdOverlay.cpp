@@ -92,6 +92,7 @@ void TestAdOverlay::Build() {
     buttonObject.GetComponent<RectTransform>()->Pin({0.5f, 0.5f}, {0, 130}, {300, 90});
     buttonObject.AddComponent<Image>("ui/button_green");
     button_ = &buttonObject.AddComponent<Button>();
+    button_->isBack = true;  // once shown, Escape or the pad's back button closes the ad too
     button_->AddListener([this] { OnButton(); });
     buttonText_ = &Label(scene, buttonObject.transform(), setup_.font, 34, kTitle, {0, -4}, {280, 60});
     Refresh();

@@ -27,7 +27,9 @@ TestBannerStrip& TestBannerStrip::Open(Engine& engine, Setup setup) {
 
 void TestBannerStrip::Build() {
     Scene& scene = gameObject().scene();
-    gameObject().AddComponent<Canvas>().sortingOrder = setup_.sortingOrder;
+    auto& canvas = gameObject().AddComponent<Canvas>();
+    canvas.sortingOrder = setup_.sortingOrder;
+    canvas.navigable = false;  // the keys never press an ad by accident
     GameObject& strip = scene.CreateObject("strip", &transform());
     const float edge = setup_.position == BannerPosition::Top ? 0.0f : 1.0f;
     // Across the whole width of a screen of any shape, at its top or bottom edge.

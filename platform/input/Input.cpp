@@ -13,27 +13,36 @@ Input& Input::Of(Engine& engine) {
 }
 
 void Input::KeyDown(Key key) {
+    if (key == Key::Count) return;
+    if (!interfaceHeld_[Index(key)]) interfacePressed_[Index(key)] = true;
+    interfaceHeld_[Index(key)] = true;
     if (blocked()) return;
-    if (key == Key::Count || held_[Index(key)]) return;  // key repeat is not a new press
+    if (held_[Index(key)]) return;  // key repeat is not a new press
     held_[Index(key)] = true;
     pressed_[Index(key)] = true;
 }
 
 void Input::KeyUp(Key key) {
-    if (key == Key::Count || !held_[Index(key)]) return;
+    if (key == Key::Count) return;
+    interfaceHeld_[Index(key)] = false;
+    if (!held_[Index(key)]) return;
     held_[Index(key)] = false;
     released_[Index(key)] = true;
 }
 
 void Input::ButtonDown(PadButton button) {
+    if (button == PadButton::Count) return;
+    if (!interfacePadHeld_[Index(button)]) interfacePadPressed_[Index(button)] = true;
+    interfacePadHeld_[Index(button)] = true;
     if (blocked()) return;
-    if (button == PadButton::Count || padHeld_[Index(button)]) return;
+    if (padHeld_[Index(button)]) return;
     padHeld_[Index(button)] = true;
     padPressed_[Index(button)] = true;
 }
 
 void Input::ButtonUp(PadButton button) {
     if (button == PadButton::Count) return;
+    interfacePadHeld_[Index(button)] = false;
     padHeld_[Index(button)] = false;
 }
 
@@ -47,6 +56,12 @@ void Input::SetPadAxisX(float value) {
 }
 
 void Input::ReleaseAll() {
+    interfaceHeld_.fill(false);
+    interfacePadHeld_.fill(false);
+    ReleaseGameKeys();
+}
+
+void Input::ReleaseGameKeys() {
     for (std::size_t i = 0; i < kKeys; ++i) {
         if (held_[i]) released_[i] = true;
         held_[i] = false;
@@ -57,7 +72,7 @@ void Input::ReleaseAll() {
 
 void Input::Block() {
     if (blocks_++ > 0) return;
-    ReleaseAll();
+    ReleaseGameKeys();
     // A press earlier in this frame is not acted on after the cover came up.
     pressed_.fill(false);
     padPressed_.fill(false);
@@ -79,6 +94,8 @@ std::optional<Key> Input::BoundKey(const std::string& keyName) const {
 }
 
 void Input::BeginFrame() {
+    interfacePressed_.fill(false);
+    interfacePadPressed_.fill(false);
     keyNameDown_.clear();
     pressed_.fill(false);
     released_.fill(false);

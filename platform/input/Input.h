@@ -39,6 +39,11 @@ public:
     bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
     bool GetKeyUp(Key key) const { return released_[Index(key)]; }
 
+    // Pressed this frame even while the game's keys are blocked: the user interface's own
+    // reading, so that the keys still close what covers the game (a full-screen ad).
+    bool GetKeyDownForInterface(Key key) const { return interfacePressed_[Index(key)]; }
+    bool GetButtonDownForInterface(PadButton button) const { return interfacePadPressed_[Index(button)]; }
+
     bool GetButton(PadButton button) const { return padHeld_[Index(button)]; }
     bool GetButtonDown(PadButton button) const { return padPressed_[Index(button)]; }
     // The left stick's x, -1 (left) to 1 (right), with the dead zone already taken out.
@@ -84,6 +89,9 @@ private:
     static constexpr std::size_t Index(E value) {
         return static_cast<std::size_t>(value);
     }
+    // Lets go of what the game holds; the interface's own reading stays.
+    void ReleaseGameKeys();
+
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
     static constexpr std::size_t kButtons = static_cast<std::size_t>(PadButton::Count);
 
@@ -92,6 +100,8 @@ private:
     float padAxisX_ = 0.0f;
     std::vector<PointerEvent> pointerEvents_;
     int blocks_ = 0;
+    std::array<bool, kKeys> interfaceHeld_{}, interfacePressed_{};
+    std::array<bool, kButtons> interfacePadHeld_{}, interfacePadPressed_{};
     std::map<std::string, Key> bindings_;
     std::string keyNameDown_;
 };

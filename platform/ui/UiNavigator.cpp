@@ -45,9 +45,13 @@ Selectable* HandlerOf(const UiGraphic& graphic, const Canvas& canvas) {
     return nullptr;
 }
 
+// The interface's reading of the keys: they still reach a cover over the game (an ad) that
+// the game's own keys do not.
 bool AnyDown(const Input& input, std::initializer_list<Key> keys) {
-    return std::any_of(keys.begin(), keys.end(), [&](Key key) { return input.GetKeyDown(key); });
+    return std::any_of(keys.begin(), keys.end(), [&](Key key) { return input.GetKeyDownForInterface(key); });
 }
+
+bool PadDown(const Input& input, PadButton button) { return input.GetButtonDownForInterface(button); }
 
 }  // namespace
 
@@ -134,10 +138,10 @@ NavigationMove UiNavigator::ReadMove(const Input& input) {
     if (stick <= -kStickStep && stickX_ > -kStickStep) fromStick = NavigationMove::Left;
     if (stick >= kStickStep && stickX_ < kStickStep) fromStick = NavigationMove::Right;
     stickX_ = stick;
-    if (AnyDown(input, {Key::Left, Key::A}) || input.GetButtonDown(PadButton::DpadLeft)) return NavigationMove::Left;
-    if (AnyDown(input, {Key::Right, Key::D}) || input.GetButtonDown(PadButton::DpadRight)) return NavigationMove::Right;
-    if (AnyDown(input, {Key::Up, Key::W}) || input.GetButtonDown(PadButton::DpadUp)) return NavigationMove::Up;
-    if (AnyDown(input, {Key::Down, Key::S}) || input.GetButtonDown(PadButton::DpadDown)) return NavigationMove::Down;
+    if (AnyDown(input, {Key::Left, Key::A}) || PadDown(input, PadButton::DpadLeft)) return NavigationMove::Left;
+    if (AnyDown(input, {Key::Right, Key::D}) || PadDown(input, PadButton::DpadRight)) return NavigationMove::Right;
+    if (AnyDown(input, {Key::Up, Key::W}) || PadDown(input, PadButton::DpadUp)) return NavigationMove::Up;
+    if (AnyDown(input, {Key::Down, Key::S}) || PadDown(input, PadButton::DpadDown)) return NavigationMove::Down;
     return fromStick;
 }
 
@@ -149,8 +153,8 @@ void UiNavigator::Process(Engine& engine, UiSystem& system) {
     }
     const Input& input = Input::Of(engine);
     const NavigationMove move = ReadMove(input);
-    const bool submit = AnyDown(input, {Key::Enter, Key::Space}) || input.GetButtonDown(PadButton::South);
-    const bool back = input.GetKeyDown(Key::Escape) || input.GetButtonDown(PadButton::East);
+    const bool submit = AnyDown(input, {Key::Enter, Key::Space}) || PadDown(input, PadButton::South);
+    const bool back = input.GetKeyDownForInterface(Key::Escape) || PadDown(input, PadButton::East);
     if (move == NavigationMove::None && !submit && !back && !showing_) return;
 
     const std::vector<Selectable*> reachable = Reachable(system);

@@ -139,7 +139,17 @@ try {
     const page = await (await browser.newContext(phone(844, 390))).newPage();
     await page.goto(`${origin}/index.html?play`);
     await waitForScene(page, 'MainGame');
+    await page.waitForTimeout(1500);
+    // The world-start panel greets the level: the keys alone start it (the first Enter
+    // shows the focus, on PLAY, the second presses it), then right is held.
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(1500);
+    await page.keyboard.down('KeyD');
+    await page.evaluate(() => { window.quillorun.work = []; });
     await page.waitForTimeout(5000);
+    await page.keyboard.up('KeyD');
     const work = await page.evaluate(() => window.quillorun.work.slice());
     work.sort((a, b) => a - b);
     figures.level_frame_work_ms_median = Number(work[Math.floor(work.length / 2)].toFixed(2));

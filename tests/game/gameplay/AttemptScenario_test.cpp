@@ -451,16 +451,18 @@ TEST_F(AttemptScenarioTest, KeysPressedUnderTheAdOfThePauseButtonLeaveTheGameSti
     const std::size_t soundsBefore = sound->played.size();
     EXPECT_TRUE(sound->paused) << "the game's sound waits under the ad";
 
+    // While the ad counts down (its close button is not there yet), nothing a key does reaches
+    // the game.
     for (engine::Key key : {engine::Key::Escape, engine::Key::P, engine::Key::D, engine::Key::Space}) {
         Key(key, true);
-        RunSeconds(0.5f);
+        RunSeconds(0.15f);
         Key(key, false);
         engine.RunFrame();
     }
     Frame([](engine::Input& in) { in.ButtonDown(engine::PadButton::Start); });
     Frame([](engine::Input& in) { in.ButtonUp(engine::PadButton::Start); });
-    RunSeconds(1.0f);
     ASSERT_NE(network->overlay(), nullptr) << "the interstitial waits for its close button";
+    ASSERT_FALSE(network->overlay()->buttonShown()) << "the keys were pressed during the countdown";
     EXPECT_EQ(Gameplay().timePlay, timeLeft) << "the level timer ran under the ad";
     EXPECT_EQ(HeroAt().x, heroAt.x);
     EXPECT_EQ(HeroAt().y, heroAt.y);
@@ -468,7 +470,10 @@ TEST_F(AttemptScenarioTest, KeysPressedUnderTheAdOfThePauseButtonLeaveTheGameSti
     EXPECT_EQ(sound->played.size(), soundsBefore) << "a sound started under the ad";
     EXPECT_TRUE(Shown(Gui().panelPause)) << "a key under the ad closed the pause panel";
 
-    network->overlay()->PressButton();
+    // Once its close button shows, the back key closes the ad, as a tap on the button does.
+    ASSERT_TRUE(RunUntil([this] { return network->overlay()->buttonShown(); }, 3.0f));
+    Key(engine::Key::Escape, true);
+    Key(engine::Key::Escape, false);
     engine.RunFrames(3);
     EXPECT_EQ(network->overlay(), nullptr);
     EXPECT_FALSE(sound->paused);

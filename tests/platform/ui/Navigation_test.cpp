@@ -126,6 +126,26 @@ TEST_F(NavigationTest, APopupTakesTheFocusAndBackClosesIt) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"close", "close"}));
 }
 
+// A full-screen cover (an ad) blocks the game's keys; the interface still hears them, so the
+// cover's own button can be pressed with them.
+TEST_F(NavigationTest, TheKeysStillReachTheInterfaceWhileTheGamesAreBlocked) {
+    engine::Input& input = engine::Input::Of(engine);
+    input.Block();
+    bool gameSawEnter = false;
+    engine.SetInputHook([&] {
+        input.KeyDown(Key::Enter);
+        gameSawEnter = gameSawEnter || input.GetKeyDown(Key::Enter);
+    });
+    engine.RunFrame();
+    engine.SetInputHook([&] { input.KeyUp(Key::Enter); });
+    engine.RunFrame();
+    EXPECT_EQ(Focused(), "play");
+    Press(Key::Enter);
+    EXPECT_EQ(clicks, std::vector<std::string>{"play"});
+    EXPECT_FALSE(gameSawEnter) << "the game's reading stays blocked";
+    input.Unblock();
+}
+
 TEST_F(NavigationTest, BackOnAPanelWithoutABackButtonDoesNothing) {
     Press(Key::Escape);
     EXPECT_TRUE(clicks.empty());

@@ -56,21 +56,25 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer& renderer, SdlTextCache::Limits 
 void SdlRenderBackend::LoadPages(const SpriteAtlas& atlas) {
     pages_.clear();
     reportedPages_.clear();
+    pagePaths_ = atlas.pagePaths();
     // Sprites are drawn scaled, so the pages are sampled linearly; set before loading, as
     // SDL reads the hint when a texture is made.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    const std::vector<std::string>& paths = atlas.pagePaths();
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        TexturePtr texture(LoadPageTexture(renderer_, paths[i]));
-        if (!texture) {
-            Log::Error("atlas page ", i, ": ", paths[i], " does not load (", IMG_GetError(),
-                       "); sprites on it are not drawn");
-            reportedPages_.insert(static_cast<int>(i));
-            pages_.emplace_back();
-            continue;
-        }
-        SetPage(static_cast<int>(i), std::move(texture));
+}
+
+// A page is read the first time something is drawn from it: a world's art stays on disk
+// until one of its levels is played.
+bool SdlRenderBackend::LoadPage(int page) {
+    if (page < 0 || static_cast<std::size_t>(page) >= pagePaths_.size()) return false;
+    const std::string& path = pagePaths_[static_cast<std::size_t>(page)];
+    TexturePtr texture(LoadPageTexture(renderer_, path));
+    if (!texture) {
+        Log::Error("atlas page ", page, ": ", path, " does not load (", IMG_GetError(), "); sprites on it are not drawn");
+        return false;
     }
+    SetPage(page, std::move(texture));
+    Log::Debug("atlas page ", page, " read from ", path);
+    return true;
 }
 
 void SdlRenderBackend::SetPage(int page, TexturePtr texture) {
@@ -125,9 +129,11 @@ void SdlRenderBackend::Clear(const Color& color) {
 
 SdlRenderBackend::Page* SdlRenderBackend::PageFor(int page) {
     if (HasPage(page)) return &pages_[static_cast<std::size_t>(page)];
-    if (reportedPages_.insert(page).second) {
-        Log::Error("atlas page ", page, " is not loaded; what is drawn from it is skipped");
-    }
+    if (!reportedPages_.insert(page).second) return nullptr;
+    // Tried once: a page that fails is logged once and skipped from then on.
+    const bool inAtlas = page >= 0 && static_cast<std::size_t>(page) < pagePaths_.size();
+    if (inAtlas && LoadPage(page)) return &pages_[static_cast<std::size_t>(page)];
+    if (!inAtlas) Log::Error("atlas page ", page, " is not loaded; what is drawn from it is skipped");
     return nullptr;
 }
 

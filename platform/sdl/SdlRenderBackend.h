@@ -21,8 +21,9 @@ class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer& renderer, SdlTextCache::Limits textLimits = {});
 
-    // Loads the atlas's pages (PNG), replacing any earlier ones. A page that does not load is
-    // logged with its file, and whatever is drawn from it is skipped.
+    // Takes the atlas's pages (PNG), replacing any earlier ones; each is read when first drawn
+    // from. A page that does not load is logged once with its file, and whatever is drawn
+    // from it is skipped.
     void LoadPages(const SpriteAtlas& atlas);
     // Puts a texture made in code on a page, for tests and benchmarks; takes ownership.
     void SetPage(int page, TexturePtr texture);
@@ -50,10 +51,12 @@ private:
     void DrawGeometry(const GeometryCommand& geometry);
     void DrawText(const TextCommand& text);
     Page* PageFor(int page);
+    bool LoadPage(int page);
     static void Modulate(Page& page, const Color& color);
 
     SDL_Renderer& renderer_;
     Letterbox output_{1280, 720};
+    std::vector<std::string> pagePaths_;
     std::vector<Page> pages_;
     std::set<int> reportedPages_;  // pages already logged as missing
     SdlTextCache text_;

@@ -129,9 +129,7 @@ TEST_F(BackendTest, MissingPagesAreLoggedOnceWithTheFileAndDrawingGoesOn) {
     ASSERT_TRUE(atlas) << error;
     engine::ScopedLogCapture log;
     backend.LoadPages(*atlas);
-    EXPECT_TRUE(backend.HasPage(0));
-    EXPECT_FALSE(backend.HasPage(1));
-    EXPECT_TRUE(log.Contains((folder.Path() / "gone.png").string())) << log.Text();
+    EXPECT_FALSE(backend.HasPage(0)) << "a page is read when first drawn from";
     QuadCommand onMissing = Quad(kRedCell, {0, 0, 50, 50});
     onMissing.page = 1;
     QuadCommand onUnknown = onMissing;
@@ -141,6 +139,9 @@ TEST_F(BackendTest, MissingPagesAreLoggedOnceWithTheFileAndDrawingGoesOn) {
     list.Add(Quad(kRedCell, {100, 100, 50, 50}));
     backend.Draw(list);
     backend.Draw(list);
+    EXPECT_TRUE(backend.HasPage(0));
+    EXPECT_FALSE(backend.HasPage(1));
+    EXPECT_TRUE(log.Contains((folder.Path() / "gone.png").string())) << log.Text();
     EXPECT_EQ(At(125, 125), kRed);  // the loaded page, read from the PNG
     EXPECT_EQ(At(25, 25), kSky);
     const std::string text = log.Text();

@@ -7,6 +7,11 @@ if(NOT IS_DIRECTORY "${QUILLORUN_HOST_ASSETS}/atlas")
   message(FATAL_ERROR "QUILLORUN_HOST_ASSETS must name a host build's compiled assets (build/release/assets)")
 endif()
 
+# A page is downloaded before it plays: optimised for size, which costs the game's frame
+# little (most of it is drawing, which the browser does).
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+add_link_options(-Os)
+
 find_package(box2d REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Threads REQUIRED)

@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -85,6 +86,18 @@ RenderedSprite RenderDrawing(const std::string& name, const std::filesystem::pat
     return RenderedSprite{entry, std::move(image)};
 }
 
+// Sprites drawn together share pages: a theme's tiles and backgrounds ("tiles/desert/...",
+// "backgrounds/desert/...") go on pages of their own, so a level reads only its theme's pages
+// and the common ones (empty group: everything else).
+std::string PageGroupOf(const std::string& name) {
+    for (const std::string folder : {"tiles/", "backgrounds/"}) {
+        if (name.rfind(folder, 0) != 0) continue;
+        const std::string rest = name.substr(folder.size());
+        return "theme " + rest.substr(0, rest.find('/'));
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::filesystem::path>> AtlasBuilder::FindDrawings(
@@ -109,23 +122,32 @@ Atlas AtlasBuilder::Build(const AtlasOptions& options) {
     for (const auto& [name, file] : FindDrawings(options.artFolder))
         rendered.push_back(RenderDrawing(name, file, options));
 
-    std::vector<RectSize> cells;
-    for (const RenderedSprite& sprite : rendered)
-        cells.push_back(RectSize{sprite.entry.w + 2 * kExtrude, sprite.entry.h + 2 * kExtrude});
-    const PackResult packed = RectPacker(options.maxPageSize, kPadding).Pack(cells);
+    // The common group first (its name is empty), then each theme's, in name order.
+    std::map<std::string, std::vector<std::size_t>> groups;
+    for (std::size_t i = 0; i < rendered.size(); ++i) groups[PageGroupOf(rendered[i].entry.name)].push_back(i);
 
     Atlas atlas;
     atlas.pixelsPerUnit = options.pixelsPerUnit;
-    for (const RectSize& page : packed.pages) atlas.pages.emplace_back(page.width, page.height);
-    for (std::size_t i = 0; i < rendered.size(); ++i) {
-        AtlasSprite entry = rendered[i].entry;
-        const Placement& place = packed.placements[i];
-        entry.page = place.page;
-        entry.x = place.x + kExtrude;
-        entry.y = place.y + kExtrude;
-        atlas.pages[static_cast<std::size_t>(place.page)].BlitExtruded(rendered[i].image, entry.x, entry.y, kExtrude);
-        atlas.sprites.push_back(entry);
+    std::vector<AtlasSprite> entries(rendered.size());
+    for (const auto& [group, members] : groups) {
+        std::vector<RectSize> cells;
+        for (const std::size_t i : members)
+            cells.push_back(RectSize{rendered[i].entry.w + 2 * kExtrude, rendered[i].entry.h + 2 * kExtrude});
+        const PackResult packed = RectPacker(options.maxPageSize, kPadding).Pack(cells);
+        const int firstPage = static_cast<int>(atlas.pages.size());
+        for (const RectSize& page : packed.pages) atlas.pages.emplace_back(page.width, page.height);
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            const std::size_t i = members[k];
+            AtlasSprite entry = rendered[i].entry;
+            const Placement& place = packed.placements[k];
+            entry.page = firstPage + place.page;
+            entry.x = place.x + kExtrude;
+            entry.y = place.y + kExtrude;
+            atlas.pages[static_cast<std::size_t>(entry.page)].BlitExtruded(rendered[i].image, entry.x, entry.y, kExtrude);
+            entries[i] = entry;
+        }
     }
+    atlas.sprites = std::move(entries);
     return atlas;
 }
 

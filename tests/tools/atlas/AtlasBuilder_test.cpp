@@ -66,6 +66,32 @@ TEST(AtlasBuilder, NamesSizesAndPivotsEveryDrawing) {
     EXPECT_EQ(atlas.pages.size(), 1u);
 }
 
+// A level reads the common pages and its theme's: each theme's tiles and backgrounds are
+// packed apart from the rest and from other themes, though all would fit on one page.
+TEST(AtlasBuilder, EachThemesTilesAndBackgroundsHavePagesOfTheirOwn) {
+    TempFolder art;
+    const std::string cell = Svg(R"(width="56" height="56" viewBox="0 0 56 56")", "");
+    for (const char* name : {"ui/button", "hero/skin0/normal/head", "tiles/desert/tile01", "backgrounds/desert/far",
+                             "tiles/overworld/tile01", "backgrounds/overworld/near", "tiles/overworld/tile02"}) {
+        Draw(art.Path() / (std::string(name) + ".svg"), cell);
+    }
+    const Atlas atlas = AtlasBuilder::Build(AtlasOptions{art.Path(), 128, 2048});
+    ASSERT_EQ(atlas.pages.size(), 3u);
+    auto pageOf = [&](const std::string& name) {
+        for (const AtlasSprite& sprite : atlas.sprites) {
+            if (sprite.name == name) return sprite.page;
+        }
+        return -1;
+    };
+    EXPECT_EQ(pageOf("ui/button"), 0) << "the common pages come first";
+    EXPECT_EQ(pageOf("hero/skin0/normal/head"), 0);
+    EXPECT_EQ(pageOf("tiles/desert/tile01"), pageOf("backgrounds/desert/far"));
+    EXPECT_EQ(pageOf("tiles/overworld/tile01"), pageOf("backgrounds/overworld/near"));
+    EXPECT_EQ(pageOf("tiles/overworld/tile02"), pageOf("tiles/overworld/tile01"));
+    EXPECT_NE(pageOf("tiles/desert/tile01"), pageOf("tiles/overworld/tile01"));
+    EXPECT_NE(pageOf("tiles/desert/tile01"), 0);
+}
+
 TEST(AtlasBuilder, DrawsEachSpriteWithABorderOfItsOwnEdgePixels) {
     TempFolder art;
     // Left half opaque red, right half transparent; 100 units at 100 px per unit = 100 px.

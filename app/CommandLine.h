@@ -23,6 +23,7 @@ struct Options {
     std::string screenshotPath;  // empty: no screenshot
     std::string replayPath;      // empty: none; else the window plays this replay (implies play)
     bool cheats = false;         // testers only: the main menu gets a button to the cheat panel
+    bool verbose = false;        // the terminal shows the log's debug lines too
     int windowWidth = 1280;
     int windowHeight = 720;
 };

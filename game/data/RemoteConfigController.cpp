@@ -54,7 +54,7 @@ std::string Text(const Value& value) {
 
 void Reject(const std::string& key, const std::string& shownValue, const std::string& why,
             const std::string& shownDefault) {
-    engine::Log::Error("remote setting \"", key, "\": ", shownValue, " ", why, "; using the default ", shownDefault);
+    engine::Log::Warning("remote setting \"", key, "\": ", shownValue, " ", why, "; using the default ", shownDefault);
 }
 
 std::optional<long long> WholeNumber(const std::string& text) {
@@ -176,7 +176,7 @@ float RemoteConfigController::GetFloatValue(const std::string& key, float defaul
 void RemoteConfigController::FetchData() {
     engine::Log::Debug("Fetch Data");
     if (current == nullptr) {
-        engine::Log::Error("remote settings: no remote configuration service; the saved settings stay");
+        engine::Log::Warning("remote settings: no remote configuration service; the saved settings stay");
         return;
     }
     current->FetchAsync(kCacheExpiration, [](const engine::FetchTask& task) {

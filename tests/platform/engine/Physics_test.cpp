@@ -742,8 +742,8 @@ TEST_F(PhysicsTest, ASlidingColliderIsFoundWhereAFreshOneWouldBe) {
 // the same solids held in Box2D, which are worked out afresh at every step.
 TEST_F(PhysicsTest, ATriggerSlidingAmongStaticSolidsMeetsWhatItWouldAmongOthers) {
     struct World {
+        EventList events;  // before the engine, which logs the trigger's last events as it goes
         Engine engine{std::make_unique<engine::VirtualClock>(0.02)};
-        EventList events;
         GameObject* trigger = nullptr;
     };
     struct Solid {

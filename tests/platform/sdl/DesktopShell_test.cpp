@@ -58,9 +58,12 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
 }
 
 struct ShellTest : testing::Test {
-    // The offscreen driver draws into memory: a real window without a display.
+    // The offscreen driver draws into memory: a real window without a display. Software all
+    // the way, the window's own framebuffer too, so that no GL driver is loaded: it would be
+    // unloaded before exit, and the leak checker of a sanitized build cannot name its leftovers.
     ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
     ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
+    ScopedEnv framebuffer{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
     ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
     TempFolder folder;
     engine::Engine engine{std::make_unique<engine::VirtualClock>(1.0 / 60.0)};
@@ -228,7 +231,8 @@ TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     TempFolder folder;
     WriteAssets(folder.Path() / "assets");
     const std::filesystem::path shot = folder.Path() / "shot.png";
-    const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+    const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+                                "SDL_AUDIODRIVER=dummy",
                                 "--showcase --assets '" + (folder.Path() / "assets").string() +
                                     "' --frames 5 --window 800x600 --screenshot '" + shot.string() + "'",
                                 folder.Path());

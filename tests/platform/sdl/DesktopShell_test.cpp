@@ -248,6 +248,27 @@ TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     EXPECT_EQ(sdl_test::PixelOf(*picture, 20, 100), (Rgb{0x2B, 0x1B, 0x3F}));  // the showcase camera's backdrop
 }
 
+// The game's own start (the boot scene into the main menu) and a level played in the window,
+// on the build's assets and a fresh save: what they log is ordinary, so nothing is an error.
+TEST(DesktopShellBinary, ANormalStartAndALevelLogNoError) {
+    const std::string assets = QUILLORUN_ASSET_DIR;
+    const std::string replay = std::string(QUILLORUN_SOURCE_DIR) + "/assets/replays/level1_1.replay";
+    for (const std::string& run : {std::string(), "--replay '" + replay + "'"}) {
+        SCOPED_TRACE(run.empty() ? "a normal start" : run);
+        TempFolder folder;
+        const GameRun game = RunGame(
+            "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy",
+            run + " --assets '" + assets + "' --frames 240 --screenshot '" + (folder.Path() / "shot.png").string() + "'",
+            folder.Path());
+        if (game.exitCode == 3) GTEST_SKIP() << "SDL's offscreen video does not start here: " << game.output;
+        EXPECT_EQ(game.exitCode, 0) << game.output;
+        EXPECT_EQ(game.output.find("[error]"), std::string::npos) << game.output;
+        const std::string log = engine::testing_support::ReadFile(folder.Path() / "data" / "quillorun.log");
+        EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+        if (!run.empty()) EXPECT_NE(log.find("[debug] map level1_1: hero start at ("), std::string::npos) << log;
+    }
+}
+
 TEST(DesktopShellBinary, AMissingAssetFolderIsNamedAndTheExitCodeSaysSo) {
     TempFolder folder;
     const std::string missing = (folder.Path() / "nowhere").string();

@@ -265,7 +265,9 @@ TEST(DesktopShellBinary, ANormalStartAndALevelLogNoError) {
         EXPECT_EQ(game.output.find("[error]"), std::string::npos) << game.output;
         const std::string log = engine::testing_support::ReadFile(folder.Path() / "data" / "quillorun.log");
         EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
-        if (!run.empty()) EXPECT_NE(log.find("[debug] map level1_1: hero start at ("), std::string::npos) << log;
+        if (!run.empty()) {
+            EXPECT_NE(log.find("[debug] map level1_1: hero start at ("), std::string::npos) << log;
+        }
     }
 }
 

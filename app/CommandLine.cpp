@@ -66,6 +66,11 @@ std::string CheckCombination(const Options& options) {
     if (!options.screenshotPath.empty() && options.frames < 1) {
         return "--screenshot needs --frames of 1 or more";
     }
+    // A window closes after the frames given; without --frames it stays until it is closed.
+    if (!options.headless && options.framesGiven && options.frames < 1) {
+        return "--frames 0 would never close the window: give 1 or more, or leave --frames out to keep the "
+               "window open until it is closed";
+    }
     return {};
 }
 
@@ -136,6 +141,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--safe-area needs whole logical pixels from 0 to " +
                                           std::to_string(kMaxSafeAreaInset) + ", got \"" + text + "\""};
             }
+        } else if (argument == "--verbose") {
+            options.verbose = true;
         } else if (argument == "--window") {
             if (!value(text) || !ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
                 return {std::nullopt, "--window needs WIDTHxHEIGHT of at least 320x180, got \"" + text + "\""};
@@ -176,7 +183,7 @@ std::string UsageText() {
            "                     the HUD counting 99999 coins)\n"
            "  --headless         run a short scripted scene without a window and print what happened\n"
            "  --frames N         frames of a headless run, 1/60 s each (default 300); with a window,\n"
-           "                     close it after N frames\n"
+           "                     close it after N frames (1 or more; without --frames it stays open)\n"
            "  --screenshot FILE  with a window: save frame N (--frames, default 300) as a PNG and exit;\n"
            "                     game time then advances 1/60 s a frame, so the picture is the same each run\n"
            "  --cheats           for testers: the main menu shows a \"cheat\" button to the cheat panel (coins,\n"
@@ -192,7 +199,8 @@ std::string UsageText() {
            "                     " QUILLORUN_DEFAULT_ASSET_DIR
            ")\n"
            "  --seed N           seed of the run's random numbers (default 1)\n"
-           "  --data-dir PATH    where preferences and the log are kept\n"
+           "  --verbose          the terminal shows every line of the log, not only warnings and errors\n"
+           "  --data-dir PATH    where preferences and the log (quillorun.log, every line) are kept\n"
            "                     (default: $QUILLORUN_DATA_DIR, else $XDG_DATA_HOME/quillorun,\n"
            "                     else ~/.local/share/quillorun)\n"
            "  --help             this text\n"

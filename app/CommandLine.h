@@ -24,6 +24,7 @@ struct Options {
     std::string replayPath;      // empty: none; else the window plays this replay (implies play)
     std::string presentLogPath;  // empty: none; else the window logs every presented frame there
     bool cheats = false;         // testers only: the main menu gets a button to the cheat panel
+    bool verbose = false;        // the terminal shows the log's debug lines too
     int windowWidth = 1280;
     int windowHeight = 720;
     int safeAreaInset = 0;  // logical pixels kept clear at the left and right edges (a phone's notch)

@@ -176,7 +176,7 @@ bool DesktopShell::Session::Start(ShellFailure& failure) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        engine::Log::Error("game controllers are not available (", SDL_GetError(), "); keyboard and touch still work");
+        engine::Log::Warning("game controllers are not available (", SDL_GetError(), "); keyboard and touch still work");
     }
     if (!OpenWindow(failure)) return false;
     backend_ = std::make_unique<engine::SdlRenderBackend>(*renderer_);
@@ -211,7 +211,7 @@ bool DesktopShell::Session::OpenWindow(ShellFailure& failure) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_) {
-        engine::Log::Error("no accelerated renderer (", SDL_GetError(), "); drawing in software");
+        engine::Log::Warning("no accelerated renderer (", SDL_GetError(), "); drawing in software");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) {
@@ -444,7 +444,7 @@ void DesktopShell::Session::WaitInBackground() {
 void DesktopShell::Session::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        engine::Log::Error("fullscreen cannot be switched (", SDL_GetError(), ")");
+        engine::Log::Warning("fullscreen cannot be switched (", SDL_GetError(), ")");
     }
 }
 

@@ -82,31 +82,31 @@ ServiceSettings ReadServiceSettings(const fs::path& file) {
     ServiceSettings settings;
     game::GameAdConfig::Clear();
     if (file.empty()) {
-        engine::Log::Error("no ", kSettingsFileName, " found: the game runs without ads and remote settings");
+        engine::Log::Warning("no ", kSettingsFileName, " found: the game runs without ads and remote settings");
         return settings;
     }
     std::string error;
     const std::optional<std::string> text = engine::ReadTextFile(file, error);
     if (!text) {
-        engine::Log::Error("service settings ", error, "; the game runs without ads");
+        engine::Log::Warning("service settings ", error, "; the game runs without ads");
         return settings;
     }
     const auto parsed = engine::JsonDocument::Parse(*text, file.string());
     if (!parsed.Ok()) {
-        engine::Log::Error("service settings ", parsed.Error().Text(), "; the game runs without ads");
+        engine::Log::Warning("service settings ", parsed.Error().Text(), "; the game runs without ads");
         return settings;
     }
     settings.file = file;
     const engine::JsonValue root = parsed.Document().Root();
     engine::JsonErrors errors;
     if (!root.ExpectObject(errors)) {
-        engine::Log::Error("service settings: ", errors.Text());
+        engine::Log::Warning("service settings: ", errors.Text());
         return settings;
     }
     game::GameAdConfig::Load(root.Get("ads"));
     settings.adNetwork = ReadAdNetwork(root.Get("testAdNetwork"), errors);
     settings.remote = ReadRemote(root.Get("remoteConfig"), file.parent_path(), errors);
-    if (!errors.Empty()) engine::Log::Error("service settings:\n", errors.Text());
+    if (!errors.Empty()) engine::Log::Warning("service settings:\n", errors.Text());
     return settings;
 }
 

@@ -31,6 +31,7 @@
 #include "game/replay/ReplayPlayback.h"
 #include "game/replay/ReplayRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/TextFile.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -223,6 +224,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = *parsed.options;
+    engine::Log::SetVerbose(options.verbose);
     if (options.showHelp) {
         std::cout << app::UsageText();
         return 0;

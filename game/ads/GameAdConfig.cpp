@@ -49,7 +49,7 @@ void GameAdConfig::Load(const engine::JsonValue& section) {
     Clear();
     engine::JsonErrors errors;
     if (!section.ExpectObject(errors)) {
-        engine::Log::Error("ad settings: ", errors.Text(), "; the game runs without ads");
+        engine::Log::Warning("ad settings: ", errors.Text(), "; the game runs without ads");
         return;
     }
     APP_ID_PRIMARY = ReadIdentifier(section, "APP_ID_PRIMARY", errors);
@@ -58,7 +58,7 @@ void GameAdConfig::Load(const engine::JsonValue& section) {
     VIDEO_PRIMARY = ReadIdentifier(section, "VIDEO_PRIMARY", errors);
     OPEN_AD_PRIMARY = ReadIdentifier(section, "OPEN_AD_PRIMARY", errors);
     mediationPartners = ReadPartners(section.Get("mediationPartners"), errors);
-    if (!errors.Empty()) engine::Log::Error("ad settings:\n", errors.Text());
+    if (!errors.Empty()) engine::Log::Warning("ad settings:\n", errors.Text());
 }
 
 void GameAdConfig::Clear() {

@@ -67,7 +67,7 @@ void PrimaryAds::SetPauseByAds(bool value) const {
 void PrimaryAds::Setup() {
     engine::AdNetwork* ads = network();
     if (ads == nullptr) {
-        engine::Log::Error("no ad network is installed: the game runs without ads");
+        engine::Log::Warning("no ad network is installed: the game runs without ads");
         return;
     }
     ads->SetiOSAppPauseOnBackground(true);

@@ -56,7 +56,7 @@ void OnDependencyCheck(engine::DependencyStatus status) {
     if (status == engine::DependencyStatus::Available) {
         Context::InitializeServices();
     } else {
-        engine::Log::Error("Could not resolve all analytics dependencies: ", engine::DependencyStatusName(status));
+        engine::Log::Warning("Could not resolve all analytics dependencies: ", engine::DependencyStatusName(status));
     }
 }
 

@@ -82,7 +82,7 @@ Reading ActiveValues() {
 
 void LogRefusals(const Reading& reading) {
     for (const Reading::Refusal& refusal : reading.refused) {
-        engine::Log::Error(refusal.text, "; using the default ", refusal.shownDefault);
+        engine::Log::Warning(refusal.text, "; using the default ", refusal.shownDefault);
     }
 }
 
@@ -266,7 +266,7 @@ float RemoteConfigController::GetFloatValue(const std::string& key, float defaul
 void RemoteConfigController::FetchData() {
     engine::Log::Debug("Fetch Data");
     if (current == nullptr) {
-        engine::Log::Error("remote settings: no remote configuration service; the saved settings stay");
+        engine::Log::Warning("remote settings: no remote configuration service; the saved settings stay");
         return;
     }
     current->FetchAsync(kCacheExpiration, [](const engine::FetchTask& task) {

@@ -23,7 +23,7 @@ bool WorldId::IsBonusArea(std::string_view id) {
 
 std::string WorldId::OrFirst(std::string_view id, std::string_view where) {
     if (IsValid(id)) return std::string(id);
-    engine::Log::Error(where, ": ", TextRules::Shown(id), " is not a world id; using ", kFirst);
+    engine::Log::Warning(where, ": ", TextRules::Shown(id), " is not a world id; using ", kFirst);
     return std::string(kFirst);
 }
 

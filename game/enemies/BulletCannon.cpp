@@ -99,7 +99,7 @@ bool BulletCannon::IsStomp(const engine::RaycastHit2D& hit) const {
 }
 
 void BulletCannon::OnPlayerStomp(const engine::RaycastHit2D& hit) {
-    engine::Log::Error("Stomp Player");
+    engine::Log::Debug("Stomp Player");
     if (auto* hero = hit.collider->gameObject().GetComponentInParent<CharacterController>()) hero->OnStompEnemy();
 }
 

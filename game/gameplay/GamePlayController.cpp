@@ -159,7 +159,7 @@ void GamePlayController::OnPlayerDie() {
     }
     GameData::life -= 1;
     if (GameData::life <= 0) {
-        engine::Log::Error("game over: no life left");
+        engine::Log::Debug("game over: no life left");
         if (showPanelGameOver) {
             showPanelGameOver();
         } else if (guiManager != nullptr) {

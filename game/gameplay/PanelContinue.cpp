@@ -65,8 +65,8 @@ void PanelContinue::OnVideoCompleted() {
 void PanelContinue::OnRevive() {
     const int boost = DataManager::TypeBoostAfterRevive();
     if (boost < 0 || boost > 2) {
-        engine::Log::Error("PanelContinue: \"BoostAfterRevive\" is ", boost,
-                           ", not 0, 1 or 2; the revive is not applied");
+        engine::Log::Warning("PanelContinue: \"BoostAfterRevive\" is ", boost,
+                             ", not 0, 1 or 2; the revive is not applied");
         return;
     }
     Hide();

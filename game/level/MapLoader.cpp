@@ -236,7 +236,7 @@ int MapLoader::NextEnemyDepth() {
 
 void MapLoader::SetPlayerPosition(engine::Vector3 offset) {
     playerSpawnPos = origin() + offset;
-    engine::Log::Error("map ", mapName, ": hero start at (", playerSpawnPos.x, ", ", playerSpawnPos.y, ", ",
+    engine::Log::Debug("map ", mapName, ": hero start at (", playerSpawnPos.x, ", ", playerSpawnPos.y, ", ",
                        playerSpawnPos.z, ")");
 }
 

@@ -33,7 +33,7 @@ bool NotificationController::SendMessage(int id, const std::string& title, const
     const engine::LocalDateTime deliveryTime = reminderClock->Now() + std::chrono::hours{timeDelay};
     std::optional<engine::LocalNotification> notification = service->CreateNotification();
     if (!notification) {
-        engine::Log::Error("reminder in ", timeDelay, " h not scheduled: the service gave no notification");
+        engine::Log::Warning("reminder in ", timeDelay, " h not scheduled: the service gave no notification");
         return false;
     }
     notification->title = title;
@@ -42,7 +42,7 @@ bool NotificationController::SendMessage(int id, const std::string& title, const
     const std::optional<engine::PendingNotification> pending =
         service->Schedule(*notification, deliveryTime, /*reschedule=*/true);
     if (!pending) {
-        engine::Log::Error("reminder in ", timeDelay, " h not scheduled: the service refused it");
+        engine::Log::Warning("reminder in ", timeDelay, " h not scheduled: the service refused it");
         return false;
     }
     return true;

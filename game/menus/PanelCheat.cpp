@@ -25,8 +25,8 @@ void PanelCheat::Start() {
     worldString = DataManager::GetString(PreferenceKeys::Cheat_World);
     // Only a main level can be stepped through; anything else in the save starts at 1_1.
     if (!WorldId::IsMainLevel(worldString) || !LevelFiles::Exists(worldString)) {
-        engine::Log::Error("PanelCheat: saved \"Cheat_World\" ", TextRules::Shown(worldString),
-                           " is not a main level with a level file; starting from ", WorldId::kFirst);
+        engine::Log::Warning("PanelCheat: saved \"Cheat_World\" ", TextRules::Shown(worldString),
+                             " is not a main level with a level file; starting from ", WorldId::kFirst);
         worldString = std::string(WorldId::kFirst);
     }
     world = worldString[0] - '0';

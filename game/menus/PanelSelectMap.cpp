@@ -19,7 +19,7 @@ int PanelSelectMap::WorldNumber(const std::string& id) {
                                                                     : std::string_view(id).substr(0, 1);
     const std::optional<int> world = TextRules::ParseInt32(digits);
     if (!world || *world < 1) {
-        engine::Log::Error("PanelSelectMap: level id ", TextRules::Shown(id), " names no world; showing world 1");
+        engine::Log::Warning("PanelSelectMap: level id ", TextRules::Shown(id), " names no world; showing world 1");
         return 1;
     }
     return *world;

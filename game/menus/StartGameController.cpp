@@ -57,8 +57,8 @@ engine::Sequence StartGameController::SetupNotification() {
         const std::string_view entry = std::string_view(delays).substr(start, end - start);
         const std::optional<int> hours = ParseHours(entry);
         if (!hours) {
-            engine::Log::Error("preference \"TimeLocalNoti\" = \"", delays, "\": \"", entry,
-                               "\" is not a whole number of hours; the later reminders are not planned");
+            engine::Log::Warning("preference \"TimeLocalNoti\" = \"", delays, "\": \"", entry,
+                                 "\" is not a whole number of hours; the later reminders are not planned");
             co_return;
         }
         const std::string& text =

@@ -44,7 +44,7 @@ void CharacterAutoMove::Touch(engine::Collider2D& other) {
 }
 
 void CharacterAutoMove::TouchPole(engine::Collider2D& pole) {
-    engine::Log::Error("Pole");
+    engine::Log::Debug("Pole");
     CharacterController& hero = *characterController;
     hero.isAutoMove = true;
     hero.isMoveTakeDamage = false;
@@ -56,7 +56,7 @@ void CharacterAutoMove::TouchPole(engine::Collider2D& pole) {
 }
 
 void CharacterAutoMove::TouchEndPole(engine::Collider2D& endPole) {
-    engine::Log::Error("EndPole");
+    engine::Log::Debug("EndPole");
     CharacterController& hero = *characterController;
     hero.isMoveTakeDamage = false;
     hero.EndPole();
@@ -69,7 +69,7 @@ void CharacterAutoMove::TouchEndPole(engine::Collider2D& endPole) {
 }
 
 void CharacterAutoMove::TouchFinishPoint() {
-    engine::Log::Error("Finish");
+    engine::Log::Debug("Finish");
     isTouchFinish = true;
     characterController->baseObjectController->SetMoveDirection(0);
     GoToNextLevel();

@@ -49,15 +49,15 @@ void CharacterController::OnEnable() {
     if (weapon != 0 && !DataManager::HasWeapon(weapon)) {
         // Only the shops equip a weapon, and only an owned one: a save that says otherwise
         // was changed outside the game.
-        engine::Log::Error("hero: saved \"CurrentWeapon\" ", weapon, " is not owned; weapon 0 is used");
+        engine::Log::Warning("hero: saved \"CurrentWeapon\" ", weapon, " is not owned; weapon 0 is used");
         weapon = 0;
     }
     if (weapon >= 0 && static_cast<std::size_t>(weapon) < playerBullets.size()) {
         playerBullet = playerBullets[static_cast<std::size_t>(weapon)];
     } else {
         // A save from outside the shops: the first weapon rather than none.
-        engine::Log::Error("hero: saved \"CurrentWeapon\" ", weapon, " is not one of the ", playerBullets.size(),
-                           " weapons; weapon 0 is used");
+        engine::Log::Warning("hero: saved \"CurrentWeapon\" ", weapon, " is not one of the ", playerBullets.size(),
+                             " weapons; weapon 0 is used");
         playerBullet = playerBullets.empty() ? std::string() : playerBullets.front();
     }
     Reset();
@@ -276,7 +276,7 @@ void CharacterController::TakeDamage(engine::GameObject* objectGiveDamage) {
     }
     if (isSaving) return;
 
-    engine::Log::Error("GiveDamage to Player");
+    engine::Log::Debug("GiveDamage to Player");
     SoundController::Play(&SoundController::soundTakeDamage);
     SwitchCollider(bodyCollider, false);
     StartSequence(IERecoverBody());

@@ -31,7 +31,7 @@ void CharacterCustome::ChangeCustom(int state) {
     if (skin != 0 && !DataManager::HasSkin(skin)) {
         // Skins are worn only once drawn or bought: a save that says otherwise was changed
         // outside the game.
-        engine::Log::Error("hero: saved \"CurrentSkin\" ", skin, " is not owned; the first skin is worn");
+        engine::Log::Warning("hero: saved \"CurrentSkin\" ", skin, " is not owned; the first skin is worn");
         skin = 0;
     }
     currentSkin = characterSkinManager->SkinAt(skin);

@@ -45,8 +45,8 @@ const CharacterSkin* CharacterSkinManager::SkinAt(int position) const {
         return nullptr;
     }
     if (position < 0 || static_cast<std::size_t>(position) >= characterSkin.size()) {
-        engine::Log::Error("skin catalogue: \"CurrentSkin\" ", position, " is not one of the ", characterSkin.size(),
-                           " skins; the first skin is worn");
+        engine::Log::Warning("skin catalogue: \"CurrentSkin\" ", position, " is not one of the ", characterSkin.size(),
+                             " skins; the first skin is worn");
         return &characterSkin.front();
     }
     return &characterSkin[static_cast<std::size_t>(position)];

@@ -61,7 +61,7 @@ void JsonLinesAnalytics::Append(const std::string& name, const std::optional<std
         reportedFailure_ = failed;
     }
     // Logged once per run of failures, not once per event.
-    if (failed) Log::Error("analytics file ", file_.string(), " cannot be written; event \"", name, "\" lost");
+    if (failed) Log::Warning("analytics file ", file_.string(), " cannot be written; event \"", name, "\" lost");
 }
 
 }  // namespace engine

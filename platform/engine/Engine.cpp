@@ -219,11 +219,11 @@ void Engine::Sweep() {
 
 bool Engine::OpenURL(const std::string& url) {
     if (urlOpener_ == nullptr) {
-        Log::Error("cannot open ", url, ": this build has no way to open links");
+        Log::Warning("cannot open ", url, ": this build has no way to open links");
         return false;
     }
     if (!urlOpener_->Open(url)) {
-        Log::Error("the system refused to open ", url);
+        Log::Warning("the system refused to open ", url);
         return false;
     }
     return true;

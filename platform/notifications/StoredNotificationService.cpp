@@ -56,14 +56,14 @@ std::vector<PendingNotification> StoredNotificationService::Read(const Preferenc
     const std::string text = store.GetString(kStoreKey);
     const json entries = json::parse(text, nullptr, false);
     if (!entries.is_array()) {
-        Log::Error("preference \"", kStoreKey, "\": not a JSON array of reminders; the planned reminders are dropped");
+        Log::Warning("preference \"", kStoreKey, "\": not a JSON array of reminders; the planned reminders are dropped");
         return pending;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::optional<PendingNotification> entry = FromJson(entries[i]);
         if (!entry) {
-            Log::Error("preference \"", kStoreKey, "\": reminder ", i,
-                       " needs an integer id, a title, a text and a deliveryTime \"yyyy-MM-dd HH:mm:ss\"; dropped");
+            Log::Warning("preference \"", kStoreKey, "\": reminder ", i,
+                         " needs an integer id, a title, a text and a deliveryTime \"yyyy-MM-dd HH:mm:ss\"; dropped");
             continue;
         }
         pending.push_back(std::move(*entry));

@@ -34,7 +34,7 @@ std::optional<Choice> Choose(const std::optional<std::string>& commandLineValue,
 }
 
 DataFolderResult Fail(fs::path path, std::string source, std::string error) {
-    Log::Error("data folder: ", error);
+    Log::Warning("data folder: ", error);
     return {std::move(path), std::move(source), std::move(error)};
 }
 

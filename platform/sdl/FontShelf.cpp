@@ -1,20 +1,28 @@
 #include "platform/sdl/FontShelf.h"
 
+#include <functional>
+#include <limits>
+
 #include "platform/engine/Log.h"
 
 namespace engine {
 
+std::size_t FontShelf::SizedFontHash::operator()(const SizedFont& key) const {
+    return std::hash<std::string>{}(key.first) * 31u + std::hash<int>{}(key.second);
+}
+
+// Each font costs one entry; the count is the bound.
+FontShelf::FontShelf(std::size_t maxOpen) : open_(maxOpen, std::numeric_limits<std::size_t>::max()) {}
+
 void FontShelf::Register(const std::string& name, const std::string& ttfPath) {
     paths_[name] = ttfPath;
     reported_.erase(name);
-    for (auto it = open_.begin(); it != open_.end();) {
-        it = it->first.first == name ? open_.erase(it) : std::next(it);
-    }
+    open_.Clear();
 }
 
 TTF_Font* FontShelf::Get(const std::string& name, int pixelSize) {
-    const auto key = std::make_pair(name, pixelSize);
-    if (const auto found = open_.find(key); found != open_.end()) return found->second.get();
+    SizedFont key{name, pixelSize};
+    if (FontPtr* found = open_.Find(key)) return found->get();
     if (reported_.count(name) != 0) return nullptr;
     const auto path = paths_.find(name);
     if (path == paths_.end()) {
@@ -29,7 +37,7 @@ TTF_Font* FontShelf::Get(const std::string& name, int pixelSize) {
                    "); text in it is not drawn");
         return nullptr;
     }
-    return open_.emplace(key, std::move(font)).first->second.get();
+    return open_.Insert(key, std::move(font), 1).get();
 }
 
 std::vector<std::string> FontShelf::Names() const {

@@ -30,7 +30,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 bool SdlAudioDevice::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error("no sound: SDL audio does not start (", SDL_GetError(), "); the game runs silent");
+        Log::Warning("no sound: SDL audio does not start (", SDL_GetError(), "); the game runs silent");
         return false;
     }
     audioSubsystem_ = true;
@@ -43,7 +43,7 @@ bool SdlAudioDevice::Open() {
         }
     }
     if (outputChannels_ == 0) {
-        Log::Error("no sound: no audio device opens (", Mix_GetError(), "); the game runs silent");
+        Log::Warning("no sound: no audio device opens (", Mix_GetError(), "); the game runs silent");
         return false;
     }
     Mix_AllocateChannels(1 + kEffectChannels);

@@ -98,7 +98,7 @@ bool SdlInput::HandleController(const SDL_Event& event) {
 void SdlInput::OpenController(int deviceIndex) {
     ControllerPtr controller(SDL_GameControllerOpen(deviceIndex));
     if (!controller) {
-        Log::Error("game controller ", deviceIndex, " does not open (", SDL_GetError(), "); it is ignored");
+        Log::Warning("game controller ", deviceIndex, " does not open (", SDL_GetError(), "); it is ignored");
         return;
     }
     const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller.get()));

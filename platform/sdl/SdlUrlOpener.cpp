@@ -35,11 +35,11 @@ bool SdlUrlOpener::IsOpenableLink(const std::string& url) {
 
 bool SdlUrlOpener::Open(const std::string& url) {
     if (!IsOpenableLink(url)) {
-        Log::Error("link \"", url, "\" is not opened: only web, mail and store links are");
+        Log::Warning("link \"", url, "\" is not opened: only web, mail and store links are");
         return false;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Error("SDL could not open ", url, " (", SDL_GetError(), ")");
+        Log::Warning("SDL could not open ", url, " (", SDL_GetError(), ")");
         return false;
     }
     return true;

@@ -38,7 +38,7 @@ namespace engine {
 
 bool BrowserStorage::Mount(const std::string& folder) {
     isMounted = MountIndexedFolder(folder.c_str()) == 1;
-    if (!isMounted) Log::Error("browser storage: ", folder, " is kept for this visit only (no IndexedDB)");
+    if (!isMounted) Log::Warning("browser storage: ", folder, " is kept for this visit only (no IndexedDB)");
     return isMounted;
 }
 

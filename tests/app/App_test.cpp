@@ -17,6 +17,14 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--frames"}, "--frames needs a whole number of frames of 0 or more, got \"\""},
         {{"--frames", "-3"}, "--frames needs a whole number of frames of 0 or more, got \"-3\""},
         {{"--frames", "12x"}, "--frames needs a whole number of frames of 0 or more, got \"12x\""},
+        {{"--frames", "0"},
+         "--frames 0 would never close the window: give 1 or more, or leave --frames out to keep the window "
+         "open until it is closed"},
+        {{"--play", "--frames", "0"},
+         "--frames 0 would never close the window: give 1 or more, or leave --frames out to keep the window "
+         "open until it is closed"},
+        {{"--headless", "--frames", "0"}, ""},
+        {{"--play", "--frames", "1"}, ""},
         {{"--data-dir"}, "--data-dir needs a folder"},
         {{"--fly"}, "unknown argument \"--fly\" (see --help)"},
         {{"--play", "--screenshot", "hero.png", "--frames", "60"}, ""},

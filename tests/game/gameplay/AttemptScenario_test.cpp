@@ -38,6 +38,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/audio/Audio.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -190,6 +191,7 @@ protected:
 };
 
 TEST_F(AttemptScenarioTest, FromTheWorldStartOverThePoleToTheNextLevel) {
+    const engine::ScopedLogCapture log;
     ConfirmWorldStart();
     ASSERT_EQ(Loader().mapName, "level1_1");
     const MapPlacement* finish = Finish();
@@ -224,6 +226,10 @@ TEST_F(AttemptScenarioTest, FromTheWorldStartOverThePoleToTheNextLevel) {
     // The slide, the hop off the foot and the walk to the goal, by themselves.
     ASSERT_TRUE(RunUntil([this] { return Shown(Gui().panelFreeCoin); }, 20.0f)) << "the hero stopped at x " << HeroAt().x;
     EXPECT_GT(HeroAt().x, finish->position.x) << "the goal is right of the pole";
+    // The finish is an ordinary event of the game: a debug line, never an error.
+    EXPECT_TRUE(log.Contains("[debug] Pole\n[debug] EndPole\n")) << log.Text();
+    EXPECT_TRUE(log.Contains("[debug] Finish\n")) << log.Text();
+    EXPECT_FALSE(log.Contains("[error]")) << log.Text();
     EXPECT_EQ(GameData::world, "1_2");
     EXPECT_EQ(DataManager::World(), "1_2") << "saved at the goal";
     EXPECT_EQ(DataManager::NumberWin(), 1);
@@ -366,6 +372,22 @@ TEST_F(AttemptScenarioTest, TheLastLifeWithNoReviveLeftEndsTheRun) {
     RunSeconds(1.0f);
     EXPECT_EQ(GamePlayController::instance, scene) << "the game-over panel waits for the player";
     EXPECT_TRUE(Shown(Gui().panelGameOver));
+}
+
+// The ordinary events of an attempt (the hero placed, a hit, the run lost) are debug lines:
+// a player's terminal shows no error for them.
+TEST_F(AttemptScenarioTest, AHitAndTheLossOfTheLastLifeAreDebugLinesNotErrors) {
+    const engine::ScopedLogCapture log;
+    GameData::life = 1;
+    ConfirmWorldStart();
+    Gameplay().numberRevive = static_cast<int>(GameData::reviveConfig.size());
+    ASSERT_TRUE(RunUntil([this] { return !Hero().isSaving; }, 5.0f)) << "the hero can be hurt after its start";
+    Hero().TakeDamage(nullptr);
+    ASSERT_TRUE(RunUntil([this] { return Shown(Gui().panelGameOver); }, 5.0f)) << "the small hero died of the hit";
+    EXPECT_TRUE(log.Contains("[debug] map level1_1: hero start at (")) << log.Text();
+    EXPECT_TRUE(log.Contains("[debug] GiveDamage to Player\n")) << log.Text();
+    EXPECT_TRUE(log.Contains("[debug] game over: no life left\n")) << log.Text();
+    EXPECT_FALSE(log.Contains("[error]")) << log.Text();
 }
 
 TEST_F(AttemptScenarioTest, DownAPipeIntoTheBonusRoomAndOutAtTheRightExitPipe) {

@@ -57,9 +57,18 @@ TEST_F(PanelContinueTest, EachVideoCountsDownToTheReviveOfTheConfiguration) {
     panel->OnVideoCompleted();  // a late answer of the same request buys nothing more
     EXPECT_EQ(gameplay->numberRevive, 1);
 
-    Die();  // [3] has one revive: the next death costs a life
-    EXPECT_FALSE(IsOpen());
+    // [3] has one revive: the next death costs a life and reloads the level without the offer.
+    // A death comes inside a frame, as in the game: the reload, and with it the end of this
+    // scene and its panel, then waits for the end of the frame, so the panel is looked at before.
+    bool offered = true;
+    During([&] {
+        gameplay->OnPlayerDie();
+        offered = IsOpen();
+    });
+    panel = nullptr;  // gone with the scene
+    EXPECT_FALSE(offered);
     EXPECT_EQ(GameData::life, 2);
+    EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainGame");
 }
 
 TEST_F(PanelContinueTest, TheDefaultConfigurationOffersTwoRevivesOfOneVideo) {

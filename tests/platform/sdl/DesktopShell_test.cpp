@@ -64,9 +64,12 @@ SDL_Event WindowEvent(SDL_WindowEventID id) {
 }
 
 struct ShellTest : testing::Test {
-    // The offscreen driver draws into memory: a real window without a display.
+    // The offscreen driver draws into memory: a real window without a display. Software all
+    // the way, the window's own framebuffer too, so that no GL driver is loaded: it would be
+    // unloaded before exit, and the leak checker of a sanitized build cannot name its leftovers.
     ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
     ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
+    ScopedEnv framebuffer{"SDL_FRAMEBUFFER_ACCELERATION", "0"};
     ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
     TempFolder folder;
     engine::Engine engine{std::make_unique<engine::VirtualClock>(1.0 / 60.0)};
@@ -381,7 +384,8 @@ TEST(DesktopShellBinary, TakesAScreenshotOfTheWindowAndExits) {
     TempFolder folder;
     WriteAssets(folder.Path() / "assets");
     const std::filesystem::path shot = folder.Path() / "shot.png";
-    const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+    const GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "
+                                "SDL_AUDIODRIVER=dummy",
                                 "--showcase --assets '" + (folder.Path() / "assets").string() +
                                     "' --frames 5 --window 900x900 --screenshot '" + shot.string() + "'",
                                 folder.Path());
@@ -439,6 +443,29 @@ TEST(DesktopShellBinary, APresentLogThatCannotBeWrittenIsNamed) {
                                 folder.Path());
     EXPECT_EQ(run.exitCode, DesktopShell::kExitPresentLogFailed) << run.output;
     EXPECT_NE(run.output.find("the present log " + log + " cannot be written"), std::string::npos) << run.output;
+}
+
+// The game's own start (the boot scene into the main menu) and a level played in the window,
+// on the build's assets and a fresh save: what they log is ordinary, so nothing is an error.
+TEST(DesktopShellBinary, ANormalStartAndALevelLogNoError) {
+    const std::string assets = QUILLORUN_ASSET_DIR;
+    const std::string replay = std::string(QUILLORUN_SOURCE_DIR) + "/assets/replays/level1_1.replay";
+    for (const std::string& run : {std::string(), "--replay '" + replay + "'"}) {
+        SCOPED_TRACE(run.empty() ? "a normal start" : run);
+        TempFolder folder;
+        const GameRun game = RunGame(
+            "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy",
+            run + " --assets '" + assets + "' --frames 240 --screenshot '" + (folder.Path() / "shot.png").string() + "'",
+            folder.Path());
+        if (game.exitCode == 3) GTEST_SKIP() << "SDL's offscreen video does not start here: " << game.output;
+        EXPECT_EQ(game.exitCode, 0) << game.output;
+        EXPECT_EQ(game.output.find("[error]"), std::string::npos) << game.output;
+        const std::string log = engine::testing_support::ReadFile(folder.Path() / "data" / "quillorun.log");
+        EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+        if (!run.empty()) {
+            EXPECT_NE(log.find("[debug] map level1_1: hero start at ("), std::string::npos) << log;
+        }
+    }
 }
 
 TEST(DesktopShellBinary, AMissingAssetFolderIsNamedAndTheExitCodeSaysSo) {

@@ -9,9 +9,8 @@ TilesetManager TilesetManager::ForTheme(std::string_view theme) {
     TilesetManager tileset{name, "backgrounds/" + name + "/far", "backgrounds/" + name + "/near", name, {}};
     tileset.listSprite.reserve(kTilesPerTheme);
     for (int index = 1; index <= kTilesPerTheme; ++index) {
-        char file[8];
-        std::snprintf(file, sizeof file, "tile%02d", index);
-        tileset.listSprite.push_back("tiles/" + name + "/" + file);
+        const std::string number = (index < 10 ? "0" : "") + std::to_string(index);
+        tileset.listSprite.push_back("tiles/" + name + "/tile" + number);
     }
     return tileset;
 }

@@ -133,6 +133,7 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
             if (outcome.leftMap && LevelProgress::WorldIdOf(replay.mapName).find('_') == std::string::npos) {
                 watch.finished = true;
             }
+            if (options.onFrame) options.onFrame(outcome);
             if (watch.finished || outcome.leftMap || (options.stopAtDeath && dying)) break;
         }
         engine.SetInputHook(nullptr);

@@ -4,6 +4,7 @@
 // asked to, or after the replay's frames.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/player/HeroRig.h"
@@ -21,6 +22,9 @@ public:
 
     struct Options {
         bool stopAtDeath = false;  // the solver has no use for what follows a death
+        // Called after every frame with the run so far (the hero's place, deaths), for
+        // measures that need the path and not only its end.
+        std::function<void(const ReplayOutcome&)> onFrame;
     };
 
     ReplayOutcome Run(const Replay& replay) { return Run(replay, Options{}); }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "game/blocks/BlockController.h"
+#include "game/blocks/ItemCoin.h"
 #include "game/blocks/ItemKey.h"
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
@@ -72,6 +74,40 @@ float EntryPipeDistance(engine::Engine& engine, engine::Vector3 hero) {
     return nearest;
 }
 
+template <typename Visit>
+void ForEachActive(const engine::GameObject& object, Visit& visit) {
+    if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+    visit(object);
+    for (const engine::Transform* child : object.transform().children()) ForEachActive(child->gameObject(), visit);
+}
+
+// The rewards of the map as built: placed coins, the coins blocks give, blocks with items.
+void CountRewards(engine::Engine& engine, ReplayOutcome& outcome) {
+    auto visit = [&outcome](const engine::GameObject& object) {
+        const float x = object.transform().position().x;
+        if (object.GetComponent<ItemCoin>() != nullptr) outcome.coinPlaces.push_back(x);
+        for (const BlockController* block : object.GetComponents<BlockController>()) {
+            if (block->type == Item::NONE) continue;
+            outcome.rewardBlockPlaces.push_back(x);
+            if (block->type == Item::COIN) {
+                for (int hit = 0; hit < block->numberHit; ++hit) outcome.coinPlaces.push_back(x);
+            }
+        }
+    };
+    for (const engine::GameObject* root : engine.scenes().activeScene().RootObjects()) ForEachActive(*root, visit);
+}
+
+int RewardBlocksLeft(engine::Engine& engine) {
+    int left = 0;
+    auto visit = [&left](const engine::GameObject& object) {
+        for (const BlockController* block : object.GetComponents<BlockController>()) {
+            if (block->type != Item::NONE && block->numberHitLeft > 0.0f) ++left;
+        }
+    };
+    for (const engine::GameObject* root : engine.scenes().activeScene().RootObjects()) ForEachActive(*root, visit);
+    return left;
+}
+
 }  // namespace
 
 ReplayRunner::ReplayRunner(MapAssetManager& catalogue, std::optional<HeroRig> rig)
@@ -105,6 +141,7 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
         ReplayInput input(replay);
         int lives = GameData::life;
         bool sawHero = false;
+        bool counted = false;
         for (int frame = 0; frame < replay.frames; ++frame) {
             engine.SetInputHook([&input, &engine, frame] { input.Apply(engine::Input::Of(engine), frame); });
             engine.RunFrame();
@@ -122,10 +159,18 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
             outcome.heroX = hero.transform().position().x;
             outcome.heroY = hero.transform().position().y;
             outcome.heroDead = dying;
+            // The blocks left when the game takes the hero over (the finish walk, a pipe's
+            // slide): after that the run can empty no more, and the next map has its own.
+            if (hero.isAutoMove && !outcome.heroAutoMove && counted) outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
             outcome.heroAutoMove = hero.isAutoMove;
             sawHero = true;
             // A scene loaded this frame builds its map when it starts, a frame later.
             const bool built = gameplay->mapLoader != nullptr && gameplay->mapLoader->built();
+            if (built && !counted) {
+                CountRewards(engine, outcome);
+                counted = true;
+            }
+            if (built) outcome.viewLeft = gameplay->mapLoader->leftPos;
             const std::string map = built ? gameplay->mapLoader->mapName : outcome.mapAtEnd;
             outcome.mapAtEnd = map;
             outcome.leftMap = !map.empty() && map != replay.mapName;
@@ -139,6 +184,7 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
         engine.SetInputHook(nullptr);
         // Once, for where the hero ended: walking the scene for pipes every frame cost as
         // much as the play itself.
+        if (counted && !outcome.heroAutoMove && !outcome.leftMap) outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
         if (sawHero) outcome.entryPipeDistance = EntryPipeDistance(engine, {outcome.heroX, outcome.heroY, 0.0f});
         outcome.finished = watch.finished;
     }

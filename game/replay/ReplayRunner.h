@@ -34,6 +34,8 @@ public:
     // the window's replay uses it too.
     static void PrepareRun(const Replay& replay);
 
+    MapAssetManager& catalogue() { return catalogue_; }
+
 private:
     MapAssetManager& catalogue_;
     std::optional<HeroRig> rig_;

@@ -20,10 +20,10 @@ constexpr std::uint8_t kPipe = 1u << 4;
 
 constexpr float kMapLeft = -10.0f;          // world x of every map's left edge
 constexpr float kMapBottom = -5.26f;        // world y of every map's bottom edge
-constexpr float kRewardWeight = 25.0f;      // cells of route one reward is worth
+constexpr float kRewardWeight = 60.0f;      // cells of route one reward is worth
 constexpr float kOutOfRoute = 1e6f;         // the route's cost where it knows no way on
 
-constexpr float kBehindReward = 3.5f;      // world units behind the hero a reward is given up for
+constexpr float kBehindReward = 1.7f;      // world units behind the hero a reward is given up for
 constexpr float kChangeCost = 1.5f;        // cells of route one change of walking direction is worth
 
 // How often the walking keys change in a run.

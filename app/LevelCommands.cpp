@@ -80,11 +80,11 @@ int Dump(const std::string& source, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-int Render(const std::string& source, const std::string& outputPath, std::ostream& out, std::ostream& err) {
+int Render(const std::string& source, const std::string& outputPath, bool view, std::ostream& out, std::ostream& err) {
     const std::unique_ptr<BuiltLevel> built = BuiltLevel::FromSource(source, err);
     if (!built) return kProblems;
     std::string error;
-    if (!LevelRender::SavePng(*built, outputPath, error)) {
+    if (!LevelRender::SavePng(*built, outputPath, error, view)) {
         err << "error: " << outputPath << ": " << error << "\n";
         return kProblems;
     }
@@ -98,9 +98,12 @@ int RunLevelCommand(const std::vector<std::string>& arguments, std::ostream& out
     if (arguments.size() == 2 && arguments[0] == "check") return Check(arguments[1], out, err);
     if (arguments.size() == 3 && arguments[0] == "compile") return Compile(arguments[1], arguments[2], out, err);
     if (arguments.size() == 2 && arguments[0] == "dump") return Dump(arguments[1], out, err);
-    if (arguments.size() == 3 && arguments[0] == "render") return Render(arguments[1], arguments[2], out, err);
+    if (arguments.size() == 3 && arguments[0] == "render") return Render(arguments[1], arguments[2], false, out, err);
+    if (arguments.size() == 4 && arguments[0] == "render" && arguments[3] == "--view") {
+        return Render(arguments[1], arguments[2], true, out, err);
+    }
     err << "usage: quillorun level check FILE | level compile SKETCH OUT.json | level dump FILE|MAPNAME"
-           " | level render FILE|MAPNAME OUT.png\n";
+           " | level render FILE|MAPNAME OUT.png [--view]\n";
     return kUsage;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/BuiltLevel.h"
 #include "game/camera/CameraBoundaries.h"
+#include "game/gameplay/HudTemplate.h"
 #include "game/level/LevelFile.h"
 #include "game/level/MapLoader.h"
 #include "platform/engine/Collider2D.h"
@@ -142,9 +143,81 @@ void MarkCells(SDL_Renderer& renderer, const Picture& picture, const game::MapLo
     SDL_RenderDrawLineF(&renderer, hero.x, hero.y - arm, hero.x, hero.y + arm);
 }
 
+// Where the game's camera shows the start: its centre and half sizes, in world units.
+struct View {
+    float centreX = 0, centreY = 0, halfWidth = 0, halfHeight = 0;
+};
+
+// The view kept inside the camera's boundaries with the hero standing at its start (the
+// camera follows it; on the ground the view rests on the bottom boundary).
+View StartView(const game::MapLoader& loader, const engine::Camera& camera) {
+    const float halfWidth = camera.HalfWidth();
+    const float halfHeight = camera.orthographicSize;
+    const engine::Vector2 hero{loader.playerSpawnPos.x, loader.playerSpawnPos.y};
+    engine::Vector2 centre = hero;
+    if (loader.cameraBoundaries != nullptr) centre = loader.cameraBoundaries->Clamp(hero, halfWidth, halfHeight);
+    return {centre.x, centre.y, halfWidth, halfHeight};
+}
+
+void FillDisc(SDL_Renderer& renderer, SDL_FPoint centre, float radius, SDL_Color colour) {
+    constexpr int kSides = 32;
+    std::vector<SDL_Vertex> vertices;
+    for (int i = 0; i < kSides; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSides;
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSides;
+        vertices.push_back({centre, colour, {0, 0}});
+        vertices.push_back({{centre.x + radius * std::cos(a0), centre.y + radius * std::sin(a0)}, colour, {0, 0}});
+        vertices.push_back({{centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)}, colour, {0, 0}});
+    }
+    SDL_RenderGeometry(&renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+// The phone's view at the start and each view width further right, at the start's height:
+// its frame, the HUD's band along the top and the thumb controls at the bottom corners, drawn
+// from the HUD's own layout (a 1280 x 720 canvas over the 12.8 x 7.2 units of the view).
+void MarkViews(SDL_Renderer& renderer, const Picture& picture, const View& start, float mapRight) {
+    const game::HudLayout layout;
+    const float unitsPerPixel = start.halfHeight * 2.0f / static_cast<float>(kViewHeight);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    int k = 0;
+    for (float left = start.centreX - start.halfWidth; left < mapRight; left += start.halfWidth * 2.0f, ++k) {
+        const float top = start.centreY + start.halfHeight;
+        const float bottom = start.centreY - start.halfHeight;
+        const SDL_FPoint corner = picture.At({left, top, 0});
+        const float width = start.halfWidth * 2.0f * picture.pixelsPerUnit;
+        const float height = start.halfHeight * 2.0f * picture.pixelsPerUnit;
+        const float band = (layout.barTop + layout.plateHeight) * unitsPerPixel * picture.pixelsPerUnit;
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 110);
+        const SDL_FRect hud{corner.x, corner.y, width, band};
+        SDL_RenderFillRectF(&renderer, &hud);
+        // Each control's picture: its touch area's corner plus the picture's centre in it.
+        struct Control {
+            engine::Vector2 area, picture;
+            float size;
+            bool fromRight;
+        };
+        const Control controls[] = {{layout.leftArea, layout.leftPicture, layout.directionSize, false},
+                                    {layout.rightArea, layout.rightPicture, layout.directionSize, false},
+                                    {layout.pipeArea, layout.pipePicture, layout.pipeSize, false},
+                                    {layout.fireArea, layout.firePicture, layout.fireSize, true},
+                                    {layout.jumpArea, layout.jumpPicture, layout.jumpSize, true}};
+        for (const Control& control : controls) {
+            const float x = (control.fromRight ? static_cast<float>(kViewWidth) : 0.0f) + control.area.x + control.picture.x;
+            const float up = control.area.y - control.picture.y;
+            const SDL_FPoint centre = picture.At({left + x * unitsPerPixel, bottom + up * unitsPerPixel, 0});
+            FillDisc(renderer, centre, control.size * 0.5f * unitsPerPixel * picture.pixelsPerUnit, {255, 255, 255, 90});
+        }
+        SDL_SetRenderDrawColor(&renderer, k % 2 == 0 ? 255 : 120, 255, k % 2 == 0 ? 255 : 120, 255);
+        for (float inset : {0.0f, 1.0f, 2.0f}) {
+            const SDL_FRect frame{corner.x + inset, corner.y + inset, width - 2 * inset, height - 2 * inset};
+            SDL_RenderDrawRectF(&renderer, &frame);
+        }
+    }
+}
+
 }  // namespace
 
-bool LevelRender::SavePng(BuiltLevel& level, const std::string& path, std::string& error) {
+bool LevelRender::SavePng(BuiltLevel& level, const std::string& path, std::string& error, bool phoneView) {
     game::MapLoader& loader = level.stage().mapLoader();
     auto* camera = level.stage().camera().GetComponent<engine::Camera>();
     const engine::SurfacePtr view(SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -155,6 +228,7 @@ bool LevelRender::SavePng(BuiltLevel& level, const std::string& path, std::strin
     }
     engine::SdlRenderBackend backend(*viewRenderer);
     if (!LoadAtlas(level, backend, error)) return false;
+    const View start = StartView(loader, *camera);
     const Picture picture = FrameCamera(loader, *camera);
     const engine::SurfacePtr out(
         SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -167,6 +241,9 @@ bool LevelRender::SavePng(BuiltLevel& level, const std::string& path, std::strin
     MarkColliders(*marks, picture, loader);
     MarkPipes(*marks, picture, loader);
     MarkCells(*marks, picture, loader);
+    if (phoneView) {
+        MarkViews(*marks, picture, start, picture.left + static_cast<float>(picture.width) / picture.pixelsPerUnit);
+    }
     SDL_RenderFlush(marks.get());
     if (IMG_SavePNG(out.get(), path.c_str()) != 0) {
         error = std::string("cannot be written: ") + IMG_GetError();

@@ -15,7 +15,9 @@ public:
     LevelRender() = delete;
 
     // False, with the reason in `error`, when the atlas or the picture cannot be made or saved.
-    static bool SavePng(BuiltLevel& level, const std::string& path, std::string& error);
+    // With `view`, the phone's view is drawn over the map at the start and every view width
+    // further on: its frame, the HUD's band and the thumb controls, as a player sees them.
+    static bool SavePng(BuiltLevel& level, const std::string& path, std::string& error, bool view = false);
 };
 
 }  // namespace app

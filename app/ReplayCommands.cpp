@@ -11,6 +11,7 @@
 #include "game/player/HeroRig.h"
 #include "game/replay/ReplayRunner.h"
 #include "game/replay/ReplaySolver.h"
+#include "game/replay/ReplayTrials.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TextFile.h"
 
@@ -47,11 +48,23 @@ bool ParseCount(const std::string& text, int& value) {
     return error == std::errc{} && rest == end && value > 0;
 }
 
+// A file named "<map>-all.replay" is a "collect everything" run.
+bool IsCollectEverything(const std::string& path) {
+    return std::filesystem::path(path).stem().string().ends_with("-all");
+}
+
+std::string TrialsText(const game::TrialsSummary& trials) {
+    std::string text = "{\"tries\":" + std::to_string(trials.tries) + ",\"finished\":" + std::to_string(trials.finished) +
+                       ",\"bossSeedsFailed\":" + std::to_string(trials.seedsFailed.size()) + "}";
+    return text;
+}
+
 }  // namespace
 
 int RunReplayCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    if (arguments.size() != 1) {
-        err << "usage: quillorun replay FILE\n";
+    const bool trials = arguments.size() == 2 && arguments[1] == "--trials";
+    if (arguments.size() != 1 && !trials) {
+        err << "usage: quillorun replay FILE [--trials]\n";
         return kUsage;
     }
     std::string error;
@@ -70,12 +83,21 @@ int RunReplayCommand(const std::vector<std::string>& arguments, std::ostream& ou
     game::ReplayRunner runner(assets.catalogue, assets.rig);
     const game::ReplayOutcome outcome = runner.Run(*parsed.replay);
     out << outcome.ToJson() << "\n";
-    return outcome.finished ? 0 : kNotFinished;
+    if (!trials) return outcome.finished ? 0 : kNotFinished;
+    // The jittered tries, and other seeds on a boss level.
+    const bool everything = IsCollectEverything(arguments[0]);
+    const bool boss = game::ReplayTrials::HasBoss(assets.catalogue, parsed.replay->mapName);
+    const game::TrialsSummary summary = game::ReplayTrials::Run(runner, *parsed.replay, boss);
+    out << TrialsText(summary) << "\n";
+    const bool took = !everything || outcome.TookEverything();
+    if (!took) err << arguments[0] << ": a \"collect everything\" run that left coins or blocks behind\n";
+    return outcome.finished && took && game::ReplayTrials::Passes(summary) ? 0 : kNotFinished;
 }
 
 int RunSolveCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const char* usage =
-        "usage: quillorun solve MAPNAME --out FILE [--from MAP] [--seed N] [--runs N] [--jump forgiving|classic]\n";
+        "usage: quillorun solve MAPNAME --out FILE [--from MAP] [--seed N] [--runs N] [--jump forgiving|classic]"
+        " [--collect all] [--progress FILE]\n";
     if (arguments.empty()) {
         err << usage;
         return kUsage;
@@ -102,6 +124,10 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::ostream& out
             settings.maxRuns = count;
         } else if (option == "--jump" && game::Replay::JumpNamed(value)) {
             settings.jump = *game::Replay::JumpNamed(value);
+        } else if (option == "--progress") {
+            settings.progressPath = value;
+        } else if (option == "--collect" && value == "all") {
+            settings.collectAll = true;
         } else {
             err << "error: cannot use " << option << " " << value << "\n" << usage;
             return kUsage;
@@ -117,6 +143,7 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::ostream& out
     engine::Log::SetStderr(false);
     // A bonus area is left through its exit pipe.
     settings.usePipes = mapName.find('_') == std::string::npos;
+    settings.bossSeeds = game::ReplayTrials::HasBoss(assets.catalogue, mapName);
     game::ReplayRunner runner(assets.catalogue, assets.rig);
     game::ReplaySolver solver(runner, settings);
     const std::optional<game::Replay> replay = solver.Solve(mapName, arriveFrom, out);
@@ -128,7 +155,8 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::ostream& out
         return kNotFinished;
     }
     const game::ReplayOutcome check = runner.Run(*replay);
-    out << outputPath << ": " << check.ToJson() << "\n";
+    out << outputPath << ": " << check.ToJson() << " " << TrialsText(solver.trials()) << " after " << solver.runs()
+        << " runs\n";
     return check.finished ? 0 : kNotFinished;
 }
 

@@ -6,7 +6,10 @@
 #include "game/data/TextRules.h"
 #include "game/data/WorldId.h"
 #include "game/level/LevelFileReader.h"
+#include "game/level/LevelCells.h"
 #include "game/level/LevelIds.h"
+#include "game/level/LevelReach.h"
+#include "game/level/PlayChecks.h"
 #include "game/level/LevelSketchCompiler.h"
 #include "game/level/TilesetManager.h"
 
@@ -40,6 +43,7 @@ public:
         CheckShapes();
         CheckPipes();
         CheckWayInAndOut();
+        CheckPlay();
     }
 
 private:
@@ -114,6 +118,14 @@ private:
         if (!finish && std::none_of(level_.pipes.begin(), level_.pipes.end(), isEntry)) {
             Problem("(root)", "no finish point, key or entry pipe: the level cannot be left");
         }
+    }
+
+    // What the hero can reach, worked out on the map's cells.
+    void CheckPlay() {
+        if (level_.width <= 0 || level_.height <= 0) return;
+        const LevelCells cells(level_);
+        const LevelReach reach(cells);
+        PlayChecks(cells, reach, [this](const std::string& place, const std::string& what) { Problem(place, what); }).Run();
     }
 
     const LevelFile& level_;

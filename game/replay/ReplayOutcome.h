@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -23,6 +24,18 @@ struct ReplayOutcome {
     // when it has none. A bonus area's solve heads for its way out.
     float entryPipeDistance = 1e9f;
     bool leftMap = false;      // a pipe took the hero to another map
+    // The left edge of the view (it never scrolls back), world x.
+    float viewLeft = -1e9f;
+    // The map's rewards as the scene was built: the x of every coin there is to get (one
+    // per coin placed, one per coin a block gives) and of every block with something in it;
+    // and the blocks still holding something at the end of the run.
+    std::vector<float> coinPlaces;
+    std::vector<float> rewardBlockPlaces;
+    int rewardBlocksLeft = 0;
+    // Every coin got and every block emptied.
+    bool TookEverything() const {
+        return coins >= static_cast<int>(coinPlaces.size()) && rewardBlocksLeft == 0;
+    }
 
     double Seconds() const { return frames / 60.0; }
     // "finished"; "died" when it was not finished and the hero died on the way; else

@@ -1,22 +1,112 @@
 #include "game/replay/ReplayRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "game/blocks/BlockController.h"
+#include "game/blocks/ItemCoin.h"
+#include "game/blocks/ItemKey.h"
 #include "game/data/Context.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameData.h"
 #include "game/gameplay/GamePlayController.h"
 #include "game/gameplay/MainGameScene.h"
+#include "game/level/LevelExitHooks.h"
+#include "game/level/LevelFile.h"
 #include "game/level/LevelProgress.h"
-#include "game/replay/ReplayPlayback.h"
+#include "game/level/MapLoader.h"
+#include "game/level/PipeController.h"
+#include "game/player/CharacterController.h"
+#include "game/replay/ReplayInput.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace game {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// The finish hooks of the game scene, watched: the level's goal point opens the bonus
+// panel, the castle key the end-of-world panel.
+class FinishWatch final {
+public:
+    FinishWatch() : bonus_(LevelExitHooks::showPanelBonus), endWorld_(ItemKey::showPanelEndWorld) {
+        LevelExitHooks::showPanelBonus = [this] {
+            finished = true;
+            if (bonus_) bonus_();
+        };
+        ItemKey::showPanelEndWorld = [this] {
+            finished = true;
+            if (endWorld_) endWorld_();
+        };
+    }
+    ~FinishWatch() {
+        LevelExitHooks::showPanelBonus = bonus_;
+        ItemKey::showPanelEndWorld = endWorld_;
+    }
+    FinishWatch(const FinishWatch&) = delete;
+    FinishWatch& operator=(const FinishWatch&) = delete;
+
+    bool finished = false;
+
+private:
+    std::function<void()> bonus_;
+    std::function<void()> endWorld_;
+};
+
+float EntryPipeDistance(engine::Engine& engine, engine::Vector3 hero) {
+    float nearest = 1e9f;
+    for (const PipeController* pipe : PipeController::FindAll(engine.scenes().activeScene())) {
+        if (!pipe->isComeIn) continue;
+        const engine::Vector3 centre = pipe->transform().position();
+        const float half = LevelFile::kCellSize * 0.5f;
+        // The mouth: the rectangle's left cell for a side pipe, its top cell for a standing one.
+        const engine::Vector2 mouth = pipe->isHorizontal
+                                          ? engine::Vector2{centre.x - pipe->width * 0.5f + half, centre.y}
+                                          : engine::Vector2{centre.x, centre.y + pipe->height * 0.5f - half};
+        nearest = std::min(nearest, std::hypot(hero.x - mouth.x, hero.y - mouth.y));
+    }
+    return nearest;
+}
+
+template <typename Visit>
+void ForEachActive(const engine::GameObject& object, Visit& visit) {
+    if (!object.activeInHierarchy() || object.IsDestroyed()) return;
+    visit(object);
+    for (const engine::Transform* child : object.transform().children()) ForEachActive(child->gameObject(), visit);
+}
+
+// The rewards of the map as built: placed coins, the coins blocks give, blocks with items.
+void CountRewards(engine::Engine& engine, ReplayOutcome& outcome) {
+    auto visit = [&outcome](const engine::GameObject& object) {
+        const float x = object.transform().position().x;
+        if (object.GetComponent<ItemCoin>() != nullptr) outcome.coinPlaces.push_back(x);
+        for (const BlockController* block : object.GetComponents<BlockController>()) {
+            if (block->type == Item::NONE) continue;
+            outcome.rewardBlockPlaces.push_back(x);
+            if (block->type == Item::COIN) {
+                for (int hit = 0; hit < block->numberHit; ++hit) outcome.coinPlaces.push_back(x);
+            }
+        }
+    };
+    for (const engine::GameObject* root : engine.scenes().activeScene().RootObjects()) ForEachActive(*root, visit);
+}
+
+int RewardBlocksLeft(engine::Engine& engine) {
+    int left = 0;
+    auto visit = [&left](const engine::GameObject& object) {
+        for (const BlockController* block : object.GetComponents<BlockController>()) {
+            if (block->type != Item::NONE && block->numberHitLeft > 0.0f) ++left;
+        }
+    };
+    for (const engine::GameObject* root : engine.scenes().activeScene().RootObjects()) ForEachActive(*root, visit);
+    return left;
+}
 
 }  // namespace
 
@@ -47,15 +137,57 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
     {
         engine::Engine engine(std::make_unique<engine::VirtualClock>(kFrameSeconds), replay.seed);
         MainGameScene::Register(engine, catalogue_, rig_);
+        FinishWatch watch;
         engine.scenes().LoadScene(GamePlayController::kGameScene);
-        ReplayPlayback playback(engine, replay, options.stopAtDeath);
-        engine.SetInputHook([&playback] { playback.FeedInput(); });
-        while (!playback.over()) {
+        ReplayInput input(replay);
+        int lives = GameData::life;
+        bool sawHero = false;
+        bool counted = false;
+        for (int frame = 0; frame < replay.frames; ++frame) {
+            engine.SetInputHook([&input, &engine, frame] { input.Apply(engine::Input::Of(engine), frame); });
             engine.RunFrame();
-            playback.AfterFrame();
+            outcome.frames = frame + 1;
+            // Each death takes a life at once in this scene (it offers no revive); an extra
+            // life picked up adds one.
+            if (GameData::life < lives) outcome.deaths += lives - GameData::life;
+            lives = GameData::life;
+            const GamePlayController* gameplay = GamePlayController::instance;
+            if (gameplay == nullptr || gameplay->characterController == nullptr) continue;
+            const CharacterController& hero = *gameplay->characterController;
+            // Killed by an enemy the hero plays its dying fall before the life goes; fallen
+            // out of the map the life goes at once.
+            const bool dying = hero.isDie || outcome.deaths > 0;
+            outcome.heroX = hero.transform().position().x;
+            outcome.heroY = hero.transform().position().y;
+            outcome.heroDead = dying;
+            // The blocks left when the game takes the hero over (the finish walk, a pipe's
+            // slide): after that the run can empty no more, and the next map has its own.
+            if (hero.isAutoMove && !outcome.heroAutoMove && counted) outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
+            outcome.heroAutoMove = hero.isAutoMove;
+            sawHero = true;
+            // A scene loaded this frame builds its map when it starts, a frame later.
+            const bool built = gameplay->mapLoader != nullptr && gameplay->mapLoader->built();
+            if (built && !counted) {
+                CountRewards(engine, outcome);
+                counted = true;
+            }
+            if (built) outcome.viewLeft = gameplay->mapLoader->leftPos;
+            const std::string map = built ? gameplay->mapLoader->mapName : outcome.mapAtEnd;
+            outcome.mapAtEnd = map;
+            outcome.leftMap = !map.empty() && map != replay.mapName;
+            // A bonus area is done when its exit pipe has brought the hero back to a level.
+            if (outcome.leftMap && LevelProgress::WorldIdOf(replay.mapName).find('_') == std::string::npos) {
+                watch.finished = true;
+            }
+            if (options.onFrame) options.onFrame(outcome);
+            if (watch.finished || outcome.leftMap || (options.stopAtDeath && dying)) break;
         }
         engine.SetInputHook(nullptr);
-        outcome = playback.outcome();
+        // Once, for where the hero ended: walking the scene for pipes every frame cost as
+        // much as the play itself.
+        if (counted && !outcome.heroAutoMove && !outcome.leftMap) outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
+        if (sawHero) outcome.entryPipeDistance = EntryPipeDistance(engine, {outcome.heroX, outcome.heroY, 0.0f});
+        outcome.finished = watch.finished;
     }
     outcome.coins = GameData::coin - startCoins;
     outcome.worldSaved = GameData::world;

@@ -4,6 +4,7 @@
 // asked to, or after the replay's frames.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/player/HeroRig.h"
@@ -21,6 +22,9 @@ public:
 
     struct Options {
         bool stopAtDeath = false;  // the solver has no use for what follows a death
+        // Called after every frame with the run so far (the hero's place, deaths), for
+        // measures that need the path and not only its end.
+        std::function<void(const ReplayOutcome&)> onFrame;
     };
 
     ReplayOutcome Run(const Replay& replay) { return Run(replay, Options{}); }
@@ -29,6 +33,8 @@ public:
     // The saved run the replay starts from, as a fresh game has it, the arrival pipe and the
     // replay's jump setting, written into the current store; the window's replay uses it too.
     static void PrepareRun(const Replay& replay);
+
+    MapAssetManager& catalogue() { return catalogue_; }
 
 private:
     MapAssetManager& catalogue_;

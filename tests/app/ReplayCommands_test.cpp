@@ -36,6 +36,16 @@ TEST(ReplayCommands, ACommittedReplayPrintsItsFinishAsJson) {
     EXPECT_NE(run.out.find("\"deaths\":0,\"world\":\"1_2\""), std::string::npos) << run.out;
 }
 
+// With --trials the jittered tries follow on a second line.
+TEST(ReplayCommands, TrialsPrintHowManyJitteredTriesFinish) {
+    const CommandRun run = Replay({std::string(QUILLORUN_SOURCE_DIR) + "/assets/replays/level12.replay", "--trials"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    const std::size_t second = run.out.find('\n');
+    ASSERT_NE(second, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("{\"tries\":30,\"finished\":", second), second + 1) << run.out;
+    EXPECT_EQ(Replay({std::string(QUILLORUN_SOURCE_DIR) + "/assets/replays/level12.replay", "--jitter"}).code, 2);
+}
+
 TEST(ReplayCommands, BadFilesAndArgumentsAreRefused) {
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "replay-commands";
     std::filesystem::create_directories(folder);

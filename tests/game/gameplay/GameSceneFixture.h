@@ -25,6 +25,7 @@ class GameSceneTest : public SavedDataTest {
 protected:
     void SetUp() override {
         SavedDataTest::SetUp();
+        BeforeScene();
         GameData::LoadData();
         const std::string assets = QUILLORUN_ASSET_DIR;
         ASSERT_GE(catalogue.LoadFolder(assets + "/levels"), 1u);
@@ -35,6 +36,9 @@ protected:
         engine.scenes().LoadScene(GamePlayController::kGameScene);
         engine.RunFrames(2);
     }
+
+    // Runs on the fresh save before it is read: a fixture that plays another level saves it here.
+    virtual void BeforeScene() {}
 
     // The HUD alone, so play starts at once; a fixture of the full game says All.
     virtual MainGameScene::Panels ScenePanels() const { return MainGameScene::Panels::HudOnly; }

@@ -95,8 +95,10 @@ TEST(Levels, EveryMainLevelOfWorldOneIsSizedAndBringsItsOwnThings) {
     const Case cases[] = {
         {"level1_1.txt", 31, {{7, 3}, {38, 1}, {26, 10}}, {{19, 4}}},
         {"level1_2.txt", 31, {{46, 1}, {36, 2}, {26, 20}}, {{27, 3}, {20, 1}, {19, 4}}},
-        {"level1_3.txt", 31, {{32, 3}, {24, 2}, {50, 1}, {26, 20}}, {{19, 4}, {27, 1}}},
-        {"level1_4.txt", 62, {{58, 2}, {33, 2}, {34, 4}, {40, 1}}, {{57, 1}}},
+        // The floor cannon is met here, with the springs, lifts and gaps.
+        {"level1_3.txt", 31, {{32, 3}, {24, 2}, {33, 2}, {50, 1}, {26, 20}}, {{19, 4}, {27, 1}}},
+        // The cannon on a pillar stays in the castle.
+        {"level1_4.txt", 62, {{58, 2}, {33, 1}, {34, 4}, {40, 1}}, {{57, 1}}},
     };
     for (const Case& c : cases) {
         const BuiltLevel built = Build(c.sketch);
@@ -112,6 +114,15 @@ TEST(Levels, EveryMainLevelOfWorldOneIsSizedAndBringsItsOwnThings) {
             EXPECT_GE(CountOf(built.level, built.level.monster, id), least) << c.sketch << " enemy " << id;
         }
     }
+}
+
+// One thing at a time: the first level has walkers and at most one tortoise, and nothing of
+// the later levels (lifts, springs, cannons, hazards).
+TEST(Levels, LevelOneOneTeachesTheWalkerOnly) {
+    const BuiltLevel first = Build("level1_1.txt");
+    EXPECT_LE(CountOf(first.level, first.level.monster, 27), 1);
+    for (const int later : {20, 21, 14, 57, 63}) EXPECT_EQ(CountOf(first.level, first.level.monster, later), 0) << later;
+    for (const int later : {24, 32, 33, 34, 58}) EXPECT_EQ(CountOf(first.level, first.level.item, later), 0) << later;
 }
 
 TEST(Levels, LevelOneTwoLeadsIntoBonusRoomTwelveAndBack) {

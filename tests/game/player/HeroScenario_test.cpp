@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "game/kinematics/ObjectMoveOnPath.h"
+#include "game/data/DataManager.h"
 #include "game/level/MapLoader.h"
 #include "platform/input/Input.h"
 #include "tests/game/gameplay/GameSceneFixture.h"
@@ -86,17 +87,24 @@ TEST_F(HeroScenarioTest, RunsRightJumpsTheFirstGapAndLandsWithItsSavePointFollow
     EXPECT_EQ(GameData::life, 5);
 }
 
-// The lift in the second gap of 1-1 (columns 76 to 79): the hero waits at the edge for it to
-// come down, jumps on, rides it up within the body's skin of its top, jumps off to the right
-// at the top and lands on the far side, and the save point follows it there.
-TEST_F(HeroScenarioTest, RidesTheLiftInTheSecondGapAndJumpsOffToTheFarSide) {
-    constexpr float kLiftGapLeft = -10.0f + 76 * kCell;
-    constexpr float kLiftGapRight = -10.0f + 80 * kCell;
+// Level 1-3, where the lifts are met.
+class LiftScenarioTest : public HeroScenarioTest {
+protected:
+    void BeforeScene() override { DataManager::SetWorld("1_3"); }
+};
+
+// The lift in the second lift gap of 1-3 (columns 106 to 112, the lift on column 109): the hero
+// waits at the edge for it to come down, jumps on, rides it up within the body's skin of its
+// top, jumps off to the right at the top and lands on the far side, and the save point follows
+// it there.
+TEST_F(LiftScenarioTest, RidesTheLiftOverAGapAndJumpsOffToTheFarSide) {
+    constexpr float kLiftGapLeft = -10.0f + 106 * kCell;
+    constexpr float kLiftGapRight = -10.0f + 113 * kCell;
     engine::GameObject* lift = nullptr;
     for (const MapPlacement& placement : GamePlayController::instance->mapLoader->placements()) {
-        if (placement.templateName == "templateVerticalPlatform") lift = placement.instance.Get();
+        if (placement.templateName == "templateVerticalPlatform" && placement.column == 109) lift = placement.instance.Get();
     }
-    ASSERT_NE(lift, nullptr) << "level 1-1 has its lift";
+    ASSERT_NE(lift, nullptr) << "level 1-3 has its lift on column 109";
     const float liftBottom = lift->transform().position().y;
     auto liftTop = [&] { return lift->transform().position().y + 0.28f; };  // box offset + half height
     auto feet = [&] { return HeroAt().y + Body().boxPos.y - Body().boxSize.y * 0.5f; };

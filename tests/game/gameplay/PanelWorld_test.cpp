@@ -315,7 +315,8 @@ TEST_F(PanelWorldTest, PastTheLastLevelFileTheCastleKeyLeadsToTheWorldMap) {
     auto& loader = engine.CreateObject("MapLoader").AddComponent<MapLoader>();
     loader.mapName = "level1_4";
     gameplay->mapLoader = &loader;
-    engine::GameObject& roulette = Placeholder(gui->panelFreeCoin);
+    // A handle: the press below loads the next scene, which takes the placeholder with it.
+    const engine::ObjectHandle roulette = Placeholder(gui->panelFreeCoin).handle();
     auto& end = Open<PanelEndWorld>(PanelEndWorldTemplate::path, gui->panelEndWorld);
     engine.time().SetTimeScale(1.0f);
     engine.RunFrames(100);
@@ -325,7 +326,7 @@ TEST_F(PanelWorldTest, PastTheLastLevelFileTheCastleKeyLeadsToTheWorldMap) {
     Press(*end.buttonOk);
     EXPECT_EQ(LoadingSceneManager::sceneToLoad, "MainGame");
     EXPECT_TRUE(PanelStartWorld::showWorldMapOnStart);
-    EXPECT_FALSE(roulette.activeSelf());
+    EXPECT_FALSE(roulette.IsAlive() && roulette.Get()->activeSelf()) << "the roulette opened";
     EXPECT_EQ(GameData::world, "1_4");
     EXPECT_EQ(DataManager::World(), "1_4");
     EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1:1_2:1_3:1_4");

@@ -344,7 +344,10 @@ struct GameRun {
 // Runs the game binary through the shell, stdout and stderr together.
 GameRun RunGame(const std::string& environment, const std::string& arguments, const std::filesystem::path& folder) {
     const std::filesystem::path output = folder / "output.txt";
-    const std::string command = "env " + environment + " QUILLORUN_DATA_DIR='" + (folder / "data").string() + "' '" +
+    // Drawn in software throughout: no GL driver is loaded, whose own leaks the sanitized
+    // build would report.
+    const std::string command = "env " + environment + " SDL_FRAMEBUFFER_ACCELERATION=0 QUILLORUN_DATA_DIR='" +
+                                (folder / "data").string() + "' '" +
                                 QUILLORUN_BINARY + "' " + arguments + " > '" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, engine::testing_support::ReadFile(output)};

@@ -108,6 +108,8 @@ TEST_F(EndOfContentScenario, ASaveAtOneFourThatFinishesItEndsOnTheWorldMapWithWo
     DataManager::SetListWorldUnlock(unlocked);
     DataManager::SetRandomSkin(true);
     DataManager::SetFlag(PreferenceKeys::hasPlayGame, true);
+    // The jump rules the replay was recorded with are the player's setting.
+    DataManager::SetClassicJump(replay.jump == ReplayJump::Classic);
     const engine::ScopedLogCapture log;
     scenes->StartAtBoot();
     ASSERT_TRUE(RunUntil([&] { return Scene() == SceneNames::MainMenu; })) << Scene();

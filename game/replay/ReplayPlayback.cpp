@@ -13,79 +13,20 @@
 #include "game/level/MapLoader.h"
 #include "game/level/PipeController.h"
 #include "game/player/CharacterController.h"
+#include "game/replay/FinishWatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
 
 namespace game {
-namespace {
-
-float EntryPipeDistance(engine::Engine& engine, engine::Vector3 hero) {
-    float nearest = 1e9f;
-    for (const PipeController* pipe : PipeController::FindAll(engine.scenes().activeScene())) {
-        if (!pipe->isComeIn) continue;
-        const engine::Vector3 centre = pipe->transform().position();
-        const float half = LevelFile::kCellSize * 0.5f;
-        // The mouth: the rectangle's left cell for a side pipe, its top cell for a standing one.
-        const engine::Vector2 mouth = pipe->isHorizontal
-                                          ? engine::Vector2{centre.x - pipe->width * 0.5f + half, centre.y}
-                                          : engine::Vector2{centre.x, centre.y + pipe->height * 0.5f - half};
-        nearest = std::min(nearest, std::hypot(hero.x - mouth.x, hero.y - mouth.y));
-    }
-    return nearest;
-}
-
-}  // namespace
-
-// The finish hooks of the game scene, watched: the level's goal point opens the bonus
-// panel, the castle key the end-of-world panel; and a pipe's change of map.
-class ReplayPlayback::FinishWatch final {
-public:
-    FinishWatch()
-        : bonus_(LevelExitHooks::showPanelBonus),
-          endWorld_(ItemKey::showPanelEndWorld),
-          loadScene_(LevelExitHooks::loadScene) {
-        LevelExitHooks::loadScene = [this](engine::Engine& engine, const std::string& scene) {
-            pipeChangedMap = true;
-            if (loadScene_) {
-                loadScene_(engine, scene);
-            } else {
-                engine.scenes().LoadScene(scene);
-            }
-        };
-        LevelExitHooks::showPanelBonus = [this] {
-            finished = true;
-            if (bonus_) bonus_();
-        };
-        ItemKey::showPanelEndWorld = [this] {
-            finished = true;
-            if (endWorld_) endWorld_();
-        };
-    }
-    ~FinishWatch() {
-        LevelExitHooks::loadScene = loadScene_;
-        LevelExitHooks::showPanelBonus = bonus_;
-        ItemKey::showPanelEndWorld = endWorld_;
-    }
-    FinishWatch(const FinishWatch&) = delete;
-    FinishWatch& operator=(const FinishWatch&) = delete;
-
-    bool finished = false;
-    bool pipeChangedMap = false;
-
-private:
-    std::function<void()> bonus_;
-    std::function<void()> endWorld_;
-    std::function<void(engine::Engine&, const std::string&)> loadScene_;
-};
 
 ReplayPlayback::ReplayPlayback(engine::Engine& engine, const Replay& replay, bool stopAtDeath)
     : engine_(engine),
       replay_(replay),
       stopAtDeath_(stopAtDeath),
       input_(replay),
-      watch_(std::make_unique<FinishWatch>()),
+      watch_(std::make_unique<FinishWatch>(true)),
       lives_(GameData::life),
       startCoins_(GameData::coin) {
     over_ = replay.frames <= 0;
@@ -146,7 +87,7 @@ bool ReplayPlayback::AfterFrame() {
     // Once, for where the hero ended: walking the scene for pipes every frame cost as much
     // as the play itself.
     if (over_ && sawHero_) {
-        outcome_.entryPipeDistance = EntryPipeDistance(engine_, {outcome_.heroX, outcome_.heroY, 0.0f});
+        outcome_.entryPipeDistance = FinishWatch::EntryPipeDistance(engine_, {outcome_.heroX, outcome_.heroY, 0.0f});
     }
     return over_;
 }

@@ -19,6 +19,8 @@ class Engine;
 
 namespace game {
 
+class FinishWatch;
+
 class ReplayPlayback final {
 public:
     // `replay` outlives the playback. The game scene is loaded by the caller.
@@ -37,16 +39,14 @@ public:
     const ReplayOutcome& outcome() const { return outcome_; }
 
 private:
-    class FinishWatch;
-
     engine::Engine& engine_;
     const Replay& replay_;
     bool stopAtDeath_;
     ReplayInput input_;
     std::unique_ptr<FinishWatch> watch_;
     ReplayOutcome outcome_;
-    int frame_ = 0;   // the frame fed next
-    int lives_ = 0;   // lives after the last frame
+    int frame_ = 0;  // the frame fed next
+    int lives_ = 0;  // lives after the last frame
     int startCoins_ = 0;
     bool sawHero_ = false;
     bool over_ = false;

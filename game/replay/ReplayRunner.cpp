@@ -18,6 +18,7 @@
 #include "game/level/MapLoader.h"
 #include "game/level/PipeController.h"
 #include "game/player/CharacterController.h"
+#include "game/replay/FinishWatch.h"
 #include "game/replay/ReplayInput.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
@@ -30,49 +31,6 @@ namespace game {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-// The finish hooks of the game scene, watched: the level's goal point opens the bonus
-// panel, the castle key the end-of-world panel.
-class FinishWatch final {
-public:
-    FinishWatch() : bonus_(LevelExitHooks::showPanelBonus), endWorld_(ItemKey::showPanelEndWorld) {
-        LevelExitHooks::showPanelBonus = [this] {
-            finished = true;
-            if (bonus_) bonus_();
-        };
-        ItemKey::showPanelEndWorld = [this] {
-            finished = true;
-            if (endWorld_) endWorld_();
-        };
-    }
-    ~FinishWatch() {
-        LevelExitHooks::showPanelBonus = bonus_;
-        ItemKey::showPanelEndWorld = endWorld_;
-    }
-    FinishWatch(const FinishWatch&) = delete;
-    FinishWatch& operator=(const FinishWatch&) = delete;
-
-    bool finished = false;
-
-private:
-    std::function<void()> bonus_;
-    std::function<void()> endWorld_;
-};
-
-float EntryPipeDistance(engine::Engine& engine, engine::Vector3 hero) {
-    float nearest = 1e9f;
-    for (const PipeController* pipe : PipeController::FindAll(engine.scenes().activeScene())) {
-        if (!pipe->isComeIn) continue;
-        const engine::Vector3 centre = pipe->transform().position();
-        const float half = LevelFile::kCellSize * 0.5f;
-        // The mouth: the rectangle's left cell for a side pipe, its top cell for a standing one.
-        const engine::Vector2 mouth = pipe->isHorizontal
-                                          ? engine::Vector2{centre.x - pipe->width * 0.5f + half, centre.y}
-                                          : engine::Vector2{centre.x, centre.y + pipe->height * 0.5f - half};
-        nearest = std::min(nearest, std::hypot(hero.x - mouth.x, hero.y - mouth.y));
-    }
-    return nearest;
-}
 
 template <typename Visit>
 void ForEachActive(const engine::GameObject& object, Visit& visit) {
@@ -162,7 +120,8 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
             outcome.heroDead = dying;
             // The blocks left when the game takes the hero over (the finish walk, a pipe's
             // slide): after that the run can empty no more, and the next map has its own.
-            if (hero.isAutoMove && !outcome.heroAutoMove && counted) outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
+            if (hero.isAutoMove && !outcome.heroAutoMove && counted)
+                outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
             outcome.heroAutoMove = hero.isAutoMove;
             sawHero = true;
             // A scene loaded this frame builds its map when it starts, a frame later.
@@ -186,7 +145,8 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
         // Once, for where the hero ended: walking the scene for pipes every frame cost as
         // much as the play itself.
         if (counted && !outcome.heroAutoMove && !outcome.leftMap) outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
-        if (sawHero) outcome.entryPipeDistance = EntryPipeDistance(engine, {outcome.heroX, outcome.heroY, 0.0f});
+        if (sawHero)
+            outcome.entryPipeDistance = FinishWatch::EntryPipeDistance(engine, {outcome.heroX, outcome.heroY, 0.0f});
         outcome.finished = watch.finished;
     }
     outcome.coins = GameData::coin - startCoins;

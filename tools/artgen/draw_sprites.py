@@ -8,7 +8,6 @@ again rather than editing those files by hand. Standard library only.
 
   tools/artgen/draw_sprites.py [--art assets/art] [--only enemies/boss]
 """
-import argparse
 import os
 import sys
 
@@ -19,6 +18,7 @@ import enemies  # noqa: E402
 import hazards  # noqa: E402
 import items  # noqa: E402
 import pipes  # noqa: E402
+from svgkit import write_sprites  # noqa: E402
 
 
 def all_sprites():
@@ -27,24 +27,7 @@ def all_sprites():
 
 
 def main(argv):
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--art", default=os.path.normpath(os.path.join(here, "..", "..", "assets", "art")))
-    parser.add_argument("--only", action="append", default=[], help="write only sprites starting so")
-    args = parser.parse_args(argv)
-    sprites = all_sprites()
-    names = [s.name for s in sprites]
-    duplicates = sorted({n for n in names if names.count(n) > 1})
-    if duplicates:
-        raise SystemExit(f"two drawings share a name: {', '.join(duplicates)}")
-    written = 0
-    for sprite in sprites:
-        if args.only and not any(sprite.name.startswith(prefix) for prefix in args.only):
-            continue
-        sprite.write(args.art)
-        written += 1
-    print(f"wrote {written} sprites under {args.art}")
-    return 0
+    return write_sprites(argv, all_sprites(), __doc__.splitlines()[0])
 
 
 if __name__ == "__main__":

@@ -193,3 +193,27 @@ class Sprite:
         with open(path, "w", encoding="utf-8") as handle:
             handle.write(self.text())
         return path
+
+
+def write_sprites(argv, sprites, description):
+    """The command line every drawing script shares: [--art DIR] [--only PREFIX ...], then
+    the sprites written (refused when two share a name)."""
+    import argparse
+
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--art", default=os.path.normpath(os.path.join(here, "..", "..", "assets", "art")))
+    parser.add_argument("--only", action="append", default=[], help="write only sprites starting so")
+    args = parser.parse_args(argv)
+    names = [s.name for s in sprites]
+    duplicates = sorted({n for n in names if names.count(n) > 1})
+    if duplicates:
+        raise SystemExit(f"two drawings share a name: {', '.join(duplicates)}")
+    written = 0
+    for sprite in sprites:
+        if args.only and not any(sprite.name.startswith(prefix) for prefix in args.only):
+            continue
+        sprite.write(args.art)
+        written += 1
+    print(f"wrote {written} sprites under {args.art}")
+    return 0

@@ -2,7 +2,10 @@
 plank walls of a fort built inside a hollow tree), `beach` (pale sand over wet sand with shells,
 driftwood bridges) and `seacave` (wet teal rock under a skin of algae, seaweed). Same indices,
 shapes and joins as every other theme (assets/art/tiles/README.md), built on the theme
-assembly of tilesets.py; drawn in the house style of assets/art/README.md.
+assembly of tilesets.py; drawn in the house style of assets/art/README.md. The second theme
+of a world is drawn where world 1 puts its underground, so the inside themes' decorations
+work as the underground's do: 14 repeats top to bottom as its chain, 15 hangs on the wall as
+its torch.
 """
 import math
 
@@ -176,15 +179,15 @@ class WoodFort(Theme):
         return self.cap_depth
 
     def draw_fill(self, s, rng, index, area):
-        # Boards 14 units high, their joints 28 apart and staggered by 14 from row to row, so
-        # the wall runs on across cells; two nails at every joint.
+        # Long boards 14 units high, one joint a cell in each row, staggered by 28 from row to
+        # row, so the wall runs on across cells.
         for row in range(4):
             y = row * 14
             s.raw(f'<rect x="{LEFT}" y="{y}" width="60" height="2" fill="{P.PLANK[0]}" opacity="0.35"/>')
             s.raw(f'<path d="M{LEFT} {num(y + 8)}Q14 {num(y + 6.8)} 28 {num(y + 8)}T{RIGHT} {num(y + 8)}" fill="none" '
                   f'stroke="{P.PLANK_LINE}" stroke-width="1" opacity="0.35"/>')
             s.raw(f'<rect x="{LEFT}" y="{num(y + 12.6)}" width="60" height="1.6" fill="{P.PLANK_LINE}"/>')
-            for x in ((6, 34) if row % 2 == 0 else (20, 48)):
+            for x in ((14,) if row % 2 == 0 else (42,)):
                 s.raw(f'<rect x="{num(x - 0.7)}" y="{y}" width="1.4" height="13.5" fill="{P.PLANK_LINE}"/>')
         for x, y in scatter(rng, 1, area, 10):
             # A knot in one board of the cell.
@@ -198,10 +201,10 @@ class WoodFort(Theme):
             s.flat(ellipse(x, y, 1.4), P.NAIL)
 
     def draw_cap(self, s, lower):
-        # A beam along the top: two boards a cell, their joints 28 apart, nailed.
+        # A beam along the top: one joint a cell, nailed on both sides.
         joints = "".join(f'<rect x="{x - 0.8}" y="0" width="1.6" height="{num(self.cap_depth - 3)}" fill="{P.PLANK_LINE}"/>'
                          f'<circle cx="{x - 4}" cy="8" r="1.2" fill="{P.NAIL}"/><circle cx="{x + 4}" cy="8" r="1.2" '
-                         f'fill="{P.NAIL}"/>' for x in (14, 42))
+                         f'fill="{P.NAIL}"/>' for x in (30,))
         light = (f'<path d="M{LEFT} 3H{RIGHT}V5H{LEFT}Z" fill="{P.PLANK_LIGHT}"/>'
                  f'<path d="M{LEFT} 9.5Q14 8.5 28 9.5T{RIGHT} 9.5" fill="none" stroke="{P.PLANK[1]}" stroke-width="1" '
                  f'opacity="0.7"/>' + joints)
@@ -229,31 +232,11 @@ class WoodFort(Theme):
         return [self.ivy(), self.lantern()]
 
     def ivy(self):
-        s = Sprite(f"tiles/{self.name}/tile14", CELL, CELL,
-                   f"{self.name} tile 14: decoration, a climbing ivy, repeats top to bottom.")
-        # A stem swaying once a cell and a leaf every 14 units, so stacked cells join.
-        stem = "M28 -2Q34 12 28 26Q22 40 28 58"
-        s.line(stem, OUTLINE, 5)
-        s.line(stem, P.IVY[1], 2.4)
-        for y, side in ((5, 1), (19, -1), (33, 1), (47, -1)):
-            x = 28 + side * 3
-            tip = x + side * 13
-            leaf = f"M{x} {y}Q{num((x + tip) / 2)} {y - 9} {tip} {y - 1}Q{num((x + tip) / 2)} {y + 7} {x} {y}Z"
-            s.cel(leaf, P.IVY[0], P.IVY[1], offset=1.0, stroke=2.2)
-        return s
+        return climbing_strand(self.name, "a climbing ivy", P.IVY, leaf=13, sway=6)
 
     def lantern(self):
-        s = Sprite(f"tiles/{self.name}/tile15", CELL, CELL,
-                   f"{self.name} tile 15: decoration, a lantern standing on the ground below.")
-        glow_defs(s, "#FFC266", 0.55)
-        s.raw('<circle cx="28" cy="36" r="26" fill="url(#glow)"/>')
-        s.cel(rounded_rect(17, 50, 22, 7, 2), P.IRON[0], P.IRON[1], offset=1.0, stroke=2.6)
-        s.cel(rounded_rect(19, 28, 18, 23, 3), "#FFE08A", P.GOLD[1], offset=1.6, stroke=2.6)
-        s.flat("M28 46C24 46 23 43 24 40C25 38 27 37 27 34C30 36 32 39 32 42C32 44.5 30.5 46 28 46Z", P.ORANGE[0])
-        s.line("M24 28V51M32 28V51", P.IRON[1], 1.8)
-        s.cel("M16 29L21 21H35L40 29Z", P.IRON[0], P.IRON[1], offset=1.0, stroke=2.6)
-        s.raw(f'<path d="M24 21Q28 12 32 21" fill="none" stroke="{OUTLINE}" stroke-width="2.4"/>')
-        return s
+        return wall_lantern(self.name, "a lantern hung on the wall by its bracket", P.IRON, ("#FFE08A", P.GOLD[1]),
+                            P.ORANGE[0], "#FFC266")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -337,16 +320,12 @@ class Beach(Theme):
         s.raw(f'<rect x="{LEFT}" y="{num(h - 0.2)}" width="60" height="1.6" fill="{OUTLINE}" opacity="0.7"/>')
 
     def block(self):
+        theme = self
+
         def motif(s):
-            arms = []
-            for k in range(10):
-                a = math.radians(-90 + k * 36)
-                r = 13 if k % 2 == 0 else 5.5
-                arms.append((28 + r * math.cos(a), 29 + r * math.sin(a)))
-            s.cel(polygon(arms), P.STARFISH[0], P.STARFISH[1], offset=1.2, stroke=2.2)
-            for x, y in ((28, 22), (23, 28), (33, 28), (25, 34), (31, 34)):
-                s.flat(ellipse(x, y, 0.9), "#FFE0B8")
-        return bevel_block(f"tiles/{self.name}/tile10", f"{self.name} tile 10: {NAMES[10]}, a sand block with a starfish.",
+            # A scallop shell pressed into the sand.
+            theme.shell(s, 28, 30, 12, 0)
+        return bevel_block(f"tiles/{self.name}/tile10", f"{self.name} tile 10: {NAMES[10]}, a sand block with a shell.",
                            (P.BEACH_SAND_LIGHT, P.WET_SAND[1], P.BEACH_SAND[0], P.BEACH_SAND[1]), motif)
 
     def decorations(self):
@@ -451,33 +430,46 @@ class SeaCave(Theme):
                            (P.SEA_STONE_LIGHT, P.SEA_STONE[1], P.SEA_STONE[0], P.SEA_STONE[1]), motif)
 
     def decorations(self):
-        return [self.kelp(), self.anemones()]
+        return [self.kelp(), self.lamp()]
 
     def kelp(self):
-        s = Sprite(f"tiles/{self.name}/tile14", CELL, CELL,
-                   f"{self.name} tile 14: decoration, seaweed hanging from the cell above.")
-        s.cel(f"M{LEFT} {LEFT}H{RIGHT}V4Q42 7 28 4.5Q14 7 {LEFT} 4Z", P.ALGAE[0], P.ALGAE[1], offset=1.0, stroke=2.4)
-        hanging_strands(s, (10, 22, 35, 47), 4, (30, 46, 38, 24), P.KELP, width=3.6)
-        return s
+        return climbing_strand(self.name, "a strand of kelp", P.KELP, leaf=15, sway=7)
 
-    def anemones(self):
-        s = Sprite(f"tiles/{self.name}/tile15", CELL, CELL,
-                   f"{self.name} tile 15: decoration, glowing sea anemones standing on the ground below.")
-        glow_defs(s, "#FFB3D6", 0.5)
-        s.raw('<circle cx="28" cy="38" r="26" fill="url(#glow)"/>')
-        for cx, h, scale in ((17, 16, 0.8), (38, 18, 0.9), (28, 24, 1.0)):
-            base = 57
-            top = base - h
-            w = 7 * scale
-            for k in range(5):
-                a = math.radians(-70 + k * 35)
-                tx, ty = cx + 9 * scale * math.sin(a), top - 7 * scale * math.cos(a)
-                s.line(f"M{num(cx)} {num(top + 2)}Q{num(cx + (tx - cx) * 0.4)} {num(top - 3)} {num(tx)} {num(ty)}", OUTLINE, 4.2)
-                s.line(f"M{num(cx)} {num(top + 2)}Q{num(cx + (tx - cx) * 0.4)} {num(top - 3)} {num(tx)} {num(ty)}",
-                       P.ANEMONE[0], 2.2)
-            s.cel(f"M{num(cx - w)} {base}Q{num(cx - w * 0.8)} {num(top)} {num(cx)} {num(top)}Q{num(cx + w * 0.8)} {num(top)} "
-                  f"{num(cx + w)} {base}Z", P.ANEMONE[0], P.ANEMONE[1], offset=1.2, stroke=2.4)
-        return s
+    def lamp(self):
+        return wall_lantern(self.name, "a brass ship's lamp hung on the rock by its bracket", P.GOLD,
+                            ("#C8FFF0", "#6FD6C0"), "#7FE3D2", "#9BF5E0")
+
+
+def wall_lantern(theme, what, metal, glass, flame, glow):
+    """Decoration 15 of the inside themes: a lantern on a bracket of its own, so it reads on
+    any wall, as the underground's torch does."""
+    s = Sprite(f"tiles/{theme}/tile15", CELL, CELL, f"{theme} tile 15: decoration, {what}.")
+    glow_defs(s, glow, 0.55)
+    s.raw('<circle cx="28" cy="34" r="26" fill="url(#glow)"/>')
+    s.cel(rounded_rect(22, 2, 12, 9, 2.5), metal[0], metal[1], offset=0.8, stroke=2.4)
+    s.line("M28 11V17", OUTLINE, 2.6)
+    s.cel("M18 25L22 18H34L38 25Z", metal[0], metal[1], offset=1.0, stroke=2.6)
+    s.cel(rounded_rect(20, 24, 16, 21, 3), glass[0], glass[1], offset=1.6, stroke=2.6)
+    s.flat("M28 41C24.5 41 23.5 38.5 24.4 35.8C25.3 34 27 33 27 30.5C29.6 32.3 31.4 35 31.4 37.7"
+           "C31.4 39.8 30 41 28 41Z", flame)
+    s.line("M24.5 24V45M31.5 24V45", metal[1], 1.8)
+    s.cel(rounded_rect(19, 44, 18, 6, 2), metal[0], metal[1], offset=0.8, stroke=2.4)
+    return s
+
+
+def climbing_strand(theme, what, colours, leaf, sway):
+    """A stem swaying once a cell with a leaf every 14 units, alternately left and right, so
+    that stacked cells join: decoration 14 of the themes whose levels hang it in columns."""
+    s = Sprite(f"tiles/{theme}/tile14", CELL, CELL, f"{theme} tile 14: decoration, {what}, repeats top to bottom.")
+    stem = f"M28 -2Q{28 + sway} 12 28 26Q{28 - sway} 40 28 58"
+    s.line(stem, OUTLINE, 5)
+    s.line(stem, colours[1], 2.4)
+    for y, side in ((5, 1), (19, -1), (33, 1), (47, -1)):
+        x = 28 + side * 3
+        tip = x + side * leaf
+        d = f"M{x} {y}Q{num((x + tip) / 2)} {y - 9} {tip} {y - 1}Q{num((x + tip) / 2)} {y + 7} {x} {y}Z"
+        s.cel(d, colours[0], colours[1], offset=1.0, stroke=2.2)
+    return s
 
 
 THEMES = (Forest, WoodFort, Beach, SeaCave)

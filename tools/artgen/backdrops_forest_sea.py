@@ -76,9 +76,9 @@ def broadleaf(s, x, ground, height, crown):
              f"{num(x - trunk_w * 0.5)} {num(ground - height * 0.5)}L{num(x - trunk_w * 0.4)} {num(ground - height)}"
              f"H{num(x + trunk_w * 0.4)}L{num(x + trunk_w * 0.5)} {num(ground - height * 0.5)}"
              f"Q{num(x + trunk_w * 0.6)} {num(ground - 20)} {num(x + trunk_w * 1.6)} {num(ground + 20)}Z")
-    s.cel(trunk, "#6E4A52", "#553844", offset=6, stroke=STROKE,
+    s.cel(trunk, "#5E4660", "#4A3650", offset=6, stroke=STROKE,
           inside=[f'<path d="M{num(x - trunk_w * 0.15)} {num(ground - height * 0.9)}Q{num(x + 4)} {num(ground - height * 0.5)} '
-                  f'{num(x - trunk_w * 0.1)} {num(ground - 30)}" stroke="#553844" stroke-width="4" fill="none"/>'])
+                  f'{num(x - trunk_w * 0.1)} {num(ground - 30)}" stroke="#4A3650" stroke-width="4" fill="none"/>'])
     top = ground - height
     lobes = [(x + dx * crown, top + dy * crown, r * crown) for dx, dy, r in
              ((-0.9, 0.15, 0.55), (0.9, 0.2, 0.55), (-0.4, -0.3, 0.6), (0.45, -0.25, 0.62), (0, 0.25, 0.7),

@@ -60,12 +60,13 @@ def forest_far():
     # A thin moon high on the left.
     s.raw('<path d="M388 92A42 42 0 1 0 440 146A34 34 0 1 1 388 92Z" fill="#FFF4D8" stroke="#B8A6D8" stroke-width="4"/>')
     back = periodic([(2, 18, 0.15), (5, 8, 0.6)])
-    ridge(s, skyline(530, back), "#8A5C9C", "#7A4E8C", "#6A4482", lift=4)
-    conifer_line(s, 530, back, 26, "forest-far-trees", "#7A4E8C", "#6A4482")
+    # Dark silhouettes against the glow, so the purple and blue enemies stand out in front.
+    ridge(s, skyline(530, back), "#5E4A84", "#52407A", "#43346A", lift=4)
+    conifer_line(s, 530, back, 26, "forest-far-trees", "#52407A", "#43346A")
     front = periodic([(3, 14, 0.4), (7, 6, 0.1)])
-    ridge(s, skyline(610, front), "#5E3F78", "#50346A", "#43295C", lift=4)
-    conifer_line(s, 610, front, 20, "forest-near-trees", "#50346A", "#43295C", height=(110, 180), width=(34, 52))
-    ridge(s, skyline(672, periodic([(4, 8, 0.2), (9, 3, 0.7)])), "#3E2A58", "#34234C", "#2A1C40", lift=3)
+    ridge(s, skyline(610, front), "#342A52", "#2C2348", "#201A38", lift=4)
+    conifer_line(s, 610, front, 20, "forest-near-trees", "#2C2348", "#201A38", height=(110, 180), width=(34, 52))
+    ridge(s, skyline(672, periodic([(4, 8, 0.2), (9, 3, 0.7)])), "#241C3A", "#1E1732", "#161128", lift=3)
     return s
 
 

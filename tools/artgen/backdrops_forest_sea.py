@@ -14,7 +14,7 @@ from svgkit import OUTLINE, WHITE, Sprite, ellipse, num, polygon, rounded_rect
 
 def stars(s, seed, count, top, bottom, colour="#FFFFFF", opacity=0.8):
     rng = random.Random(seed)
-    dots = "".join(f'<circle cx="{num(rng.uniform(0, W))}" cy="{num(rng.uniform(top, bottom))}" '
+    dots = "".join(f'<circle cx="{num(rng.uniform(4, W - 4))}" cy="{num(rng.uniform(top, bottom))}" '
                    f'r="{num(rng.uniform(1.2, 3.0))}"/>' for _ in range(count))
     s.raw(f'<g fill="{colour}" opacity="{num(opacity)}">{dots}</g>')
 
@@ -116,7 +116,8 @@ def woodfort_far():
     rng = random.Random("woodfort-grain")
     knots = [(250, 300), (700, 180), (1050, 430)]
     strands = []
-    for x0 in range(0, W, 26):
+    # Fifty strands across, so the spacing is the same over the picture's sides.
+    for x0 in (12.8 + 25.6 * k for k in range(50)):
         pts = []
         for y in range(-10, H + 11, 20):
             dx = 6 * math.sin(y / 70.0 + x0 * 0.05)
@@ -241,7 +242,7 @@ def beach_far():
     for row, y in enumerate(range(horizon + 26, H, 36)):
         size = 10 + row * 4
         for k in range(0, W, 90 + row * 10):
-            x = (k + rng.uniform(0, 60)) % W
+            x = min(k + rng.uniform(0, 60), W - size - 4)
             crests.append(f"M{num(x)} {y}q{num(size / 2)} {num(-size * 0.45)} {num(size)} 0")
     s.raw(f'<path d="{"".join(crests)}" fill="none" stroke="{WHITE}" stroke-width="4" stroke-linecap="round" '
           f'opacity="0.75"/>')
@@ -307,7 +308,7 @@ def seacave_far():
     rng = random.Random("seacave-ripples")
     ripples = []
     for _ in range(60):
-        x, y = rng.uniform(0, W), rng.uniform(120, 620)
+        x, y = rng.uniform(0, W - 50), rng.uniform(120, 620)
         if 520 < x < 1030 and y > 200:
             continue
         w = rng.uniform(20, 46)
@@ -317,11 +318,14 @@ def seacave_far():
     # Hanging rock in two depths.
     for depth, (colour, line, lift) in enumerate((("#0F303A", "#1F5260", 0), ("#143C48", "#27606E", 50))):
         rng = random.Random(f"seacave-far-{depth}")
-        for x in range(-20 + depth * 50, W + 20, 100):
+        for x in range(depth * 50, W, 100):
             length = rng.uniform(90, 210) - lift
             w = rng.uniform(30, 48)
-            s.raw(f'<path d="M{x - w} -5L{x + w} -5L{num(x + rng.uniform(-8, 8))} {num(length)}Z" fill="{colour}" '
-                  f'stroke="{line}" stroke-width="{STROKE}" stroke-linejoin="round"/>')
+            tip = rng.uniform(-8, 8)
+            def rock(cx, length=length, w=w, tip=tip):
+                s.raw(f'<path d="M{num(cx - w)} -5L{num(cx + w)} -5L{num(cx + tip)} {num(length)}Z" fill="{colour}" '
+                      f'stroke="{line}" stroke-width="{STROKE}" stroke-linejoin="round"/>')
+            twice(rock, x, w + STROKE)
     ridge(s, skyline(680, periodic([(3, 10, 0.2), (8, 4, 0.6)])), "#173F4A", "#10323C", "#2A5E6A", lift=4)
     return s
 

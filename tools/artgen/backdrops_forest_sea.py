@@ -147,8 +147,8 @@ def woodfort_far():
 
 def woodfort_near():
     s = Sprite("backgrounds/woodfort/near", W, H,
-               "wooden fort background, near layer: posts and beams of the fort's frame, braces, a ladder and "
-               "hanging lanterns, transparent between. 1280 x 720, repeats left to right.")
+               "wooden fort background, near layer: posts and beams of the fort's frame, braces, a hoist, "
+               "hanging lanterns and sacks, transparent between. 1280 x 720, repeats left to right.")
     wood, wood_shade = "#66422B", "#4E321F"
     # A beam across the top, all the way round.
     s.cel(f"M-10 70H{W + 10}V112H-10Z", wood, wood_shade, offset=5, stroke=STROKE,
@@ -164,13 +164,15 @@ def woodfort_near():
             for y in (150, 420):
                 s.flat(ellipse(cx, y, 6), P.NAIL)
         twice(frame, x, 170)
-    # A ladder leaning up to the beam.
-    def ladder(cx):
-        for dx in (-34, 34):
-            s.cel(rounded_rect(cx + dx - 8, 100, 16, 620, 5), "#74503A", wood_shade, offset=3, stroke=STROKE)
-        for y in range(150, 700, 70):
-            s.cel(rounded_rect(cx - 30, y, 60, 12, 4), "#74503A", wood_shade, offset=2, stroke=STROKE)
-    twice(ladder, 500, 50)
+    # A hoist: a rope from a pulley on the beam with a bucket at its end, well above the floor
+    # (nothing in a pit should look like a way up or a place to stand).
+    def hoist(cx):
+        s.cel(ellipse(cx, 124, 16), P.IRON[0], P.IRON[1], offset=2, stroke=STROKE)
+        s.line(f"M{cx} 124V392", "#C9A66B", 6)
+        s.line(f"M{cx} 124V392", OUTLINE, 2)
+        s.cel(f"M{cx - 28} 396H{cx + 28}L{cx + 22} 452H{cx - 22}Z", wood, wood_shade, offset=3, stroke=STROKE,
+              inside=[f'<rect x="{cx - 40}" y="{y}" width="80" height="7" fill="{P.IRON[1]}"/>' for y in (408, 436)])
+    twice(hoist, 500, 40)
     # Lanterns hanging from the beam.
     s._defs.append('<radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFC266" '
                    'stop-opacity="0.55"/><stop offset="1" stop-color="#FFC266" stop-opacity="0"/></radialGradient>')
@@ -184,8 +186,8 @@ def woodfort_near():
                   offset=3, stroke=STROKE)
             s.cel(rounded_rect(cx - 22, y + 20, 44, 10, 4), P.IRON[0], P.IRON[1], offset=2, stroke=STROKE)
         twice(lantern, x, 100)
-    # Sacks and barrels stacked along the floor.
-    for x, kind in ((320, "barrel"), (390, "sack"), (960, "barrel"), (1180, "sack")):
+    # Sacks along the floor: round-topped, so none of them looks like a step in a pit.
+    for x, kind in ((330, "sack"), (960, "sack"), (1180, "sack")):
         def thing(cx, kind=kind):
             if kind == "barrel":
                 s.cel(f"M{cx - 40} 720Q{cx - 50} 660 {cx - 40} 600H{cx + 40}Q{cx + 50} 660 {cx + 40} 720Z", "#74503A",
@@ -195,7 +197,7 @@ def woodfort_near():
                 s.cel(f"M{cx - 44} 720Q{cx - 52} 650 {cx - 16} 640L{cx - 24} 622H{cx + 24}L{cx + 16} 640"
                       f"Q{cx + 52} 650 {cx + 44} 720Z", "#B59A72", "#8E7656", offset=5, stroke=STROKE)
         twice(thing, x, 60)
-    ridge(s, skyline(700, periodic([(6, 3, 0.2)])), "#4A2E1E", "#3A2418", OUTLINE, lift=3)
+    ridge(s, skyline(712, periodic([(6, 3, 0.2)])), "#3E2619", "#321E14", OUTLINE, lift=3)
     return s
 
 

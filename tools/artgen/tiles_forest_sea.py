@@ -101,9 +101,11 @@ class Forest(Theme):
     def draw_platform_body(self, s, rng, index):
         # A fallen log: bark with furrows every 28 units, darker underneath.
         s.raw(f'<rect x="{LEFT}" y="{LEFT}" width="60" height="60" fill="{P.BARK[0]}"/>')
-        s.raw(f'<path d="M{LEFT} 33Q7 31 14 33T28 33T42 33T56 33L{RIGHT} 33V60H{LEFT}Z" fill="{P.BARK[1]}"/>')
+        shade = sample(lambda x: 33 - 1.2 * math.sin(2 * math.pi * x / 28), LEFT, RIGHT, 1.0)
+        s.raw(f'<path d="M{polyline(shade)}V60H{LEFT}Z" fill="{P.BARK[1]}"/>')
+        # Furrows in the bark: short strokes clear of the cell's sides, so logs join.
         for y in (24, 30):
-            s.raw(f'<path d="M{LEFT} {y}Q5 {y - 2} 12 {y}T26 {y}M30 {y + 1}Q37 {y - 1} 44 {y + 1}T58 {y + 1}" '
+            s.raw(f'<path d="M3 {y}Q8 {y - 2} 13 {y}T23 {y}M31 {y + 1}Q36 {y - 1} 41 {y + 1}T51 {y + 1}" '
                   f'fill="none" stroke="{P.ROOT[1]}" stroke-width="1.6" stroke-linecap="round"/>')
         if index in (11, 13):
             # The cut end: pale wood with its rings.
@@ -400,8 +402,9 @@ class SeaCave(Theme):
 
     def draw_platform_body(self, s, rng, index):
         s.raw(f'<rect x="{LEFT}" y="{LEFT}" width="60" height="60" fill="{P.SEA_ROCK_FACE[0]}"/>')
-        s.raw(f'<path d="M{LEFT} 26L7 28L14 26L21 28L28 26L35 28L42 26L49 28L56 26L{RIGHT} 26V60H{LEFT}Z" '
-              f'fill="{P.SEA_ROCK_FACE[1]}"/>')
+        # A zigzag that repeats every 14 units from one side to the other, so slabs join.
+        teeth = [(x, 28 if (x // 7) % 2 else 26) for x in range(-7, 64, 7)]
+        s.raw(f'<path d="M{polyline(teeth)}V60H-7Z" fill="{P.SEA_ROCK_FACE[1]}"/>')
         for x in (10, 38):
             s.cel(f"M{x - 3.2} 23.5L{x - 1.5} 19H{x + 1.5}L{x + 3.2} 23.5Z", P.BARNACLE[0], P.BARNACLE[1], offset=0.5,
                   stroke=1.4)

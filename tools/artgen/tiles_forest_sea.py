@@ -374,16 +374,17 @@ class SeaCave(Theme):
     def draw_fill(self, s, rng, index, area):
         for x, y in scatter(rng, 1, area, 18):
             s.line(f"M{num(x - 7)} {num(y + 2)}L{num(x - 1)} {num(y - 2)}L{num(x + 6)} {num(y + 1)}", P.SEA_ROCK_LINE, 1.8)
-        for k, (x, y) in enumerate(scatter(rng, 3, area, 13)):
+        # Two shells a cell, big enough to read as barnacles and mussels rather than dots.
+        for k, (x, y) in enumerate(scatter(rng, 2, area, 16)):
             if (index + k) % 3 == 0:
                 # A mussel: a dark blue shell, shut.
                 s.begin(f"rotate({num(rng.uniform(-40, 40))} {num(x)} {num(y)})")
-                s.cel(f"M{num(x - 5)} {num(y)}Q{num(x)} {num(y - 4)} {num(x + 5)} {num(y)}Q{num(x)} {num(y + 3.2)} "
-                      f"{num(x - 5)} {num(y)}Z", P.NAVY[0], P.NAVY[1], offset=0.6, stroke=1.6)
+                s.cel(f"M{num(x - 6.5)} {num(y)}Q{num(x)} {num(y - 5.2)} {num(x + 6.5)} {num(y)}Q{num(x)} {num(y + 4)} "
+                      f"{num(x - 6.5)} {num(y)}Z", P.NAVY[0], P.NAVY[1], offset=0.8, stroke=1.8)
                 s.end()
             else:
                 # A barnacle: a pale cone with its dark slit.
-                r = rng.uniform(3.0, 4.0)
+                r = rng.uniform(4.4, 5.4)
                 s.cel(f"M{num(x - r)} {num(y + r * 0.6)}L{num(x - r * 0.45)} {num(y - r * 0.6)}H{num(x + r * 0.45)}"
                       f"L{num(x + r)} {num(y + r * 0.6)}Z", P.BARNACLE[0], P.BARNACLE[1], offset=0.7, stroke=1.6)
                 s.line(f"M{num(x - r * 0.25)} {num(y - r * 0.45)}H{num(x + r * 0.25)}", OUTLINE, 1.4)

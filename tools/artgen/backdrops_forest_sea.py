@@ -234,11 +234,12 @@ def beach_far():
                       f'<rect x="{lx - 20}" y="{horizon - 80}" width="40" height="18" fill="#F28A80"/>'])
         s.cel(rounded_rect(lx - 14, horizon - 172, 28, 24, 6), "#FFE89A", "#F0C050", offset=2, stroke=3, outline="#6AA0B8")
     twice(island, 420, 180)
-    # The sea: bands darkening towards the shore, with rows of little wave crests.
-    s._defs.append('<linearGradient id="sea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5CC3E8"/>'
-                   '<stop offset="1" stop-color="#2E96D0"/></linearGradient>')
+    # The sea: a light turquoise, a little deeper towards the shore, with rows of little wave
+    # crests; lighter and greener than the blue of the water in the pits and of the fish.
+    s._defs.append('<linearGradient id="sea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8ADCE6"/>'
+                   '<stop offset="1" stop-color="#52BCD2"/></linearGradient>')
     s.raw(f'<rect x="0" y="{horizon}" width="{W}" height="{H - horizon}" fill="url(#sea)"/>')
-    s.raw(f'<path d="M0 {horizon}H{W}" stroke="#3F90C0" stroke-width="{STROKE}"/>')
+    s.raw(f'<path d="M0 {horizon}H{W}" stroke="#4FA6C4" stroke-width="{STROKE}"/>')
     rng = random.Random("beach-waves")
     crests = []
     for row, y in enumerate(range(horizon + 26, H, 36)):
@@ -298,8 +299,8 @@ def seacave_far():
     mouth = "M560 720L590 470Q600 250 760 230Q930 240 950 460L990 720Z"
     s._defs.append('<clipPath id="mouth"><path d="' + mouth + '"/></clipPath>')
     s._defs.append('<linearGradient id="outside" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8FD8F6"/>'
-                   '<stop offset="0.62" stop-color="#D8F3FC"/><stop offset="0.62" stop-color="#4FB8E0"/>'
-                   '<stop offset="1" stop-color="#2C8CC0"/></linearGradient>')
+                   '<stop offset="0.62" stop-color="#D8F3FC"/><stop offset="0.62" stop-color="#7AD2E0"/>'
+                   '<stop offset="1" stop-color="#4AAFC8"/></linearGradient>')
     glow(s, "mouthglow", "#8FE0F0", 770, 470, 420, 0.45)
     s.raw(f'<path d="{mouth}" fill="url(#outside)"/>')
     s.raw('<g clip-path="url(#mouth)" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" opacity="0.7">'

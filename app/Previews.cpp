@@ -6,6 +6,9 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "app/GameScenes.h"
 #include "app/Showcase.h"
@@ -20,6 +23,7 @@
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelBoostItemTemplate.h"
 #include "game/gameplay/PanelTemplates.h"
+#include "game/level/WorldThemes.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/FirstCharacterScene.h"
 #include "game/menus/PanelDailyLoginController.h"
@@ -41,11 +45,29 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 18> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal",    "popup",
+constexpr std::array<const char*, 16> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal",    "popup",
                                              "rating",    "map",          "daily",          "boost",     "shop",
                                              "shop-menu", "shop-weapons", "shop-skins",     "pause",     "level",
-                                             "settings",  "showcase2",    "showcase3"};
+                                             "settings"};
 constexpr const char* kCharacterShop = "character-shop";
+// "showcase2", "showcase3", ...: the showcase with the themes of that world, for every world
+// of the theme table but world 1, whose themes the plain showcase shows.
+constexpr std::string_view kShowcasePrefix = "showcase";
+
+std::vector<int> ShowcaseWorlds() {
+    std::vector<int> worlds;
+    for (const game::WorldThemePair& pair : game::WorldThemes::Table()) {
+        if (pair.world != game::WorldThemes::kFallbackWorld) worlds.push_back(pair.world);
+    }
+    return worlds;
+}
+
+std::optional<int> ShowcaseWorldOf(const std::string& name) {
+    for (const int world : ShowcaseWorlds()) {
+        if (name == std::string(kShowcasePrefix) + std::to_string(world)) return world;
+    }
+    return std::nullopt;
+}
 
 // The level's own panels by preview name, with their templates.
 struct LevelPanel {
@@ -100,6 +122,7 @@ bool Preview::IsName(const std::string& name) {
     for (const char* known : kNames) {
         if (name == known) return true;
     }
+    if (ShowcaseWorldOf(name)) return true;
     if (name == kCharacterShop) return true;
     return FindLevelPanel(name) != nullptr;
 }
@@ -107,6 +130,7 @@ bool Preview::IsName(const std::string& name) {
 std::string Preview::Names() {
     std::string names;
     for (const char* known : kNames) names += (names.empty() ? "" : ", ") + std::string(known);
+    for (const int world : ShowcaseWorlds()) names += ", " + std::string(kShowcasePrefix) + std::to_string(world);
     for (const LevelPanel& panel : kLevelPanels) names += ", " + std::string(panel.name);
     return names + ", " + kCharacterShop;
 }
@@ -123,9 +147,8 @@ Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceS
     }
     if (name == "pause") Pause();
     if (name == "level") Level();
-    // The showcase of world 2's or world 3's themes.
-    if (name == "showcase2") engine_.scenes().LoadScene(ShowcaseSceneOf(2));
-    if (name == "showcase3") engine_.scenes().LoadScene(ShowcaseSceneOf(3));
+    // The showcase of another world's themes.
+    if (const std::optional<int> world = ShowcaseWorldOf(name)) engine_.scenes().LoadScene(ShowcaseSceneOf(*world));
     if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
     if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
     if (name == "reveal") Reveal();

@@ -13,9 +13,16 @@
 namespace game {
 namespace {
 
-FillTuning Surface(std::string sprite) {
-    return {std::move(sprite), {0.56f, 0.36f}, {0.0f, -0.1f}};
+FillTuning Surface(std::string sprite, float drift = 0.0f) {
+    FillTuning tuning{std::move(sprite), {0.56f, 0.36f}, {0.0f, -0.1f}};
+    tuning.drift = drift;
+    return tuning;
 }
+
+// The water's waves roll slowly along: a quarter of a cell a second, one wave (half a cell)
+// every two seconds. Its surface picture joins itself at any shift.
+constexpr float kWaterDrift = 0.25f;
+constexpr engine::Vector2 kCellSize{0.56f, 0.56f};
 
 FillTuning Deep(std::string sprite) { return {std::move(sprite)}; }
 
@@ -23,7 +30,7 @@ FillTuning Deep(std::string sprite) { return {std::move(sprite)}; }
 
 const FillTuning FillTemplates::kLava = Surface("hazards/lava_top");
 const FillTuning FillTemplates::kLavaDeep = Deep("hazards/lava");
-const FillTuning FillTemplates::kWater = Surface("hazards/water_top");
+const FillTuning FillTemplates::kWater = Surface("hazards/water_top", kWaterDrift);
 const FillTuning FillTemplates::kWaterDeep = Deep("hazards/water");
 
 void FillTemplates::Register(engine::Engine& engine) {
@@ -50,6 +57,12 @@ void FillTemplates::BuildFill(engine::GameObject& root, const FillTuning& tuning
     box.SetOffset(tuning.boxOffset);
     auto& picture = root.AddComponent<engine::SpriteRenderer>(tuning.sprite);
     picture.sortingOrder = tuning.sortingOrder;
+    if (tuning.drift != 0.0f) {
+        // One cell, repeated over itself, so its texture can move within the cell.
+        picture.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
+        picture.tiledSize = kCellSize;
+        picture.textureDrift = {tuning.drift, 0.0f};
+    }
     root.AddComponent<DeadlyFill>();
 }
 

@@ -21,6 +21,9 @@ struct FillTuning {
     engine::Vector2 boxSize{0.56f, 0.56f};
     engine::Vector2 boxOffset{0.0f, 0.0f};
     int sortingOrder = 2;  // in front of the map's tiles; fish wait behind it at their depth
+    // Cells per second the picture drifts sideways by itself (0: it stands still). Drawing
+    // only, on the game clock: the trigger box never moves.
+    float drift = 0.0f;
 };
 
 class FillTemplates final {

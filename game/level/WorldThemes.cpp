@@ -17,6 +17,10 @@ constexpr std::array kWorlds = {
     WorldThemePair{2, "desert", "tomb"},
     // World 3, snow and ice: the snowfields, and an ice cave.
     WorldThemePair{3, "snowfield", "icecave"},
+    // World 4, the forest at dusk: mossy woods outdoors, and a wooden fort in a hollow tree.
+    WorldThemePair{4, "forest", "woodfort"},
+    // World 5, the sea: a beach with driftwood bridges, and a sea cave.
+    WorldThemePair{5, "beach", "seacave"},
 };
 
 }  // namespace

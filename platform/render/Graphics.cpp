@@ -84,6 +84,13 @@ void EmitSimple(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMa
 
 float Wrap01(float value) { return value - std::floor(value); }
 
+// A texture offset moved on by its drift over `seconds`, within one repeat; worked out in
+// double, so a long-running clock does not make the drift step.
+float DriftedOffset(float offset, float drift, double seconds) {
+    const double moved = static_cast<double>(offset) + static_cast<double>(drift) * seconds;
+    return static_cast<float>(moved - std::floor(moved));
+}
+
 // Repeats the sprite over the renderer's area, shifted by its texture offset, cutting the
 // pieces at the area's edges.
 void EmitTiled(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMapping& view, DrawList& out) {
@@ -99,8 +106,11 @@ void EmitTiled(const SpriteFrame& frame, SpriteRenderer& renderer, const ViewMap
     const float pixelToSourceX = static_cast<float>(frame.w) / tileW;
     const float pixelToSourceY = static_cast<float>(frame.h) / tileH;
 
-    const float startX = area.x - Wrap01(renderer.textureOffset.x) * tileW;
-    const float startY = area.y - Wrap01(-renderer.textureOffset.y) * tileH;
+    const double seconds = renderer.engine().time().time();
+    const float offsetX = DriftedOffset(renderer.textureOffset.x, renderer.textureDrift.x, seconds);
+    const float offsetY = DriftedOffset(renderer.textureOffset.y, renderer.textureDrift.y, seconds);
+    const float startX = area.x - Wrap01(offsetX) * tileW;
+    const float startY = area.y - Wrap01(-offsetY) * tileH;
     for (float y = startY; y < area.y + area.h; y += tileH) {
         for (float x = startX; x < area.x + area.w; x += tileW) {
             const float left = std::max(x, area.x);

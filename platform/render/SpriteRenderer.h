@@ -39,6 +39,11 @@ public:
     DrawMode drawMode = DrawMode::Simple;
     Vector2 tiledSize{};      // world units covered in tiled mode, centred on the object
     Vector2 textureOffset{};  // in repeats of the sprite; 0.5 shifts by half a sprite
+    // In tiled mode, a drift of the texture by itself, in repeats per second of game time
+    // (it stands still in the pause): added to textureOffset only as a frame is drawn. No
+    // rule reads it, so a drifting picture changes nothing a run does and costs nothing where
+    // no frame is drawn.
+    Vector2 textureDrift{};
 
 protected:
     void OnEnable() override;

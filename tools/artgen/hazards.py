@@ -2,7 +2,10 @@
 block it turns about), the spike ball, the boss's projectile, the spring, and the lava and
 water that fill pits cell by cell (a surface cell with its waves over deep cells). Everything that
 flies points right as drawn (angle 0; a projectile mirrored with scale x -1 flies left)."""
+import math
+
 from svgkit import Sprite, ellipse, polygon, rounded_rect, spikes, num
+from tilegeom import polyline, sample
 import palette as P
 
 CENTRE = None  # pivot: the viewBox centre
@@ -171,12 +174,42 @@ def lava(surface):
 
 
 def water(surface):
-    part = "surface" if surface else "deep"
-    return _fill(f"hazards/water{'_top' if surface else ''}",
-                 f"hazard: water, {part} cell of a pit fill (deadly to fall into; fish leap from it); cells "
-                 "tile edge to edge; pivot at the centre.", P.BLUE if surface else P.NAVY, P.BLUE_LIGHT,
-                 [(14, 38, 3), (42, 48, 2.4)] if surface else [(12, 18, 3.4), (40, 30, 2.6), (24, 48, 3)], surface,
-                 bubbles=[(22, 34, 1.8)] if surface else [(30, 20, 2), (44, 44, 1.6)])
+    if surface:
+        return water_surface()
+    return _fill("hazards/water",
+                 "hazard: water, deep cell of a pit fill (deadly to fall into; fish leap from it); cells "
+                 "tile edge to edge; pivot at the centre.", P.NAVY, P.BLUE_LIGHT,
+                 [(12, 18, 3.4), (40, 30, 2.6), (24, 48, 3)], False, bubbles=[(30, 20, 2), (44, 44, 1.6)])
+
+
+def _water_wave(x):
+    """The water's surface: a smooth swell twice a cell, so it repeats every 56 units."""
+    return 11.0 + 2.6 * math.sin(2 * math.pi * x / 28)
+
+
+def water_surface():
+    """The surface cell of water. The game lets its texture drift sideways as the level plays
+    (FillTemplates), so the picture must join itself at any shift: the waves are one smooth
+    curve that repeats within the cell and runs past both sides, and nothing else touches a
+    side."""
+    s = Sprite("hazards/water_top", 56, 56,
+               "hazard: water, surface cell of a pit fill (deadly to fall into; fish leap from it); cells tile "
+               "edge to edge and the waves join at any sideways shift, as the surface drifts; pivot at the centre.",
+               CENTRE)
+    wave = sample(_water_wave, -4, 60, 1.0)
+    body = "M" + polyline(wave) + "V60H-4Z"
+    light_top = sample(lambda x: 17.5 + 1.8 * math.sin(2 * math.pi * x / 28 - 0.9), -4, 60, 1.0)
+    light = "M" + polyline(light_top) + "V21.5H-4Z"
+    inside = [f'<path d="{ellipse(x, y, r, r * 0.7)}" fill="{P.BLUE[1]}"/>' for x, y, r in ((14, 38, 3), (42, 48, 2.4))]
+    inside.append(f'<path d="{light}" fill="{P.BLUE_LIGHT}" opacity="0.6"/>')
+    inside.append(f'<path d="{ellipse(22, 34, 1.8)}" fill="none" stroke="{P.BLUE_LIGHT}" stroke-width="1.8"/>')
+    # A glint on each crest.
+    inside += [f'<path d="M{x - 3} {num(_water_wave(x) + 2.6)}Q{x} {num(_water_wave(x) + 1.2)} {x + 3} '
+               f'{num(_water_wave(x) + 2.6)}" fill="none" stroke="{P.WHITE[0]}" stroke-width="1.4" '
+               f'stroke-linecap="round" opacity="0.8"/>' for x in (7, 35)]
+    s.cel(body, P.BLUE[0], P.BLUE[1], offset=0, inside=inside, stroke=0)
+    s.line("M" + polyline(wave), width=3.0)
+    return s
 
 
 def all_sprites():

@@ -30,6 +30,12 @@ THEMES = {
     # World 3: red on white snow; purple on the ice cave's blue.
     "snowfield": (P.RED[0], P.RED[1], "#FF9A8E"),
     "icecave": (P.PURPLE[0], P.PURPLE[1], P.LAVENDER),
+    # World 4: blue among the forest's greens and browns; green on the fort's planks.
+    "forest": (P.BLUE[0], P.BLUE[1], P.BLUE_LIGHT),
+    "woodfort": (P.GRASS[0], P.GRASS[1], P.GRASS_LIGHT),
+    # World 5: red on pale sand and blue sea; gold in the dark teal sea cave.
+    "beach": (P.RED[0], P.RED[1], "#FF9A8E"),
+    "seacave": (P.GOLD[0], P.GOLD[1], P.GOLD_LIGHT),
 }
 
 

@@ -55,6 +55,10 @@ CLIPS = {
     "tomb": ("loop", None, None),
     "snowfield": ("loop", None, None),
     "icecave": ("loop", None, None),
+    "forest": ("loop", None, None),
+    "woodfort": ("loop", None, None),
+    "beach": ("loop", None, None),
+    "seacave": ("loop", None, None),
 }
 
 # The rules --check applies. Levels are dB of full scale.

@@ -23,6 +23,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/game/gameplay/SketchSceneFixture.h"
 
 namespace game {
@@ -168,6 +169,36 @@ TEST_F(FillsAndPlatforms, AFishInWaterWaitsBehindIt) {
     ASSERT_NE(fish, nullptr);
     ASSERT_NE(water->GetComponent<DeadlyFill>(), nullptr);
     EXPECT_GT(fish->transform().position().z, water->transform().position().z) << "larger z is further away";
+}
+
+// The water's surface rolls along as it is drawn: its one-cell picture repeats over itself
+// and drifts on the game clock. Deep water and lava stand still.
+TEST_F(FillsAndPlatforms, TheWaterSurfaceDriftsAndTheRestOfTheFillsStandStill) {
+    const std::string sketch =
+        "[level]\nname = level1_1\n[map]\n..........\n..........\n..........\n##..##..##\n##..##..##\n"
+        "[items]\n..........\n.S........\n..........\n..~~..%%..\n..~~..%%..\n";
+    ASSERT_TRUE(Play(sketch, "fills.txt", "1_1"));
+    struct Case {
+        int column, row;
+        bool drifts;
+    };
+    for (const Case c : {Case{2, 3, true}, Case{3, 3, true}, Case{2, 4, false}, Case{6, 3, false}, Case{7, 4, false}}) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column << ", row " << c.row);
+        engine::GameObject* fill = Placed(MapPlacement::Kind::Object, c.column, c.row);
+        ASSERT_NE(fill, nullptr);
+        const auto* picture = fill->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        if (c.drifts) {
+            EXPECT_EQ(picture->drawMode, engine::SpriteRenderer::DrawMode::Tiled);
+            EXPECT_FLOAT_EQ(picture->tiledSize.x, 0.56f);
+            EXPECT_FLOAT_EQ(picture->tiledSize.y, 0.56f);
+            EXPECT_GT(picture->textureDrift.x, 0.0f);
+        } else {
+            EXPECT_EQ(picture->drawMode, engine::SpriteRenderer::DrawMode::Simple);
+            EXPECT_FLOAT_EQ(picture->textureDrift.x, 0.0f);
+        }
+        EXPECT_FLOAT_EQ(picture->textureDrift.y, 0.0f);
+    }
 }
 
 TEST_F(FillsAndPlatforms, TheSidewaysPlatformShuttlesToTheRightAndBack) {

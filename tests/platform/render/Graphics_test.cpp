@@ -185,4 +185,29 @@ TEST_F(GraphicsTest, TiledSpriteRepeatsAndScrollsItsOffset) {
     }
 }
 
+// A drift moves a tiled texture on with the game clock as it is drawn, and stands still
+// while the game is paused; the renderer's own offset is left as it was.
+TEST_F(GraphicsTest, ADriftingTiledSpriteMovesWithTheGameClock) {
+    SpriteRenderer& sky = Sprite("sky", {0, 0, 10}, "sky");
+    sky.drawMode = SpriteRenderer::DrawMode::Tiled;
+    sky.tiledSize = {12.8f, 1.0f};
+    sky.textureDrift = {0.25f, 0};
+    const auto firstPiece = [&] {
+        const auto quads = Quads(Frame());
+        return quads.empty() ? QuadCommand{} : quads.front();
+    };
+    EXPECT_NEAR(firstPiece().destination.w, 200, 1e-3f) << "no time has passed";
+
+    engine.RunFrames(60);  // one second on the virtual clock
+    ASSERT_NEAR(engine.time().time(), 1.0, 1e-3);
+    // A quarter of the 2-unit sprite has gone by: the first piece is 150 px, from 64 px in.
+    EXPECT_NEAR(firstPiece().destination.w, 150, 0.5f);
+    EXPECT_NEAR(firstPiece().source.x, 64, 0.2f);
+    EXPECT_FLOAT_EQ(sky.textureOffset.x, 0) << "drawing leaves the offset alone";
+
+    engine.time().SetTimeScale(0);
+    engine.RunFrames(60);
+    EXPECT_NEAR(firstPiece().source.x, 64, 0.2f) << "paused";
+}
+
 }  // namespace

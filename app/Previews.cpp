@@ -6,6 +6,8 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 #include "app/GameScenes.h"
 #include "app/Showcase.h"
@@ -20,6 +22,7 @@
 #include "game/gameplay/PanelBoostItem.h"
 #include "game/gameplay/PanelBoostItemTemplate.h"
 #include "game/gameplay/PanelTemplates.h"
+#include "game/level/WorldThemes.h"
 #include "game/menus/ConfirmPopup.h"
 #include "game/menus/FirstCharacterScene.h"
 #include "game/menus/PanelDailyLoginController.h"
@@ -41,10 +44,11 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 18> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal",    "popup",
-                                             "rating",    "map",          "daily",          "boost",     "shop",
-                                             "shop-menu", "shop-weapons", "shop-skins",     "pause",     "level",
-                                             "settings",  "showcase2",    "showcase3"};
+constexpr std::array<const char*, 16> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal", "popup",
+                                             "rating",    "map",          "daily",          "boost",  "shop",
+                                             "shop-menu", "shop-weapons", "shop-skins",     "pause",  "level",
+                                             "settings"};
+constexpr const char* kShowcasePrefix = "showcase";
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -94,19 +98,42 @@ private:
     int frames_ = 0;
 };
 
+// "showcase2", "showcase3", ...: the showcase of each world of the theme table but world 1,
+// whose showcase --showcase opens.
+std::vector<std::string> ShowcaseNames() {
+    std::vector<std::string> names;
+    for (const game::WorldThemePair& themes : game::WorldThemes::Table()) {
+        if (themes.world != game::WorldThemes::kFallbackWorld) {
+            names.push_back(kShowcasePrefix + std::to_string(themes.world));
+        }
+    }
+    return names;
+}
+
+std::optional<int> ShowcaseWorldOf(const std::string& name) {
+    for (const game::WorldThemePair& themes : game::WorldThemes::Table()) {
+        if (themes.world != game::WorldThemes::kFallbackWorld &&
+            name == kShowcasePrefix + std::to_string(themes.world)) {
+            return themes.world;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Preview::IsName(const std::string& name) {
     for (const char* known : kNames) {
         if (name == known) return true;
     }
-    if (name == kCharacterShop) return true;
+    if (name == kCharacterShop || ShowcaseWorldOf(name)) return true;
     return FindLevelPanel(name) != nullptr;
 }
 
 std::string Preview::Names() {
     std::string names;
     for (const char* known : kNames) names += (names.empty() ? "" : ", ") + std::string(known);
+    for (const std::string& showcase : ShowcaseNames()) names += ", " + showcase;
     for (const LevelPanel& panel : kLevelPanels) names += ", " + std::string(panel.name);
     return names + ", " + kCharacterShop;
 }
@@ -123,9 +150,8 @@ Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceS
     }
     if (name == "pause") Pause();
     if (name == "level") Level();
-    // The showcase of world 2's or world 3's themes.
-    if (name == "showcase2") engine_.scenes().LoadScene(ShowcaseSceneOf(2));
-    if (name == "showcase3") engine_.scenes().LoadScene(ShowcaseSceneOf(3));
+    // The showcase of another world's themes.
+    if (const std::optional<int> world = ShowcaseWorldOf(name)) engine_.scenes().LoadScene(ShowcaseSceneOf(*world));
     if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
     if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
     if (name == "reveal") Reveal();

@@ -6,8 +6,9 @@
 // ("world-start", "continue", "game-over", "world-complete", "end-world", "video-gift",
 // "roulette") and the shops ("shop", the in-level item shop; "shop-menu", "shop-weapons" and
 // "shop-skins", the menu's shop on its three tabs; "character-shop") open over it on a
-// sample save; "pause" opens the pause panel over the game scene; "showcase2" and
-// "showcase3" open the showcase with the themes of world 2 or world 3.
+// sample save; "pause" opens the pause panel over the game scene; "showcase2",
+// "showcase3" and so on open the showcase with the themes of that world, one for each world
+// of the theme table but world 1 (whose showcase is --showcase).
 #pragma once
 
 #include <memory>

@@ -17,6 +17,10 @@ constexpr std::array kWorlds = {
     WorldThemePair{2, "desert", "tomb"},
     // World 3, snow and ice: the snowfields, and an ice cave.
     WorldThemePair{3, "snowfield", "icecave"},
+    // World 6, the volcano: ash over basalt outdoors, and a cave lit by its lava.
+    WorldThemePair{6, "volcano", "lavacave"},
+    // World 7, the sky: banks of cloud, and the inside of an airship.
+    WorldThemePair{7, "sky", "airship"},
 };
 
 }  // namespace

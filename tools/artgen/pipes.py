@@ -30,6 +30,12 @@ THEMES = {
     # World 3: red on white snow; purple on the ice cave's blue.
     "snowfield": (P.RED[0], P.RED[1], "#FF9A8E"),
     "icecave": (P.PURPLE[0], P.PURPLE[1], P.LAVENDER),
+    # World 6: green on grey ash and basalt; steel on the lava cave's dark rock.
+    "volcano": (P.GRASS[0], P.GRASS[1], P.GRASS_LIGHT),
+    "lavacave": (P.STEEL[0], P.STEEL[1], "#FFFFFF"),
+    # World 7: red on white cloud; brass in the airship.
+    "sky": (P.RED[0], P.RED[1], "#FF9A8E"),
+    "airship": (P.BRASS[0], P.BRASS[1], P.BRASS_LIGHT),
 }
 
 

@@ -55,6 +55,10 @@ CLIPS = {
     "tomb": ("loop", None, None),
     "snowfield": ("loop", None, None),
     "icecave": ("loop", None, None),
+    "volcano": ("loop", None, None),
+    "lavacave": ("loop", None, None),
+    "sky": ("loop", None, None),
+    "airship": ("loop", None, None),
 }
 
 # The rules --check applies. Levels are dB of full scale.

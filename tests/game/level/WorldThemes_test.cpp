@@ -28,12 +28,18 @@ TEST(WorldThemesTest, AMapIsDrawnWithTheFirstOrSecondThemeOfItsWorld) {
                          Case{"level1_4", "underground"}, Case{"level12", "underground"}, Case{"level2_1", "desert"},
                          Case{"level2_2", "tomb"}, Case{"level2_3", "desert"}, Case{"level2_4", "tomb"},
                          Case{"level21", "tomb"}, Case{"level3_1", "snowfield"}, Case{"level3_2", "icecave"},
-                         Case{"level3_3", "snowfield"}, Case{"level3_4", "icecave"}, Case{"level31", "icecave"}}) {
+                         Case{"level3_3", "snowfield"}, Case{"level3_4", "icecave"}, Case{"level31", "icecave"},
+                         Case{"level6_1", "volcano"}, Case{"level6_2", "lavacave"}, Case{"level6_3", "volcano"},
+                         Case{"level6_4", "lavacave"}, Case{"level61", "lavacave"}, Case{"level7_1", "sky"},
+                         Case{"level7_2", "airship"}, Case{"level7_3", "sky"}, Case{"level7_4", "airship"},
+                         Case{"level71", "airship"}}) {
         EXPECT_EQ(WorldThemes::ThemeOf(c.mapName), c.theme) << c.mapName;
     }
     ASSERT_TRUE(WorldThemes::HasOwnThemes(1));
     ASSERT_TRUE(WorldThemes::HasOwnThemes(2));
     ASSERT_TRUE(WorldThemes::HasOwnThemes(3));
+    ASSERT_TRUE(WorldThemes::HasOwnThemes(6));
+    ASSERT_TRUE(WorldThemes::HasOwnThemes(7));
     EXPECT_EQ(WorldThemes::WorldOf("level3_2"), 3);
     EXPECT_EQ(WorldThemes::WorldOf("level52"), 5);
     EXPECT_EQ(WorldThemes::WorldOf("level9_9"), std::nullopt);

@@ -33,6 +33,8 @@ const Expected kSounds[] = {
     {"menu", 26.0, 34.0, true},       {"overworld", 36.0, 44.0, true},     {"underground", 36.0, 44.0, true},
     {"shield", 8.0, 12.0, true},      {"world_complete", 2.0, 8.0, false}, {"desert", 34.0, 44.0, true},
     {"tomb", 34.0, 44.0, true},       {"snowfield", 34.0, 44.0, true},     {"icecave", 34.0, 44.0, true},
+    {"volcano", 34.0, 44.0, true},    {"lavacave", 34.0, 44.0, true},      {"sky", 34.0, 44.0, true},
+    {"airship", 34.0, 44.0, true},
 };
 
 TEST(BuiltSounds, EverySoundIsThereAtAGoodLevelAndLength) {

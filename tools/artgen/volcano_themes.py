@@ -157,12 +157,12 @@ class LavaCave(Theme):
         return self.cap_depth + 2.4 * math.sin(math.pi * t) + (1.4 * math.sin(math.pi * t) if x % 28 < 14 else 0)
 
     def draw_fill(self, s, rng, index, area):
-        # One short vein across part of the cell, and a few darker stones.
+        # One short vein in the cell, and a darker stone.
         x0, y0, x1, y1 = area
         y = rng.uniform(y0 + 4, y1 - 6)
         start = rng.uniform(x0, x0 + 10)
-        magma_vein(s, [(start, y), (start + 9, y - rng.uniform(3, 5)), (start + 18, y + rng.uniform(-1, 2)),
-                       (start + 24, y - rng.uniform(1, 3))], 2.6)
+        # It runs aslant, so that a row of fill cells does not line its veins up into a seam.
+        magma_vein(s, [(start, y - 7), (start + 7, y - 2), (start + 12, y - 1), (start + 19, y + 6)], 2.6)
         for x, yy in scatter(rng, 1, area, 14):
             r = rng.uniform(2.6, 3.4)
             s.raw(f'<ellipse cx="{num(x)}" cy="{num(yy)}" rx="{num(r)}" ry="{num(r * 0.7)}" fill="{P.CAVE_MAGMA_PEBBLE}" '

@@ -301,7 +301,7 @@ def sky_far():
         s.raw(f'<path d="M{cx + 66} 250L{cx + 84} 234V266Z" fill="#B8C6E2" stroke="#8CA2C8" stroke-width="3" '
               f'stroke-linejoin="round"/>')
         s.raw("</g>")
-    twice(airship, 880, 90)
+    twice(airship, 600, 90)
     # Banks of cloud far below, in two depths, with outlines tinted towards the sky.
     for k, (y, colours, outline) in enumerate(((520, ("#CFE3FA", "#AECAEE"), "#8CB0DE"),
                                                (590, ("#DCEBFC", "#BAD2F0"), "#98B8E2"))):

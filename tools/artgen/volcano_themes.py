@@ -270,17 +270,24 @@ def volcano_far():
     # Cool at the top, a dull mauve haze low down: no orange where the fireballs fly.
     sky(s, [(0, "#2E2A52"), (0.45, "#56477A"), (0.8, "#8A6E92"), (1, "#A88AA2")])
     rng = random.Random("volcano-far")
-    # Banks of ash cloud drifting high.
-    for x, y, w in ((160, 110, 300), (620, 70, 380), (1040, 140, 320)):
-        def bank(cx, y=y, w=w):
-            s.flat(rounded_rect(cx - w / 2, y, w, 30, 15), "#433A66", opacity=0.8)
-            s.flat(rounded_rect(cx - w / 3, y - 18, w * 0.55, 28, 14), "#4C4270", opacity=0.8)
+    # Banks of ash cloud drifting high: lumpy, dull, outlined a shade darker than the sky.
+    for k, (x, y, w) in enumerate(((160, 120, 300), (620, 80, 380), (1040, 150, 320))):
+        def bank(cx, y=y, w=w, seed=k):
+            lumps = random.Random(f"ash-bank-{seed}")
+            lobes = [(cx - w / 2 + (j + 0.5) * w / 6, y - lumps.uniform(0, 14), w * lumps.uniform(0.1, 0.13))
+                     for j in range(6)]
+            lobes += [(cx - w / 2 + j * w / 8, y + w * 0.06, w * 0.075) for j in range(9)]
+            s.raw(f'<path d="{"".join(ellipse(lx, ly, r + 2) for lx, ly, r in lobes)}" fill="#3A3260" opacity="0.9"/>')
+            s.cel("".join(ellipse(lx, ly, r) for lx, ly, r in lobes), "#51477A", "#463D6E", offset=4, stroke=0)
         twice(bank, x, 200)
     # The volcano, far and hazy: a dull glow in its crater, smoke pouring out.
     def mountain(cx):
         plume(s, cx + 10, 250, random.Random("volcano-plume"), "#6D6080", "#5A4E6E", "#4A3F5E", 0.9)
         glow(s, f"crater{int(cx)}", "#E07A5F", cx, 268, 70, 0.45)
-        s.cel(cone(cx, 720, 262, 420, 54), "#6E6488", "#5A5072", offset=8, stroke=STROKE, outline="#4A3F62")
+        gullies = [f'<path d="M{cx + dx} {280 + abs(dx) * 0.3}Q{cx + dx * 2.2} 470 {cx + dx * 3.4} 720" fill="none" '
+                   f'stroke="#5E5478" stroke-width="6" stroke-linecap="round"/>' for dx in (-34, -12, 14, 38)]
+        s.cel(cone(cx, 720, 262, 420, 54), "#6E6488", "#5A5072", offset=8, stroke=STROKE, outline="#4A3F62",
+              inside=gullies)
         s.raw(f'<path d="M{cx - 40} 268L{cx - 22} 300L{cx - 30} 340M{cx + 34} 266L{cx + 20} 310" fill="none" '
               f'stroke="#A0607A" stroke-width="5" stroke-linecap="round" opacity="0.7"/>')
     twice(mountain, 760, 430)

@@ -7,10 +7,10 @@ import math
 import random
 
 import palette as P
-from backdrops import H, STROKE, W, glow, path_of, periodic, ridge, skyline, sky, twice
+from backdrops import H, STROKE, W, glow, periodic, ridge, skyline, sky, twice
 from svgkit import OUTLINE, WHITE, Sprite, ellipse, num, polygon, rounded_rect
 from tilegeom import CELL, NAMES, polyline, sample
-from tilesets import LEFT, RIGHT, Theme, bevel_block, layered_cap, scatter
+from tilesets import LEFT, RIGHT, Theme, bevel_block, layered_cap
 
 
 def cloud_domes(s):

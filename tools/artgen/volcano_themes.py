@@ -10,9 +10,9 @@ import math
 import random
 
 import palette as P
-from backdrops import H, STROKE, W, filled_below, glow, path_of, periodic, ridge, skyline, sky, twice
-from svgkit import OUTLINE, WHITE, Sprite, ellipse, num, polygon, rounded_rect
-from tilegeom import CELL, NAMES, polyline, sample
+from backdrops import H, STROKE, W, glow, path_of, periodic, ridge, skyline, sky, twice
+from svgkit import OUTLINE, WHITE, Sprite, ellipse, num, polygon
+from tilegeom import CELL, NAMES, polyline
 from tilesets import LEFT, RIGHT, Theme, bevel_block, layered_cap, scatter
 
 

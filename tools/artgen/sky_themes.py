@@ -341,8 +341,8 @@ def sky_near():
 # ---------------------------------------------------------------------------------------------
 def airship_far():
     s = Sprite("backgrounds/airship/far", W, H,
-               "airship background, far layer: the dim planked hull inside, its curved ribs, and portholes onto "
-               "the blue sky. 1280 x 720, repeats left to right.")
+               "airship background, far layer: the dim planked hull inside, its curved ribs with lamps, and "
+               "portholes onto the blue sky. 1280 x 720, repeats left to right.")
     sky(s, [(0, "#3A2418"), (0.5, "#4E3222"), (1, "#3A2418")])
     # Boards, faint.
     boards = "".join(f'<rect x="0" y="{y}" width="{W}" height="34" rx="2"/>' for y in range(4, H, 40))
@@ -371,6 +371,15 @@ def airship_far():
             s.raw(f'<path d="M{cx - 22} 730V200Q{cx - 22} 60 {cx - 90} -10H{cx - 40}Q{cx + 22} 60 {cx + 22} 200V730Z" '
                   f'fill="#2E1C12" stroke="#1C100A" stroke-width="{STROKE}"/>')
         twice(rib, x, 100)
+    # A lamp on every other rib, its warm light on the boards.
+    for x in (320, 960):
+        def lamp(cx):
+            glow(s, f"lamp{int(cx)}", "#FFC86A", cx, 170, 120, 0.3)
+            s.raw(f'<path d="M{cx - 9} 150H{cx + 9}L{cx + 7} 186H{cx - 7}Z" fill="#E8C46A" stroke="#2A180E" '
+                  f'stroke-width="{STROKE}" stroke-linejoin="round"/>')
+            s.raw(f'<rect x="{cx - 12}" y="142" width="24" height="9" rx="3" fill="#8A6634" stroke="#2A180E" '
+                  f'stroke-width="3"/>')
+        twice(lamp, x, 20)
     s._defs.append('<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1A0E08" '
                    'stop-opacity="0"/><stop offset="1" stop-color="#1A0E08" stop-opacity="0.6"/></linearGradient>')
     s.raw(f'<rect y="460" width="{W}" height="260" fill="url(#floor)"/>')

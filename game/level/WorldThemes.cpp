@@ -21,6 +21,10 @@ constexpr std::array kWorlds = {
     WorldThemePair{4, "forest", "woodfort"},
     // World 5, the sea: a beach with driftwood bridges, and a sea cave.
     WorldThemePair{5, "beach", "seacave"},
+    // World 6, the volcano: ash over basalt outdoors, and a cave lit by its lava.
+    WorldThemePair{6, "volcano", "lavacave"},
+    // World 7, the sky: banks of cloud, and the inside of an airship.
+    WorldThemePair{7, "sky", "airship"},
 };
 
 }  // namespace

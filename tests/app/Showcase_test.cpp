@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/level/WorldThemes.h"
 #include "game/player/HeroRig.h"
 #include "app/Showcase.h"
 #include "platform/audio/Audio.h"
@@ -62,6 +63,22 @@ TEST_F(ShowcaseTest, EverySpriteItNamesIsInTheAtlas) {
     // The overworld music starts with the scene.
     ASSERT_FALSE(sound->played.empty());
     EXPECT_EQ(sound->played.front().clip, "overworld");
+}
+
+// Every world of the theme table has a showcase of its own: its tiles and backgrounds are
+// all in the atlas, and its first theme's music plays.
+TEST_F(ShowcaseTest, EachWorldsShowcaseFindsItsThemesInTheAtlasAndPlaysItsMusic) {
+    for (const game::WorldThemePair& themes : game::WorldThemes::Table()) {
+        SCOPED_TRACE(themes.world);
+        engine.scenes().LoadScene(app::ShowcaseSceneOf(themes.world));
+        engine.RunFrames(2);
+        engine::DrawList list;
+        engine::Graphics::Of(engine).BuildFrame(list);
+        EXPECT_FALSE(log.Contains("not in the atlas")) << log.Text();
+        ASSERT_FALSE(sound->played.empty());
+        EXPECT_TRUE(sound->played.back().music);
+        EXPECT_EQ(sound->played.back().clip, themes.first);
+    }
 }
 
 TEST_F(ShowcaseTest, LookTogglesDressTheHeroesAndTheSoundSwitchMutes) {

@@ -36,6 +36,12 @@ THEMES = {
     # World 5: red on pale sand and blue sea; gold in the dark teal sea cave.
     "beach": (P.RED[0], P.RED[1], "#FF9A8E"),
     "seacave": (P.GOLD[0], P.GOLD[1], P.GOLD_LIGHT),
+    # World 6: green on grey ash and basalt; steel on the lava cave's dark rock.
+    "volcano": (P.GRASS[0], P.GRASS[1], P.GRASS_LIGHT),
+    "lavacave": (P.STEEL[0], P.STEEL[1], "#FFFFFF"),
+    # World 7: red on white cloud; brass in the airship.
+    "sky": (P.RED[0], P.RED[1], "#FF9A8E"),
+    "airship": (P.BRASS[0], P.BRASS[1], P.BRASS_LIGHT),
 }
 
 

@@ -59,6 +59,10 @@ CLIPS = {
     "woodfort": ("loop", None, None),
     "beach": ("loop", None, None),
     "seacave": ("loop", None, None),
+    "volcano": ("loop", None, None),
+    "lavacave": ("loop", None, None),
+    "sky": ("loop", None, None),
+    "airship": ("loop", None, None),
 }
 
 # The rules --check applies. Levels are dB of full scale.

@@ -33,6 +33,10 @@ TEST(WorldThemesTest, AMapIsDrawnWithTheFirstOrSecondThemeOfItsWorld) {
                          Case{"level4_4", "woodfort"}, Case{"level41", "woodfort"}, Case{"level42", "woodfort"},
                          Case{"level5_1", "beach"}, Case{"level5_2", "seacave"}, Case{"level5_3", "beach"},
                          Case{"level5_4", "seacave"}, Case{"level51", "seacave"}}) {
+                         Case{"level6_1", "volcano"}, Case{"level6_2", "lavacave"}, Case{"level6_3", "volcano"},
+                         Case{"level6_4", "lavacave"}, Case{"level61", "lavacave"}, Case{"level7_1", "sky"},
+                         Case{"level7_2", "airship"}, Case{"level7_3", "sky"}, Case{"level7_4", "airship"},
+                         Case{"level71", "airship"}}) {
         EXPECT_EQ(WorldThemes::ThemeOf(c.mapName), c.theme) << c.mapName;
     }
     ASSERT_TRUE(WorldThemes::HasOwnThemes(1));
@@ -40,6 +44,8 @@ TEST(WorldThemesTest, AMapIsDrawnWithTheFirstOrSecondThemeOfItsWorld) {
     ASSERT_TRUE(WorldThemes::HasOwnThemes(3));
     ASSERT_TRUE(WorldThemes::HasOwnThemes(4));
     ASSERT_TRUE(WorldThemes::HasOwnThemes(5));
+    ASSERT_TRUE(WorldThemes::HasOwnThemes(6));
+    ASSERT_TRUE(WorldThemes::HasOwnThemes(7));
     EXPECT_EQ(WorldThemes::WorldOf("level3_2"), 3);
     EXPECT_EQ(WorldThemes::WorldOf("level52"), 5);
     EXPECT_EQ(WorldThemes::WorldOf("level9_9"), std::nullopt);

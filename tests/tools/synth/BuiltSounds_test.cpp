@@ -35,6 +35,8 @@ const Expected kSounds[] = {
     {"tomb", 34.0, 44.0, true},       {"snowfield", 34.0, 44.0, true},     {"icecave", 34.0, 44.0, true},
     {"forest", 34.0, 44.0, true},     {"woodfort", 34.0, 44.0, true},      {"beach", 34.0, 44.0, true},
     {"seacave", 34.0, 44.0, true},
+    {"volcano", 34.0, 44.0, true},    {"lavacave", 34.0, 44.0, true},      {"sky", 34.0, 44.0, true},
+    {"airship", 34.0, 44.0, true},
 };
 
 TEST(BuiltSounds, EverySoundIsThereAtAGoodLevelAndLength) {

@@ -17,6 +17,8 @@ constexpr std::array kWorlds = {
     WorldThemePair{2, "desert", "tomb"},
     // World 3, snow and ice: the snowfields, and an ice cave.
     WorldThemePair{3, "snowfield", "icecave"},
+    // World 8, the dark fortress: a ruined city at dusk, and the final dungeon inside.
+    WorldThemePair{8, "ruins", "dungeon"},
 };
 
 }  // namespace

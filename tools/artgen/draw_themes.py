@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the tiles and backgrounds of the themes of worlds 2 and 3 into assets/art (or
---art DIR): desert, tomb, snowfield and icecave.
+"""Writes the tiles and backgrounds of the themes of worlds 2, 3 and 8 into assets/art (or
+--art DIR): desert, tomb, snowfield, icecave, ruins and dungeon.
 
 The SVG files under assets/art/tiles/<theme>/ and assets/art/backgrounds/<theme>/ of those
 themes come from this script: change the drawing here and run it again rather than editing
@@ -14,12 +14,17 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backdrops  # noqa: E402
+import fortress_backdrops  # noqa: E402
+import fortress_tiles  # noqa: E402
 import tilesets  # noqa: E402
 from svgkit import write_sprites  # noqa: E402
 
 
 def main(argv):
-    return write_sprites(argv, tilesets.all_sprites() + backdrops.all_sprites(), __doc__.splitlines()[0])
+    sprites = tilesets.all_sprites() + backdrops.all_sprites()
+    # World 8, the dark fortress.
+    sprites += fortress_tiles.all_sprites() + fortress_backdrops.all_sprites()
+    return write_sprites(argv, sprites, __doc__.splitlines()[0])
 
 
 if __name__ == "__main__":

@@ -30,6 +30,9 @@ THEMES = {
     # World 3: red on white snow; purple on the ice cave's blue.
     "snowfield": (P.RED[0], P.RED[1], "#FF9A8E"),
     "icecave": (P.PURPLE[0], P.PURPLE[1], P.LAVENDER),
+    # World 8: verdigris teal on the ruins' grey-lilac stone; red in the dark dungeon.
+    "ruins": (P.TEAL[0], P.TEAL[1], P.TEAL_LIGHT),
+    "dungeon": (P.RED[0], P.RED[1], "#FF9A8E"),
 }
 
 

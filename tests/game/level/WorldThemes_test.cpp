@@ -28,12 +28,15 @@ TEST(WorldThemesTest, AMapIsDrawnWithTheFirstOrSecondThemeOfItsWorld) {
                          Case{"level1_4", "underground"}, Case{"level12", "underground"}, Case{"level2_1", "desert"},
                          Case{"level2_2", "tomb"}, Case{"level2_3", "desert"}, Case{"level2_4", "tomb"},
                          Case{"level21", "tomb"}, Case{"level3_1", "snowfield"}, Case{"level3_2", "icecave"},
-                         Case{"level3_3", "snowfield"}, Case{"level3_4", "icecave"}, Case{"level31", "icecave"}}) {
+                         Case{"level3_3", "snowfield"}, Case{"level3_4", "icecave"}, Case{"level31", "icecave"},
+                         Case{"level8_1", "ruins"},     Case{"level8_2", "dungeon"},  Case{"level8_3", "ruins"},
+                         Case{"level8_4", "dungeon"},   Case{"level81", "dungeon"}}) {
         EXPECT_EQ(WorldThemes::ThemeOf(c.mapName), c.theme) << c.mapName;
     }
     ASSERT_TRUE(WorldThemes::HasOwnThemes(1));
     ASSERT_TRUE(WorldThemes::HasOwnThemes(2));
     ASSERT_TRUE(WorldThemes::HasOwnThemes(3));
+    ASSERT_TRUE(WorldThemes::HasOwnThemes(8));
     EXPECT_EQ(WorldThemes::WorldOf("level3_2"), 3);
     EXPECT_EQ(WorldThemes::WorldOf("level52"), 5);
     EXPECT_EQ(WorldThemes::WorldOf("level9_9"), std::nullopt);
@@ -115,7 +118,7 @@ TEST(WorldThemesTest, AnUnknownThemeIsAnErrorWithItsPlace) {
     EXPECT_FALSE(compiled.Ok());
     EXPECT_NE(compiled.problems.Text().find(
                   "moon.txt:4: \"moon\" is not a tile theme; known: overworld, underground, desert, tomb, "
-                  "snowfield, icecave"),
+                  "snowfield, icecave, ruins, dungeon"),
               std::string::npos)
         << compiled.problems.Text();
 

@@ -33,6 +33,7 @@ const Expected kSounds[] = {
     {"menu", 26.0, 34.0, true},       {"overworld", 36.0, 44.0, true},     {"underground", 36.0, 44.0, true},
     {"shield", 8.0, 12.0, true},      {"world_complete", 2.0, 8.0, false}, {"desert", 34.0, 44.0, true},
     {"tomb", 34.0, 44.0, true},       {"snowfield", 34.0, 44.0, true},     {"icecave", 34.0, 44.0, true},
+    {"ruins", 34.0, 44.0, true},      {"dungeon", 34.0, 44.0, true},       {"ending", 2.0, 6.5, false},
 };
 
 TEST(BuiltSounds, EverySoundIsThereAtAGoodLevelAndLength) {

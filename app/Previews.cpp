@@ -41,10 +41,10 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 18> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal",    "popup",
+constexpr std::array<const char*, 19> kNames{"boot",      "mainmenu",     "firstcharacter", "reveal",    "popup",
                                              "rating",    "map",          "daily",          "boost",     "shop",
                                              "shop-menu", "shop-weapons", "shop-skins",     "pause",     "level",
-                                             "settings",  "showcase2",    "showcase3"};
+                                             "settings",  "showcase2",    "showcase3",      "showcase8"};
 constexpr const char* kCharacterShop = "character-shop";
 
 // The level's own panels by preview name, with their templates.
@@ -123,9 +123,10 @@ Preview::Preview(engine::Engine& engine, GameScenes* scenes, engine::PreferenceS
     }
     if (name == "pause") Pause();
     if (name == "level") Level();
-    // The showcase of world 2's or world 3's themes.
+    // The showcase of world 2's, world 3's or world 8's themes.
     if (name == "showcase2") engine_.scenes().LoadScene(ShowcaseSceneOf(2));
     if (name == "showcase3") engine_.scenes().LoadScene(ShowcaseSceneOf(3));
+    if (name == "showcase8") engine_.scenes().LoadScene(ShowcaseSceneOf(8));
     if (name == "mainmenu") engine_.scenes().LoadScene(game::SceneNames::MainMenu);
     if (name == "firstcharacter") engine_.scenes().LoadScene(game::SceneNames::FirstCharacter);
     if (name == "reveal") Reveal();

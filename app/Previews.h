@@ -6,8 +6,8 @@
 // ("world-start", "continue", "game-over", "world-complete", "end-world", "video-gift",
 // "roulette") and the shops ("shop", the in-level item shop; "shop-menu", "shop-weapons" and
 // "shop-skins", the menu's shop on its three tabs; "character-shop") open over it on a
-// sample save; "pause" opens the pause panel over the game scene; "showcase2" and
-// "showcase3" open the showcase with the themes of world 2 or world 3.
+// sample save; "pause" opens the pause panel over the game scene; "showcase2",
+// "showcase3" and "showcase8" open the showcase with the themes of world 2, 3 or 8.
 #pragma once
 
 #include <memory>

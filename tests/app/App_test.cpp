@@ -35,8 +35,8 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--preview", "character-shop"}, ""},
         {{"--preview", "nope"},
          "--preview needs one of boot, mainmenu, firstcharacter, reveal, popup, rating, map, daily, boost, shop, "
-         "shop-menu, shop-weapons, shop-skins, pause, level, settings, showcase2, showcase3, world-start, continue, "
-         "game-over, world-complete, end-world, video-gift, roulette, character-shop, got \"nope\""},
+         "shop-menu, shop-weapons, shop-skins, pause, level, settings, showcase2, showcase3, showcase8, world-start, "
+         "continue, game-over, world-complete, end-world, video-gift, roulette, character-shop, got \"nope\""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},
         {{"--replay", "run.replay", "--frames", "600", "--screenshot", "run.png"}, ""},

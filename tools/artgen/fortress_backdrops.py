@@ -7,8 +7,8 @@ colours of a hazard's fire, so the ground, the hero, the enemies and the hazards
 import random
 
 import palette as P
-from backdrops import H, STROKE, W, filled_below, glow, path_of, periodic, ridge, skyline, sky, twice
-from svgkit import OUTLINE, WHITE, Sprite, ellipse, num, polygon, rounded_rect
+from backdrops import H, STROKE, W, glow, periodic, ridge, skyline, sky, twice
+from svgkit import OUTLINE, Sprite, ellipse, num, polygon, rounded_rect
 
 
 # ---------------------------------------------------------------------------------------------

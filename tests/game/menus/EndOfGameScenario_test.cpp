@@ -1,8 +1,8 @@
 // The end of the game, on the real scenes as the app registers them: a save at 8-4 plays a
 // small stand-in for the last level, whose castle key lies a few steps from the start. The
 // key's fanfare replaces the level's music, the end-of-world panel types "I SURRENDER! YOU
-// WIN" and OK returns to the main menu, with the run left on 8-4, no life lost, the unlock
-// list and the win count as they were. A boss level of another world, played the same way,
+// WIN" and OK returns to the main menu, with the run left on 8-4, no life lost, the coins,
+// the unlock list and the win count as they were. A boss level of another world, played the same way,
 // keeps its music and the key's own sound and moves the run on to the next world.
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -120,6 +120,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Scene() == SceneNames::MainMenu; })) << Scene();
         engine.RunFrame();
         lives = GameData::life;
+        coins = GameData::coin;
         auto* menu = engine.scenes().activeScene().Find("MainMenuController")->GetComponent<MainMenuController>();
         ASSERT_TRUE(Press(menu->buttonPlay, "menu Play"));
         ASSERT_TRUE(RunUntil([&] {
@@ -150,6 +151,7 @@ protected:
     GUIManager* gui = nullptr;
     PanelEndWorld* end = nullptr;
     int lives = 0;
+    int coins = 0;
 };
 
 TEST_F(EndOfGameScenario, TheLastKeyPlaysTheEndingSurrendersAndReturnsToTheMainMenu) {
@@ -177,6 +179,8 @@ TEST_F(EndOfGameScenario, TheLastKeyPlaysTheEndingSurrendersAndReturnsToTheMainM
     EXPECT_EQ(DataManager::NumberWin(), 4);
     EXPECT_EQ(GameData::life, lives);
     EXPECT_EQ(DataManager::Life(), lives);
+    EXPECT_EQ(GameData::coin, coins);
+    EXPECT_EQ(DataManager::Coin(), coins);
 }
 
 TEST_F(EndOfGameScenario, AnotherWorldsKeyKeepsTheMusicAndLeadsToTheNextWorld) {

@@ -99,16 +99,16 @@ def broken_wall(s, cx, base, width, height, seed):
         top.append((left + width * k / 6, base - height * rng.uniform(0.7, 1.0)))
     top.append((right, base - height * rng.uniform(0.45, 0.65)))
     outline = polygon([(left, base + 20)] + top + [(right, base + 20)])
-    courses = [f'<path d="M{num(left - 10)} {y}H{num(right + 10)}" stroke="#3E3552" stroke-width="3"/>'
+    courses = [f'<path d="M{num(left - 10)} {y}H{num(right + 10)}" stroke="#30283F" stroke-width="3"/>'
                for y in range(int(base - height), int(base + 20), 34)]
     joints = []
     for row, y in enumerate(range(int(base - height), int(base + 20), 34)):
         for x in range(int(left) + (0 if row % 2 else 30), int(right), 60):
-            joints.append(f'<path d="M{x} {y}v34" stroke="#3E3552" stroke-width="3"/>')
+            joints.append(f'<path d="M{x} {y}v34" stroke="#30283F" stroke-width="3"/>')
     wx, wy = cx + rng.uniform(-width * 0.15, width * 0.15), base - height * 0.55
     window = (f'<path d="M{num(wx - 26)} {num(wy + 70)}V{num(wy)}A26 26 0 0 1 {num(wx + 26)} {num(wy)}V{num(wy + 70)}Z" '
               f'fill="#2A2140" stroke="{OUTLINE}" stroke-width="{STROKE}"/>')
-    s.cel(outline, "#584C70", "#463C5C", offset=8, stroke=STROKE, inside=courses + joints + [window])
+    s.cel(outline, "#4A405E", "#3A3150", offset=8, stroke=STROKE, inside=courses + joints + [window])
 
 
 def ruins_near():
@@ -121,8 +121,8 @@ def ruins_near():
     # the ground has a pit.
     def column(cx):
         shaft = f"M{cx - 34} 730V300L{cx - 20} 286L{cx - 6} 300L{cx + 8} 280L{cx + 22} 296L{cx + 34} 290V730Z"
-        flutes = [f'<path d="M{cx + dx} 290V730" stroke="#463C5C" stroke-width="4"/>' for dx in (-18, 0, 18)]
-        s.cel(shaft, "#625676", "#4A4060", offset=7, stroke=STROKE, inside=flutes)
+        flutes = [f'<path d="M{cx + dx} 290V730" stroke="#3A3150" stroke-width="4"/>' for dx in (-18, 0, 18)]
+        s.cel(shaft, "#524866", "#3E3652", offset=7, stroke=STROKE, inside=flutes)
     twice(column, 560, 60)
     # Ivy down the walls.
     for x, top, length in ((150, 400, 180), (300, 420, 150), (800, 330, 220), (930, 380, 160)):
@@ -194,15 +194,15 @@ def dungeon_near():
                "horns, hanging chains and wall torches, transparent between. 1280 x 720, repeats left to right.")
     def pillar(cx, banner):
         shaft = f"M{cx - 56} 720V140H{cx + 56}V720Z"
-        courses = [f'<path d="M{cx - 60} {y}H{cx + 60}" stroke="#2F2740" stroke-width="3"/>' for y in range(180, 720, 60)]
+        courses = [f'<path d="M{cx - 60} {y}H{cx + 60}" stroke="#262034" stroke-width="3"/>' for y in range(180, 720, 60)]
         bands = [f'<rect x="{cx - 64}" y="{y}" width="128" height="16" fill="{P.IRON[1]}"/>' for y in (230, 520)]
-        s.cel(shaft, "#4C4262", "#382F4C", offset=10, stroke=STROKE, inside=courses + bands)
+        s.cel(shaft, "#3E3552", "#2E2740", offset=10, stroke=STROKE, inside=courses + bands)
         for y in (230, 520):
             s.raw(f'<path d="M{cx - 56} {y}H{cx + 56}M{cx - 56} {y + 16}H{cx + 56}" stroke="{OUTLINE}" '
                   f'stroke-width="{STROKE}"/>')
             for dx in (-36, 0, 36):
                 s.raw(f'<circle cx="{cx + dx}" cy="{y + 8}" r="4" fill="{P.STEEL[1]}" stroke="{OUTLINE}" stroke-width="2"/>')
-        s.cel(rounded_rect(cx - 80, 104, 160, 40, 8), "#5A4F72", "#41385A", offset=4, stroke=STROKE)
+        s.cel(rounded_rect(cx - 80, 104, 160, 40, 8), "#4A4060", "#352D48", offset=4, stroke=STROKE)
         if banner:
             cloth = f"M{cx - 38} 250H{cx + 38}V450L{cx + 22} 430L{cx + 8} 470L{cx - 8} 440L{cx - 24} 476L{cx - 38} 450Z"
             s.cel(cloth, "#A0304A", "#741E38", offset=5, stroke=STROKE,
@@ -214,8 +214,8 @@ def dungeon_near():
     twice(lambda cx: pillar(cx, True), 200, 90)
     twice(lambda cx: pillar(cx, False), 840, 90)
     # A beam across the top, chains hanging from it.
-    s.cel(f"M-10 0H{W + 10}V46H-10Z", "#41385A", "#2F2740", offset=5, stroke=STROKE,
-          inside=[f'<path d="M{x} 0V46" stroke="#2F2740" stroke-width="3"/>' for x in range(60, W, 160)])
+    s.cel(f"M-10 0H{W + 10}V46H-10Z", "#352D48", "#262036", offset=5, stroke=STROKE,
+          inside=[f'<path d="M{x} 0V46" stroke="#262036" stroke-width="3"/>' for x in range(60, W, 160)])
     for x, length in ((420, 220), (470, 150), (1040, 260), (1100, 170), (640, 120)):
         twice(lambda cx, length=length: chain(s, cx, 40, 40 + length), x, 12)
     # Wall torches on the pillars: a warm light, the flame small and yellow.

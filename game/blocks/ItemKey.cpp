@@ -28,7 +28,11 @@ void ItemKey::OnTriggerEnter2D(engine::Collider2D& other) {
     } else {
         engine::Log::Error("ItemKey: no end-of-world panel is connected");
     }
-    SoundController::Play(&SoundController::soundItem);
+    if (isLastKey && isLastKey()) {
+        SoundController::Jingle(&SoundController::soundEndGame);
+    } else {
+        SoundController::Play(&SoundController::soundItem);
+    }
 }
 
 }  // namespace game

@@ -9,7 +9,10 @@
 #include "game/enemies/BossController.h"
 #include "game/gameplay/GUIManager.h"
 #include "game/gameplay/GamePlayController.h"
+#include "game/gameplay/PanelEndWorld.h"
+#include "game/gameplay/PanelTexts.h"
 #include "game/level/LevelExitHooks.h"
+#include "game/level/MapLoader.h"
 #include "game/menus/LoadingSceneManager.h"
 #include "game/menus/SceneNames.h"
 #include "platform/engine/Engine.h"
@@ -53,6 +56,12 @@ void GameWiring::ConnectHooks() {
         if (BossController::instance != nullptr) BossController::instance->KillBoss();
     };
     ItemKey::showPanelEndWorld = [] { ShowPanel(&GUIManager::panelEndWorld); };
+    // The same test the end-of-world panel makes for its closing message.
+    ItemKey::isLastKey = [] {
+        const GamePlayController* gameplay = GamePlayController::instance;
+        if (gameplay == nullptr || gameplay->mapLoader == nullptr) return false;
+        return PanelTexts::WorldOfMap(gameplay->mapLoader->GetMapName()) == PanelEndWorld::kLastWorld;
+    };
     ItemGift::showVideoAds = [](const std::string& reason, ItemGift::Callback onSuccess, ItemGift::Callback onFailure) {
         Context::ShowVideoAds(reason, std::move(onSuccess), std::move(onFailure));
     };

@@ -61,12 +61,22 @@ void SoundController::PlaySound(const std::string& clip) {
     soundSource->PlayOneShot(clip);
 }
 
+void SoundController::PlayJingle(const std::string& clip) {
+    if (clip.empty() || soundSource == nullptr) return;
+    if (musicSource != nullptr) musicSource->Stop();
+    soundSource->PlayOneShot(clip);
+}
+
 void SoundController::Play(Clip clip) {
     if (instance != nullptr) instance->PlaySound(instance->*clip);
 }
 
 void SoundController::Music(Clip clip) {
     if (instance != nullptr) instance->PlayMusic(instance->*clip);
+}
+
+void SoundController::Jingle(Clip clip) {
+    if (instance != nullptr) instance->PlayJingle(instance->*clip);
 }
 
 }  // namespace game

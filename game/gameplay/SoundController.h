@@ -47,6 +47,7 @@ public:
     std::string soundFireball = "fireball";
     std::string soundBossBullet = "boss_bullet";
     std::string soundButtonClick = "button_click";
+    std::string soundEndGame = "ending";  // the fanfare of the last castle key, in place of soundItem
 
     // Sets both sources' volumes from the settings, and mutes them when the saved switch is
     // off, unmutes them when it is on.
@@ -55,12 +56,16 @@ public:
     void PlayMusic(const std::string& clip);
     // Plays the clip once over the other effects.
     void PlaySound(const std::string& clip);
+    // Stops the music and plays the clip once in its place (a piece of music that closes
+    // something, heard alone rather than over the level's tune).
+    void PlayJingle(const std::string& clip);
 
     // A clip of the catalogue through the instance when there is one, silent otherwise
     // (tests, tools): SoundController::Play(&SoundController::soundJump).
     using Clip = std::string SoundController::*;
     static void Play(Clip clip);
     static void Music(Clip clip);
+    static void Jingle(Clip clip);
 
 protected:
     void Awake() override;

@@ -25,6 +25,8 @@ constexpr std::array kWorlds = {
     WorldThemePair{6, "volcano", "lavacave"},
     // World 7, the sky: banks of cloud, and the inside of an airship.
     WorldThemePair{7, "sky", "airship"},
+    // World 8, the dark fortress: a ruined city at dusk, and the final dungeon inside.
+    WorldThemePair{8, "ruins", "dungeon"},
 };
 
 }  // namespace

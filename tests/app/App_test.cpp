@@ -36,8 +36,8 @@ TEST(CommandLine, ParsesOptionsAndNamesWhatIsWrong) {
         {{"--preview", "nope"},
          "--preview needs one of boot, mainmenu, firstcharacter, reveal, popup, rating, map, daily, boost, shop, "
          "shop-menu, shop-weapons, shop-skins, pause, level, settings, showcase2, showcase3, showcase4, showcase5, "
-         "showcase6, showcase7, world-start, continue, game-over, world-complete, end-world, video-gift, roulette, "
-         "character-shop, got \"nope\""},
+         "showcase6, showcase7, showcase8, world-start, continue, game-over, world-complete, end-world, video-gift, "
+         "roulette, character-shop, got \"nope\""},
         {{"--preview", "showcase7"}, ""},
         {{"--preview", "boot", "--headless"}, "--preview needs the window; it cannot be used with --headless"},
         {{"--play", "--preview", "popup"}, "--play and --preview each choose what the window shows; give one of them"},

@@ -42,6 +42,9 @@ THEMES = {
     # World 7: red on white cloud; brass in the airship.
     "sky": (P.RED[0], P.RED[1], "#FF9A8E"),
     "airship": (P.BRASS[0], P.BRASS[1], P.BRASS_LIGHT),
+    # World 8: verdigris teal on the ruins' grey-lilac stone; red in the dark dungeon.
+    "ruins": (P.TEAL[0], P.TEAL[1], P.TEAL_LIGHT),
+    "dungeon": (P.RED[0], P.RED[1], "#FF9A8E"),
 }
 
 

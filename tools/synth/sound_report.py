@@ -47,6 +47,7 @@ CLIPS = {
     "type": ("tick", 0.06, None),
     "button_click": ("tick", 0.15, None),
     "world_complete": ("jingle", 8.0, None),
+    "ending": ("jingle", 6.0, None),
     "menu": ("loop", None, None),
     "overworld": ("loop", None, None),
     "underground": ("loop", None, None),
@@ -63,6 +64,8 @@ CLIPS = {
     "lavacave": ("loop", None, None),
     "sky": ("loop", None, None),
     "airship": ("loop", None, None),
+    "ruins": ("loop", None, None),
+    "dungeon": ("loop", None, None),
 }
 
 # The rules --check applies. Levels are dB of full scale.

@@ -6,7 +6,9 @@
 
 #include "game/blocks/ItemGift.h"
 #include "game/blocks/ItemKey.h"
+#include "game/gameplay/SoundController.h"
 #include "game/kinematics/BaseObjectController.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/Collider2D.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -36,6 +38,7 @@ protected:
     void TearDown() override {
         ItemKey::killBoss = nullptr;
         ItemKey::showPanelEndWorld = nullptr;
+        ItemKey::isLastKey = nullptr;
         ItemGift::showVideoAds = nullptr;
         ItemGift::showPanelVideoGift = nullptr;
         BlockTest::TearDown();
@@ -82,6 +85,32 @@ TEST_F(KeyAndGiftTest, TheHerosTouchLightsTheKeyFinishesTheBossAndOpensTheEndOfW
     EXPECT_FALSE(key.GetComponent<engine::BoxCollider2D>()->enabled());
     EXPECT_EQ(Played("item"), 1);
     EXPECT_TRUE(key.activeSelf()) << "the key stays in the level";
+}
+
+// Only the last world's key ends the game: its fanfare replaces the key's sound and the music.
+TEST_F(KeyAndGiftTest, TheLastKeyPlaysTheEndingInPlaceOfTheKeysSound) {
+    struct Case {
+        const char* name;
+        bool lastKey;
+        int item, ending;
+        bool musicAfter;
+    };
+    const Case cases[] = {{"an ordinary key", false, 1, 0, true}, {"the last key", true, 0, 1, false}};
+    for (const Case& c : cases) {
+        Restart();
+        endWorldPanels = 0;
+        ItemKey::isLastKey = [&c] { return c.lastKey; };
+        Play(-3.0f);
+        SoundController::instance->PlayMusic("dungeon");
+        ASSERT_TRUE(sound->musicPlaying) << c.name;
+        Place("templateItemkey", {0.0f, 0.3f, 0.0f});
+        hero->transform().SetPosition({0.0f, 0.3f, -5.0f});
+        RunSeconds(0.2f);
+        EXPECT_EQ(endWorldPanels, 1) << c.name;
+        EXPECT_EQ(Played("item"), c.item) << c.name;
+        EXPECT_EQ(Played("ending"), c.ending) << c.name;
+        EXPECT_EQ(sound->musicPlaying, c.musicAfter) << c.name;
+    }
 }
 
 TEST_F(KeyAndGiftTest, AKeyWithoutItsHooksStillTakesTheHeroAndSaysWhatIsMissing) {

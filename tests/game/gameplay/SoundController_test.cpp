@@ -69,6 +69,24 @@ TEST_F(SoundControllerTest, EffectsOverlapMusicReplacesAndEmptyClipsAreSkipped) 
     EXPECT_EQ(sound.musicSource->clip, "overworld");
 }
 
+// A jingle is heard alone: the level's music stops and the jingle plays once as an effect.
+TEST_F(SoundControllerTest, AJingleStopsTheMusicAndPlaysOnce) {
+    SoundController& sound = SoundController::Create(engine);
+    engine.RunFrame();
+    sound.PlayMusic("dungeon");
+    ASSERT_TRUE(device->musicPlaying);
+    SoundController::Jingle(&SoundController::soundEndGame);
+    EXPECT_FALSE(device->musicPlaying);
+    EXPECT_FALSE(sound.musicSource->isPlaying());
+    ASSERT_EQ(device->played.size(), 2u);
+    EXPECT_EQ(device->played[1].clip, "ending");
+    EXPECT_FALSE(device->played[1].music);
+    sound.PlayJingle("");  // a clip that is not there leaves the music alone
+    sound.PlayMusic("dungeon");
+    sound.PlayJingle("");
+    EXPECT_TRUE(device->musicPlaying);
+}
+
 TEST_F(SoundControllerTest, OneInstanceSurvivesSceneLoadsAndNoneIsSilent) {
     SoundController::Play(&SoundController::soundJump);  // no instance yet
     EXPECT_TRUE(device->played.empty());

@@ -57,8 +57,8 @@ TEST(MapAssetManager, LevelsOneAndThreeUseTheFirstThemeAndAllOthersTheSecond) {
         std::size_t theme;
     };
     const Case cases[] = {
-        {"level1_1", 0}, {"level1_3", 0}, {"level8_3", 0}, {"level1_2", 1}, {"level1_4", 1}, {"level12", 1},
-        {"level11", 1},  {"level1_x", 1}, {"level1_", 1},  {"level", 1},    {"", 1},         {"level2_1_4", 0},
+        {"level1_1", 0}, {"level1_3", 0}, {"level1_2", 1}, {"level1_4", 1}, {"level12", 1},
+        {"level11", 1},  {"level1_x", 1}, {"level1_", 1},  {"level", 1},    {"", 1},        {"level2_1_4", 0},
     };
     const MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
     for (const Case& c : cases) {
@@ -67,6 +67,11 @@ TEST(MapAssetManager, LevelsOneAndThreeUseTheFirstThemeAndAllOthersTheSecond) {
     }
     EXPECT_EQ(catalogue.GetTileSetManager("level1_1")->music, "overworld");
     EXPECT_EQ(catalogue.GetTileSetManager("level12")->music, "underground");
+    // Another world's levels take the first or second theme of that world's own pair.
+    EXPECT_EQ(MapAssetManager::ThemeIndexFor("level8_3"), 0u);
+    EXPECT_EQ(MapAssetManager::ThemeIndexFor("level8_4"), 1u);
+    EXPECT_EQ(catalogue.GetTileSetManager("level8_3")->music, "ruins");
+    EXPECT_EQ(catalogue.GetTileSetManager("level8_4")->music, "dungeon");
 }
 
 TEST(MapAssetManager, AMissingThemeIsReportedNotAccessed) {

@@ -37,6 +37,8 @@ TEST(WorldThemesTest, AMapIsDrawnWithTheFirstOrSecondThemeOfItsWorld) {
                          Case{"level6_4", "lavacave"}, Case{"level61", "lavacave"}, Case{"level7_1", "sky"},
                          Case{"level7_2", "airship"}, Case{"level7_3", "sky"}, Case{"level7_4", "airship"},
                          Case{"level71", "airship"}}) {
+                         Case{"level8_1", "ruins"},     Case{"level8_2", "dungeon"},  Case{"level8_3", "ruins"},
+                         Case{"level8_4", "dungeon"},   Case{"level81", "dungeon"}}) {
         EXPECT_EQ(WorldThemes::ThemeOf(c.mapName), c.theme) << c.mapName;
     }
     ASSERT_TRUE(WorldThemes::HasOwnThemes(1));
@@ -46,6 +48,7 @@ TEST(WorldThemesTest, AMapIsDrawnWithTheFirstOrSecondThemeOfItsWorld) {
     ASSERT_TRUE(WorldThemes::HasOwnThemes(5));
     ASSERT_TRUE(WorldThemes::HasOwnThemes(6));
     ASSERT_TRUE(WorldThemes::HasOwnThemes(7));
+    ASSERT_TRUE(WorldThemes::HasOwnThemes(8));
     EXPECT_EQ(WorldThemes::WorldOf("level3_2"), 3);
     EXPECT_EQ(WorldThemes::WorldOf("level52"), 5);
     EXPECT_EQ(WorldThemes::WorldOf("level9_9"), std::nullopt);
@@ -128,6 +131,7 @@ TEST(WorldThemesTest, AnUnknownThemeIsAnErrorWithItsPlace) {
     EXPECT_NE(compiled.problems.Text().find(
                   "moon.txt:4: \"moon\" is not a tile theme; known: overworld, underground, desert, tomb, "
                   "snowfield, icecave, forest, woodfort, beach, seacave"),
+                  "snowfield, icecave, ruins, dungeon"),
               std::string::npos)
         << compiled.problems.Text();
 

@@ -37,6 +37,7 @@ const Expected kSounds[] = {
     {"seacave", 34.0, 44.0, true},
     {"volcano", 34.0, 44.0, true},    {"lavacave", 34.0, 44.0, true},      {"sky", 34.0, 44.0, true},
     {"airship", 34.0, 44.0, true},
+    {"ruins", 34.0, 44.0, true},      {"dungeon", 34.0, 44.0, true},       {"ending", 2.0, 6.5, false},
 };
 
 TEST(BuiltSounds, EverySoundIsThereAtAGoodLevelAndLength) {

@@ -32,11 +32,11 @@ TEST(WorldThemesTest, AMapIsDrawnWithTheFirstOrSecondThemeOfItsWorld) {
                          Case{"level4_1", "forest"}, Case{"level4_2", "woodfort"}, Case{"level4_3", "forest"},
                          Case{"level4_4", "woodfort"}, Case{"level41", "woodfort"}, Case{"level42", "woodfort"},
                          Case{"level5_1", "beach"}, Case{"level5_2", "seacave"}, Case{"level5_3", "beach"},
-                         Case{"level5_4", "seacave"}, Case{"level51", "seacave"}}) {
+                         Case{"level5_4", "seacave"}, Case{"level51", "seacave"},
                          Case{"level6_1", "volcano"}, Case{"level6_2", "lavacave"}, Case{"level6_3", "volcano"},
                          Case{"level6_4", "lavacave"}, Case{"level61", "lavacave"}, Case{"level7_1", "sky"},
                          Case{"level7_2", "airship"}, Case{"level7_3", "sky"}, Case{"level7_4", "airship"},
-                         Case{"level71", "airship"}}) {
+                         Case{"level71", "airship"},
                          Case{"level8_1", "ruins"},     Case{"level8_2", "dungeon"},  Case{"level8_3", "ruins"},
                          Case{"level8_4", "dungeon"},   Case{"level81", "dungeon"}}) {
         EXPECT_EQ(WorldThemes::ThemeOf(c.mapName), c.theme) << c.mapName;
@@ -130,8 +130,7 @@ TEST(WorldThemesTest, AnUnknownThemeIsAnErrorWithItsPlace) {
     EXPECT_FALSE(compiled.Ok());
     EXPECT_NE(compiled.problems.Text().find(
                   "moon.txt:4: \"moon\" is not a tile theme; known: overworld, underground, desert, tomb, "
-                  "snowfield, icecave, forest, woodfort, beach, seacave"),
-                  "snowfield, icecave, ruins, dungeon"),
+                  "snowfield, icecave, forest, woodfort, beach, seacave, volcano, lavacave, sky, airship, ruins, dungeon"),
               std::string::npos)
         << compiled.problems.Text();
 

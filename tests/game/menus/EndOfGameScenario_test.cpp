@@ -54,7 +54,6 @@ class EndOfGameScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         Context::Reset();
-        testing_support::ResetMenuStatics();
         DataManager::Use(store);
         StartGameController::initContext = [this] { Context::Init(engine); };
         StartGameController::isContextInit = [] { return Context::isInit; };
@@ -65,7 +64,6 @@ protected:
         ownedEngine.reset();
         testing_support::ContextStandIn::Disconnect();
         Context::Reset();
-        testing_support::ResetMenuStatics();
         PanelStartWorld::showWorldMapOnStart = false;
         DataManager::Release(store);
     }

@@ -20,6 +20,9 @@ struct ReplayCase {
     std::string file;
     std::string mapName;
     std::string worldAfter;  // the world id saved when the map is finished
+    // The jump rules it was solved with: the game's default, forgiving, except the runs of 1-1
+    // and 1-3, which are still classic-jump runs until they are solved again.
+    ReplayJump jump = ReplayJump::Forgiving;
 };
 
 void PrintTo(const ReplayCase& c, std::ostream* out) { *out << c.file; }
@@ -34,8 +37,7 @@ TEST_P(WorldOneReplays, FinishesItsMapWithoutADeath) {
     const ReplayParseResult parsed = Replay::Parse(*text, c.file);
     ASSERT_TRUE(parsed.replay) << parsed.error;
     EXPECT_EQ(parsed.replay->mapName, c.mapName);
-    // Each plays with the jump rules it names (classic when it names none); 1-1, 1-3 and 1-4
-    // of the redone world 1 are still classic-jump runs until they are solved again.
+    EXPECT_EQ(parsed.replay->jump, c.jump) << "the jump rules it was solved with";
 
     const std::string assets = QUILLORUN_ASSET_DIR;
     MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
@@ -58,11 +60,11 @@ TEST_P(WorldOneReplays, FinishesItsMapWithoutADeath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WorldOneReplays,
-                         ::testing::Values(ReplayCase{"level1_1.replay", "level1_1", "1_2"},
+                         ::testing::Values(ReplayCase{"level1_1.replay", "level1_1", "1_2", ReplayJump::Classic},
                                            ReplayCase{"level11.replay", "level11", "1_1"},
                                            ReplayCase{"level1_2.replay", "level1_2", "1_3"},
                                            ReplayCase{"level12.replay", "level12", "1_2"},
-                                           ReplayCase{"level1_3.replay", "level1_3", "1_4"},
+                                           ReplayCase{"level1_3.replay", "level1_3", "1_4", ReplayJump::Classic},
                                            // The castle key ends the world; the end-of-world panel moves on.
                                            ReplayCase{"level1_4.replay", "level1_4", "1_4"}),
                          [](const ::testing::TestParamInfo<ReplayCase>& param) {

@@ -22,6 +22,7 @@ bool Encloses(const std::vector<engine::Vector2>& points, engine::Vector2 p) {
 LevelCells::LevelCells(const LevelFile& level)
     : level_(level), width_(std::max(level.width, 0)), height_(std::max(level.height, 0)) {
     ground_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    revealed_.assign(ground_.size(), 0);
     for (const LevelPolygon& polygon : level.colliders) {
         if (polygon.points.size() < 3) continue;
         float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
@@ -51,7 +52,15 @@ bool LevelCells::Ground(int column, int row) const {
 }
 
 bool LevelCells::Solid(int column, int row) const {
-    return Ground(column, row) || (Inside(column, row) && IsSolidItem(ItemAt(column, row)));
+    if (Ground(column, row)) return true;
+    if (!Inside(column, row)) return false;
+    const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(column);
+    return IsSolidItem(ItemAt(column, row)) || revealed_[index] != 0;
+}
+
+void LevelCells::Reveal(int column, int row) {
+    if (!Inside(column, row)) return;
+    revealed_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(column)] = 1;
 }
 
 int LevelCells::ItemAt(int column, int row) const { return level_.ValueAt(level_.item, column, row); }
@@ -66,11 +75,16 @@ bool LevelCells::IsSolidItem(int id) {
 
 bool LevelCells::IsRewardBlock(int id) {
     switch (id) {
-        case 7: case 36: case 37: case 38: case 39: case 40: case 46: case 50: return true;
+        case 7: case 36: case 37: case 38: case 39: case 40: case 46: case 47: case 48: case 50: return true;
         default: return false;
     }
 }
 
-bool LevelCells::IsHiddenBlock(int id) { return id == 40 || id == 46 || id == 50; }
+bool LevelCells::IsHiddenBlock(int id) {
+    switch (id) {
+        case 40: case 46: case 47: case 48: case 50: return true;
+        default: return false;
+    }
+}
 
 }  // namespace game

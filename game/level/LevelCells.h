@@ -2,7 +2,9 @@
 // "Collider" outlines and the blocks, cannons and fire-chain bases standing in cells),
 // what each cell holds, and where the hero can stand. Rows count down from the top, as in
 // the file. Left and right of the map count as solid (the view's edges stop the hero);
-// above and below it is open. The level checker and the solver's route work on this.
+// above and below it is open. A hidden block is open until it is revealed (a hero knocked
+// it from below), then solid like the used block it turns into. The level checker and the
+// solver's route work on this.
 #pragma once
 
 #include <vector>
@@ -25,6 +27,8 @@ public:
     int MonsterAt(int column, int row) const;
     // Free for a small hero with something solid under it.
     bool Standable(int column, int row) const { return !Solid(column, row) && Solid(column, row + 1); }
+    // From now on the cell is solid: the hidden block in it has been knocked.
+    void Reveal(int column, int row);
 
     // Item ids that stand in their cell as a solid block.
     static bool IsSolidItem(int id);
@@ -43,7 +47,8 @@ private:
     const LevelFile& level_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<char> ground_;  // row-major, one per cell
+    std::vector<char> ground_;    // row-major, one per cell
+    std::vector<char> revealed_;  // hidden blocks knocked, row-major
 };
 
 }  // namespace game

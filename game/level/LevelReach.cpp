@@ -55,7 +55,27 @@ LevelReach::LevelReach(const LevelCells& cells) : cells_(cells) {
     }
     FindStartsAndTargets();
     Explore();
+    while (RevealKnockedHiddenBlocks()) {
+        // Every move is flown again: the revealed blocks are floors, walls and ceilings now.
+        reached_.assign(reached_.size(), 0);
+        for (auto& from : cameFrom_) from.clear();
+        queue_.clear();
+        drops_.clear();
+        Explore();
+    }
     BuildCosts();
+}
+
+bool LevelReach::RevealKnockedHiddenBlocks() {
+    bool revealed = false;
+    for (int r = 0; r < cells_.height(); ++r) {
+        for (int c = 0; c < cells_.width(); ++c) {
+            if (!Knocked(c, r) || !LevelCells::IsHiddenBlock(cells_.ItemAt(c, r)) || cells_.Solid(c, r)) continue;
+            cells_.Reveal(c, r);
+            revealed = true;
+        }
+    }
+    return revealed;
 }
 
 bool LevelReach::Bit(const std::vector<char>& bits, int column, int row) const {

@@ -3,7 +3,8 @@
 // jumps and walks off ledges at several sideways speeds, each flown frame by frame against
 // the solid cells, and rides lifts, springs and the level's own pipes (an entry pipe brings
 // the hero back out of this level's exit pipe for the same map). What the flights touch and
-// knock from below is kept, so the checker can tell which coins, blocks and platforms a
+// knock from below is kept (a knocked hidden block is a step to stand on, so the reach is
+// worked out again with those solid until no new one is knocked), so the checker can tell which coins, blocks and platforms a
 // route reaches, and the solver can score a run by how far along the route it has come.
 #pragma once
 
@@ -57,6 +58,7 @@ private:
     int Index(CellPlace place) const { return place.row * cells_.width() + place.column; }
     void FindStartsAndTargets();
     void Explore();
+    bool RevealKnockedHiddenBlocks();
     void Visit(CellPlace place, CellPlace from);
     void FlyAll(CellPlace from);
     std::optional<CellPlace> Fly(Flight flight, CellPlace from);
@@ -66,7 +68,7 @@ private:
     void TouchTargets(CellPlace from, int columnLow, int columnHigh, int rowLow, int rowHigh);
     void BuildCosts();
 
-    const LevelCells& cells_;
+    LevelCells cells_;  // a copy: the hidden blocks the hero knocks are revealed in it
     std::vector<CellPlace> starts_;
     std::vector<CellPlace> targets_;
     std::vector<CellPlace> lifts_;  // the cells the lifts are placed on

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayChecks, AFairCourseHasNoProblems) { EXPECT_EQ(Joined(Check("fair_course.txt")), ""); }
 
+// The platform is out of a jump from the floor; the hidden block, once knocked, is the step to it.
+TEST(PlayChecks, AKnockedHiddenBlockIsAStepToStandOn) { EXPECT_EQ(Joined(Check("hidden_step.txt")), ""); }
+
 // Each fixture shows its own fault and no other kind.
 TEST(PlayChecks, EachFaultMapShowsOneKindOfFault) {
     EXPECT_EQ(Check("fault_walker_at_start.txt").size(), 1u);

@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayChecks, AFairCourseHasNoProblems) { EXPECT_EQ(Joined(Check("fair_course.txt")), ""); }
 
+// The gap of fault_wide_gap.txt, with a sideways platform waiting at its left edge.
+TEST(PlayChecks, ASidewaysPlatformCarriesTheHeroOverAGapTooWideToJump) {
+    EXPECT_EQ(Joined(Check("sideways_crossing.txt")), "");
+}
+
 // Each fixture shows its own fault and no other kind.
 TEST(PlayChecks, EachFaultMapShowsOneKindOfFault) {
     EXPECT_EQ(Check("fault_walker_at_start.txt").size(), 1u);

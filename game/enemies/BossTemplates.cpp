@@ -1,9 +1,11 @@
 #include "game/enemies/BossTemplates.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "game/data/GameData.h"
 #include "game/enemies/BossBullet.h"
 #include "game/enemies/BossController.h"
 #include "game/enemies/DragonController.h"
@@ -16,6 +18,7 @@
 #include "game/kinematics/BaseObjectController.h"
 #include "game/level/CatalogueTemplates.h"
 #include "game/level/GameLayers.h"
+#include "game/level/WorldThemes.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Collider2D.h"
@@ -59,6 +62,13 @@ EnemyHealth& Health(GameObject& root, int numberHealth, engine::Animator& animat
     return health;
 }
 
+// World 2's brute takes seven blows instead of five and fires every 1.4 to 2.4 s instead of
+// 2 to 3.5 s: still a gap of more than a second between two shots to jump the first, and
+// still within the castle key's 10.
+constexpr std::array kBossWorlds = {
+    BossWorldTuning{2, 7, {1.4f, 2.4f}},
+};
+
 void RegisterOnce(engine::Engine& engine, const std::string& path, std::function<void(GameObject&)> builder) {
     if (!engine.templates().Has(path)) engine.templates().Register(path, std::move(builder));
 }
@@ -72,9 +82,24 @@ const BossBulletTuning BossTemplates::kBossBoltTuning{};
 void BossTemplates::Register(engine::Engine& engine) {
     HazardTemplates::Register(engine);
     RegisterOnce(engine, CatalogueTemplates::PathOf("dragon"), [](GameObject& root) { BuildDragon(root, kDragon); });
-    RegisterOnce(engine, CatalogueTemplates::PathOf("boss"), [](GameObject& root) { BuildBoss(root, kBoss); });
+    RegisterOnce(engine, CatalogueTemplates::PathOf("boss"),
+                 [](GameObject& root) { BuildBoss(root, BossFor(PlayedWorld())); });
     RegisterOnce(engine, std::string(kBossBolt), [](GameObject& root) { BuildBossBullet(root, kBossBoltTuning); });
 }
+
+std::span<const BossWorldTuning> BossTemplates::WorldTable() { return kBossWorlds; }
+
+BossTuning BossTemplates::BossFor(int world) {
+    BossTuning tuning = kBoss;
+    for (const BossWorldTuning& row : kBossWorlds) {
+        if (row.world != world) continue;
+        tuning.numberHealth = row.numberHealth;
+        tuning.rangeFirerate = row.rangeFirerate;
+    }
+    return tuning;
+}
+
+int BossTemplates::PlayedWorld() { return WorldThemes::WorldOf(GameData::world).value_or(1); }
 
 void BossTemplates::BuildDragon(GameObject& root, const DragonTuning& tuning) {
     // The root stands at the body's centre, the drawing's pivot.

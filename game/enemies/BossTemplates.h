@@ -6,9 +6,12 @@
 //   "Hazards/BossBolt"; its box on "Monster" is its body's, its contact damage and what it
 //   can be stomped on.
 // Both sleep until the activation zone touches them. Register also registers the hazards
-// they drop and leave (HazardTemplates). Every number is in HazardTuning.h.
+// they drop and leave (HazardTemplates). Every number is in HazardTuning.h, but for the
+// brute's hit points and shot timer of each world, which grow from world to world: the
+// brute is built for the world of the level being played (GameData::world).
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "game/enemies/HazardTuning.h"
@@ -20,6 +23,13 @@ class GameObject;
 
 namespace game {
 
+// Where a world's brute differs from world 1's (BossTuning's defaults).
+struct BossWorldTuning {
+    int world = 1;
+    int numberHealth = 5;
+    engine::Vector2 rangeFirerate{2.0f, 3.5f};  // seconds between shots (min, max)
+};
+
 class BossTemplates final {
 public:
     BossTemplates() = delete;
@@ -29,6 +39,13 @@ public:
     static const DragonTuning kDragon;
     static const BossTuning kBoss;
     static const BossBulletTuning kBossBoltTuning;
+
+    // The worlds whose brute is not world 1's, each once.
+    static std::span<const BossWorldTuning> WorldTable();
+    // The brute of a world: kBoss with that world's row of the table, if it has one.
+    static BossTuning BossFor(int world);
+    // The world of the level being played: its number in GameData::world, else world 1.
+    static int PlayedWorld();
 
     // Registers every template of this file that is not registered yet.
     static void Register(engine::Engine& engine);

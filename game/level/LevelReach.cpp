@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <queue>
+#include <utility>
 
 #include "game/data/WorldId.h"
 #include "game/level/HeroEnvelope.h"
@@ -19,6 +20,10 @@ constexpr float kHeight = HeroEnvelope::kBodyHeight;
 constexpr float kEdge = 1e-3f;
 // How far a lift rises from its cell: 3 world units.
 constexpr int kLiftRows = 5;
+// How far a sideways platform shuttles right of its cell: the same 3 units.
+constexpr int kSlideColumns = 5;
+// How many times a walk of the same length a trip through a bonus area counts.
+constexpr int kPipeTripFactor = 3;
 
 int Floor(float value) { return static_cast<int>(std::floor(value)); }
 
@@ -51,6 +56,7 @@ LevelReach::LevelReach(const LevelCells& cells) : cells_(cells) {
     for (int r = 0; r < cells.height(); ++r) {
         for (int c = 0; c < cells.width(); ++c) {
             if (cells.ItemAt(c, r) == LevelCells::kLift) lifts_.push_back({c, r});
+            if (cells.ItemAt(c, r) == LevelCells::kSlide) slides_.push_back({c, r});
         }
     }
     FindStartsAndTargets();
@@ -87,10 +93,15 @@ void LevelReach::Set(std::vector<char>& bits, int column, int row) {
 }
 
 bool LevelReach::LiftTop(int column, int topRow) const {
-    return std::any_of(lifts_.begin(), lifts_.end(), [&](CellPlace lift) {
+    const bool onLift = std::any_of(lifts_.begin(), lifts_.end(), [&](CellPlace lift) {
         return column >= lift.column - 1 && column <= lift.column + 1 && topRow <= lift.row &&
                topRow >= lift.row - kLiftRows;
     });
+    // A sideways platform is a floor on every column of its way, from its left end where it
+    // waits to its right end at the far stop: riding it takes the hero along that way.
+    return onLift || std::any_of(slides_.begin(), slides_.end(), [&](CellPlace slide) {
+               return topRow == slide.row && column >= slide.column - 1 && column <= slide.column + 1 + kSlideColumns;
+           });
 }
 
 bool LevelReach::HasFloor(int column, int row) const {
@@ -169,6 +180,7 @@ void LevelReach::Explore() {
         }
         for (const PipeJump& pipe : pipeJumps_) {
             if (at.column >= pipe.left && at.column <= pipe.right && at.row >= pipe.top && at.row <= pipe.bottom) {
+                pipeTrips_.push_back({Index(at), Index(pipe.out)});
                 Visit(pipe.out, at);
             }
         }
@@ -300,7 +312,13 @@ void LevelReach::BuildCosts() {
         open.pop();
         if (cost != cost_[static_cast<std::size_t>(index)]) continue;
         for (const int from : cameFrom_[static_cast<std::size_t>(index)]) {
-            const int step = 1 + std::abs(from % width - index % width) + std::abs(from / width - index / width);
+            int step = 1 + std::abs(from % width - index % width) + std::abs(from / width - index / width);
+            // A trip through a bonus area is no shortcut: the room takes longer than the walk
+            // past it, so the route goes on along the level and a run that enters the pipe is
+            // not scored as far ahead.
+            if (std::find(pipeTrips_.begin(), pipeTrips_.end(), std::pair{from, index}) != pipeTrips_.end()) {
+                step *= kPipeTripFactor;
+            }
             int& known = cost_[static_cast<std::size_t>(from)];
             if (known >= 0 && known <= cost + step) continue;
             known = cost + step;

@@ -1,14 +1,16 @@
 // Where a hero can get to in a level, worked out on its cells with the hero's motion (see
 // HeroEnvelope): from every place the hero can stand it walks to the next cells and tries
 // jumps and walks off ledges at several sideways speeds, each flown frame by frame against
-// the solid cells, and rides lifts, springs and the level's own pipes (an entry pipe brings
-// the hero back out of this level's exit pipe for the same map). What the flights touch and
-// knock from below is kept (a knocked hidden block is a step to stand on, so the reach is
-// worked out again with those solid until no new one is knocked), so the checker can tell which coins, blocks and platforms a
-// route reaches, and the solver can score a run by how far along the route it has come.
+// the solid cells, and rides lifts, sideways platforms, springs and the level's own pipes
+// (an entry pipe brings the hero back out of this level's exit pipe for the same map).
+// What the flights touch and knock from below is kept (a knocked hidden block is a step to
+// stand on, so the reach is worked out again with those solid until no new one is knocked),
+// so the checker can tell which coins, blocks and platforms a route reaches, and the solver
+// can score a run by how far along the route it has come.
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/level/LevelCells.h"
@@ -39,7 +41,7 @@ public:
     bool Knocked(int column, int row) const { return Bit(knocked_, column, row); }
     bool TargetReached() const { return targetReached_; }
     const std::vector<Drop>& drops() const { return drops_; }
-    // A standing place: solid ground under it, or a lift's path.
+    // A standing place: solid ground under it, a lift's path or a sideways platform's way.
     bool HasFloor(int column, int row) const;
     // Cells still to go along the best route from a place the hero has stood on to the
     // way out (finish, key or the entry pipe of a bonus room); none when no route leads on.
@@ -71,12 +73,14 @@ private:
     LevelCells cells_;  // a copy: the hidden blocks the hero knocks are revealed in it
     std::vector<CellPlace> starts_;
     std::vector<CellPlace> targets_;
-    std::vector<CellPlace> lifts_;  // the cells the lifts are placed on
+    std::vector<CellPlace> lifts_;   // the cells the lifts are placed on
+    std::vector<CellPlace> slides_;  // and the sideways platforms
     struct PipeJump {
         int left, top, right, bottom;  // the entry pipe's rectangle, in cells
         CellPlace out;                 // where this level's exit pipe for the same map lets the hero out
     };
     std::vector<PipeJump> pipeJumps_;
+    std::vector<std::pair<int, int>> pipeTrips_;  // (from, to) cells of each move through one
     std::vector<char> reached_, touched_, knocked_, isTarget_, reachesTarget_;
     std::vector<std::vector<int>> cameFrom_;  // per cell: the places a move led here from
     std::vector<int> queue_;

@@ -1,6 +1,6 @@
 // The walking boss: shots on a fixed interval each fired the way it faces at that moment,
 // standing turned to the hero when a walk ends and walking towards the hero when a pause
-// ends, and the castle key's blow of 10.
+// ends, the castle key's blow of 10, and the brute built for the world being played.
 #include "game/enemies/BossController.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +133,46 @@ TEST_F(BossControllerTest, TheCastleKeyDealsTenAndFinishesABossOfAtMostTen) {
         engine.RunFrame();
         EXPECT_EQ(BossController::instance, nullptr);
     }
+}
+
+TEST_F(BossControllerTest, IsBuiltForTheWorldBeingPlayedWithWorldTwosTougherAndQuickerToFire) {
+    GameWiring::ConnectHooks();
+    const BossTuning& worldOne = BossTemplates::kBoss;
+    struct Case {
+        const char* world;
+        int hitPoints;
+        Vector2 firerate;
+    };
+    const Case cases[] = {
+        {"1_4", worldOne.numberHealth, worldOne.rangeFirerate},
+        {"2_4", 7, {1.4f, 2.4f}},
+        {"21", 7, {1.4f, 2.4f}},                                    // world 2's bonus room
+        {"8_4", worldOne.numberHealth, worldOne.rangeFirerate},   // a world without a row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        GameData::world = c.world;
+        BossController& boss = Boss(0.0f, -5.0f);
+        EXPECT_EQ(boss.healthController->numberHealth, c.hitPoints);
+        EXPECT_EQ(boss.rangeFirerate, c.firerate);
+        Wake(boss);
+        engine.RunFrame();
+        ASSERT_TRUE(boss.isActive);
+        EXPECT_EQ(boss.healthController->currentHealth, c.hitPoints);
+        EXPECT_GE(boss.timeOutFire, c.firerate.x - kFrame) << "the first shot waits on this world's timer";
+        EXPECT_LE(boss.timeOutFire, c.firerate.y);
+        ItemKey::killBoss();
+        EXPECT_TRUE(boss.isDie) << "the castle key still finishes it";
+        boss.gameObject().Destroy();
+        hero->gameObject().SetActive(false);
+        gameplay->gameObject().Destroy();
+        engine.RunFrame();
+    }
+    const BossTuning worldTwo = BossTemplates::BossFor(2);
+    EXPECT_GT(worldTwo.numberHealth, worldOne.numberHealth);
+    EXPECT_LT(worldTwo.rangeFirerate.x, worldOne.rangeFirerate.x);
+    EXPECT_LT(worldTwo.rangeFirerate.y, worldOne.rangeFirerate.y);
+    EXPECT_LE(worldTwo.numberHealth, BossController::kKeyDamage);
 }
 
 }  // namespace

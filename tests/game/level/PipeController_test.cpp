@@ -231,37 +231,37 @@ std::string LevelWithPipeTo(const std::string& destination) {
 
 TEST_F(PipeTest, APipeIntoAnotherMainLevelCountsAsAWinAndOpensTheBonusPanel) {
     // A world the build has no level files for yet, so the test map is the only one of its name.
-    ASSERT_TRUE(catalogue.AddTextMap("level2_2.json", LevelWithPipeTo("level2_3")));
+    ASSERT_TRUE(catalogue.AddTextMap("level8_2.json", LevelWithPipeTo("level8_3")));
     for (const int typeShowInter : {0, 1}) {
         DataManager::SetTypeShowInter(typeShowInter);
         int interstitials = 0;
         LevelExitHooks::showInterstitial = [&] { ++interstitials; };
         bonusPanels = 0;
         Context::isOutPipe = false;
-        Play("2_2");
-        ASSERT_EQ(Loader().mapName, "level2_2");
+        Play("8_2");
+        ASSERT_EQ(Loader().mapName, "level8_2");
         const GamePlayController* scene = GamePlayController::instance;
-        StandOn(Pipe(true, "level2_3"));
+        StandOn(Pipe(true, "level8_3"));
         Hero().GoToPipe();
         engine.RunFrames(100);
         EXPECT_EQ(GamePlayController::instance, scene) << "the scene stays: the bonus panel leads on";
         EXPECT_EQ(bonusPanels, 1);
         EXPECT_EQ(interstitials, typeShowInter == 1 ? 1 : 0) << typeShowInter;
-        EXPECT_EQ(DataManager::World(), "2_3");
-        EXPECT_EQ(GameData::lastWorld, "2_3");
+        EXPECT_EQ(DataManager::World(), "8_3");
+        EXPECT_EQ(GameData::lastWorld, "8_3");
         EXPECT_TRUE(Context::isOutPipe);
-        EXPECT_EQ(Context::pipeString, "level2_2");
+        EXPECT_EQ(Context::pipeString, "level8_2");
     }
     EXPECT_EQ(DataManager::NumberWin(), 2);
-    EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1:2_3") << "added once";
+    EXPECT_EQ(DataManager::ListWorldUnlock(), "1_1:8_3") << "added once";
 }
 
 // A pipe into a map this build has no level file for would end in an empty scene.
 TEST_F(PipeTest, APipeToAMapWithoutALevelFileKeepsTheHeroOut) {
-    ASSERT_TRUE(catalogue.AddTextMap("level2_2.json", LevelWithPipeTo("level2_3")));
+    ASSERT_TRUE(catalogue.AddTextMap("level8_2.json", LevelWithPipeTo("level8_3")));
     const LevelFiles::Using levelFiles(catalogue);
-    Play("2_2");
-    PipeController& entry = Pipe(true, "level2_3");
+    Play("8_2");
+    PipeController& entry = Pipe(true, "level8_3");
     StandOn(entry);
     engine::ScopedLogCapture log;
     Hero().GoToPipe();

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayChecks, AFairCourseHasNoProblems) { EXPECT_EQ(Joined(Check("fair_course.txt")), ""); }
 
+// The gap of fault_wide_gap.txt, with a sideways platform waiting at its left edge.
+TEST(PlayChecks, ASidewaysPlatformCarriesTheHeroOverAGapTooWideToJump) {
+    EXPECT_EQ(Joined(Check("sideways_crossing.txt")), "");
+}
 // The platform is out of a jump from the floor; the hidden block, once knocked, is the step to it.
 TEST(PlayChecks, AKnockedHiddenBlockIsAStepToStandOn) { EXPECT_EQ(Joined(Check("hidden_step.txt")), ""); }
 

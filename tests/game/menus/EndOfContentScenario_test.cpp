@@ -22,6 +22,7 @@
 #include "game/level/LevelFiles.h"
 #include "game/level/MapAssetManager.h"
 #include "game/level/MapLoader.h"
+#include "game/level/WorldThemes.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/SceneNames.h"
 #include "game/player/HeroRig.h"
@@ -90,7 +91,16 @@ TEST_F(EndOfContentScenario, ASaveAtOneFourThatFinishesItEndsOnTheWorldMapWithWo
     const Replay& replay = *parsed.replay;
 
     const std::string assets = QUILLORUN_ASSET_DIR;
-    ASSERT_GE(catalogue.LoadFolder(assets + "/levels"), 6u);
+    // World 1's levels alone, so that the content ends after 1-4 whatever later worlds the
+    // build holds.
+    std::size_t worldOne = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assets + "/levels")) {
+        if (entry.path().extension() != ".json" || WorldThemes::WorldOf(entry.path().stem().string()) != 1) continue;
+        const std::optional<std::string> text = engine::ReadTextFile(entry.path());
+        ASSERT_TRUE(text) << entry.path();
+        if (catalogue.AddTextMap(entry.path().filename().string(), *text)) ++worldOne;
+    }
+    ASSERT_GE(worldOne, 6u);
     ASSERT_FALSE(catalogue.Holds("level2_1")) << "this scenario is about the end of the content";
     const LevelFiles::Using levelFiles(catalogue);
     std::string error;

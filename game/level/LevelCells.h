@@ -35,6 +35,7 @@ public:
     static constexpr int kCoin = 26;
     static constexpr int kSpring = 24;
     static constexpr int kLift = 32;
+    static constexpr int kSidewaysPlatform = 53;
     static constexpr int kBrick = 5;
 
     const LevelFile& level() const { return level_; }

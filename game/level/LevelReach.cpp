@@ -19,6 +19,9 @@ constexpr float kHeight = HeroEnvelope::kBodyHeight;
 constexpr float kEdge = 1e-3f;
 // How far a lift rises from its cell: 3 world units.
 constexpr int kLiftRows = 5;
+// How far a sideways platform shuttles right of its cell: 3 world units, a little over five
+// cells, counted as five so that a crossing the checker passes has room to spare.
+constexpr int kSidewaysColumns = 5;
 
 int Floor(float value) { return static_cast<int>(std::floor(value)); }
 
@@ -51,6 +54,7 @@ LevelReach::LevelReach(const LevelCells& cells) : cells_(cells) {
     for (int r = 0; r < cells.height(); ++r) {
         for (int c = 0; c < cells.width(); ++c) {
             if (cells.ItemAt(c, r) == LevelCells::kLift) lifts_.push_back({c, r});
+            if (cells.ItemAt(c, r) == LevelCells::kSidewaysPlatform) sideways_.push_back({c, r});
         }
     }
     FindStartsAndTargets();
@@ -73,8 +77,16 @@ bool LevelReach::LiftTop(int column, int topRow) const {
     });
 }
 
+// The slab is three cells wide, centred on its cell, and rides at the row it is placed on:
+// the hero can stand on it anywhere along its path, as on a bridge it waits for.
+bool LevelReach::SidewaysTop(int column, int topRow) const {
+    return std::any_of(sideways_.begin(), sideways_.end(), [&](CellPlace slab) {
+        return topRow == slab.row && column >= slab.column - 1 && column <= slab.column + 1 + kSidewaysColumns;
+    });
+}
+
 bool LevelReach::HasFloor(int column, int row) const {
-    return cells_.Solid(column, row + 1) || LiftTop(column, row + 1);
+    return cells_.Solid(column, row + 1) || LiftTop(column, row + 1) || SidewaysTop(column, row + 1);
 }
 
 void LevelReach::FindStartsAndTargets() {
@@ -230,7 +242,7 @@ std::optional<CellPlace> LevelReach::Fly(Flight flight, CellPlace from) {
         if (flight.vy > 0.0f) {
             for (int top = Floor(flight.feet) + 1; top <= Floor(feet); ++top) {
                 for (int c = left; c <= right; ++c) {
-                    if (!cells_.Solid(c, top) && !LiftTop(c, top)) continue;
+                    if (!cells_.Solid(c, top) && !LiftTop(c, top) && !SidewaysTop(c, top)) continue;
                     flight.feet = static_cast<float>(top);
                     MarkBody(flight, marked);
                     TouchTargets(from, left, right, top - 1, top - 1);

@@ -1,8 +1,8 @@
 // Where a hero can get to in a level, worked out on its cells with the hero's motion (see
 // HeroEnvelope): from every place the hero can stand it walks to the next cells and tries
 // jumps and walks off ledges at several sideways speeds, each flown frame by frame against
-// the solid cells, and rides lifts, springs and the level's own pipes (an entry pipe brings
-// the hero back out of this level's exit pipe for the same map). What the flights touch and
+// the solid cells, and rides lifts, sideways platforms, springs and the level's own pipes (an
+// entry pipe brings the hero back out of this level's exit pipe for the same map). What the flights touch and
 // knock from below is kept, so the checker can tell which coins, blocks and platforms a
 // route reaches, and the solver can score a run by how far along the route it has come.
 #pragma once
@@ -38,7 +38,7 @@ public:
     bool Knocked(int column, int row) const { return Bit(knocked_, column, row); }
     bool TargetReached() const { return targetReached_; }
     const std::vector<Drop>& drops() const { return drops_; }
-    // A standing place: solid ground under it, or a lift's path.
+    // A standing place: solid ground under it, or a lift's or a sideways platform's path.
     bool HasFloor(int column, int row) const;
     // Cells still to go along the best route from a place the hero has stood on to the
     // way out (finish, key or the entry pipe of a bonus room); none when no route leads on.
@@ -62,6 +62,7 @@ private:
     std::optional<CellPlace> Fly(Flight flight, CellPlace from);
     bool BoxHits(float x, float top, float bottom) const;
     bool LiftTop(int column, int topRow) const;
+    bool SidewaysTop(int column, int topRow) const;
     void MarkBody(const Flight& flight, bool& marked);
     void TouchTargets(CellPlace from, int columnLow, int columnHigh, int rowLow, int rowHigh);
     void BuildCosts();
@@ -69,7 +70,8 @@ private:
     const LevelCells& cells_;
     std::vector<CellPlace> starts_;
     std::vector<CellPlace> targets_;
-    std::vector<CellPlace> lifts_;  // the cells the lifts are placed on
+    std::vector<CellPlace> lifts_;     // the cells the lifts are placed on
+    std::vector<CellPlace> sideways_;  // the cells the sideways platforms are placed on
     struct PipeJump {
         int left, top, right, bottom;  // the entry pipe's rectangle, in cells
         CellPlace out;                 // where this level's exit pipe for the same map lets the hero out

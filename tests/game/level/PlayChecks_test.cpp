@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"fault_unreached.txt", "cell (12, 12): coin is out of the hero's reach"},
         FaultCase{"fault_unreached.txt", "cell (10, 13): the platform here is out of the hero's reach"},
         FaultCase{"fault_wide_gap.txt", "the way on stops at cell (11, 18): a gap of 8 cells"},
+        FaultCase{"fault_sideways_short.txt", "the way on stops at cell (19, 17): a gap of 8 cells"},
         FaultCase{"fault_high_wall.txt", "the way on stops at cell (13, 18): a wall of 6 cells"},
         FaultCase{"fault_deep_drop.txt", "cell (4, 11): a drop of 26 cells to row 37 is deeper than the view's 13 rows"},
         FaultCase{"fault_walker_at_start.txt", "cell (3, 18): the enemy at cell (7, 18) reaches this start point in 1.4 s"}),
@@ -58,10 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayChecks, AFairCourseHasNoProblems) { EXPECT_EQ(Joined(Check("fair_course.txt")), ""); }
 
+// The slab shuttles about five cells right of its cell, so the hero stands on it all along
+// that path and jumps the rest of a gap too wide to jump from the bank.
+TEST(PlayChecks, ASidewaysPlatformCarriesTheHeroOverAWideGap) {
+    EXPECT_EQ(Joined(Check("sideways_crossing.txt")), "");
+}
+
 // Each fixture shows its own fault and no other kind.
 TEST(PlayChecks, EachFaultMapShowsOneKindOfFault) {
     EXPECT_EQ(Check("fault_walker_at_start.txt").size(), 1u);
     EXPECT_EQ(Check("fault_wide_gap.txt").size(), 1u);
+    EXPECT_EQ(Check("fault_sideways_short.txt").size(), 1u);
     EXPECT_EQ(Check("fault_high_wall.txt").size(), 1u);
     EXPECT_EQ(Check("fault_deep_drop.txt").size(), 1u);
 }

@@ -7,6 +7,8 @@
 #include "app/BuiltLevel.h"
 #include "app/LevelRender.h"
 #include "game/level/LevelChecker.h"
+#include "game/level/LevelFileReader.h"
+#include "game/level/LevelStats.h"
 #include "game/level/MapDump.h"
 #include "game/level/LevelSketchCompiler.h"
 #include "platform/engine/TextFile.h"
@@ -92,18 +94,34 @@ int Render(const std::string& source, const std::string& outputPath, bool view, 
     return 0;
 }
 
+int Stats(const std::string& source, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<BuiltLevel> built = BuiltLevel::FromSource(source, err);
+    if (!built) return kProblems;
+    const auto text = ReadText(built->sourcePath(), err);
+    if (!text) return kProblems;
+    const game::LevelReadResult read = game::LevelFileReader::Read(*text, built->sourcePath());
+    if (!read.Ok()) {
+        for (const std::string& message : read.problems.Messages()) err << "error: " << message << "\n";
+        return kProblems;
+    }
+    const std::string mapName = std::filesystem::path(built->sourcePath()).stem().string();
+    out << game::LevelStats::Of(*read.level).ToJson(mapName);
+    return 0;
+}
+
 }  // namespace
 
 int RunLevelCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.size() == 2 && arguments[0] == "check") return Check(arguments[1], out, err);
     if (arguments.size() == 3 && arguments[0] == "compile") return Compile(arguments[1], arguments[2], out, err);
     if (arguments.size() == 2 && arguments[0] == "dump") return Dump(arguments[1], out, err);
+    if (arguments.size() == 2 && arguments[0] == "stats") return Stats(arguments[1], out, err);
     if (arguments.size() == 3 && arguments[0] == "render") return Render(arguments[1], arguments[2], false, out, err);
     if (arguments.size() == 4 && arguments[0] == "render" && arguments[3] == "--view") {
         return Render(arguments[1], arguments[2], true, out, err);
     }
     err << "usage: quillorun level check FILE | level compile SKETCH OUT.json | level dump FILE|MAPNAME"
-           " | level render FILE|MAPNAME OUT.png [--view]\n";
+           " | level render FILE|MAPNAME OUT.png [--view] | level stats FILE|MAPNAME\n";
     return kUsage;
 }
 

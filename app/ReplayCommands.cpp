@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "game/level/MapAssetManager.h"
 #include "game/player/HeroRig.h"
+#include "game/replay/JumpWindows.h"
 #include "game/replay/ReplayRunner.h"
 #include "game/replay/ReplaySolver.h"
 #include "game/replay/ReplayTrials.h"
@@ -59,12 +60,28 @@ std::string TrialsText(const game::TrialsSummary& trials) {
     return text;
 }
 
+// Each jump's window, one line each, then the tightest as a JSON line.
+void PrintJumpWindows(game::ReplayRunner& runner, const game::Replay& replay, std::ostream& out) {
+    // Hundreds of plays: their diagnostic lines would bury the result.
+    engine::Log::SetStderr(false);
+    const std::vector<game::JumpWindow> windows = game::JumpWindows::Measure(runner, replay);
+    const game::JumpWindow* tightest = nullptr;
+    for (const game::JumpWindow& window : windows) {
+        out << "jump at frame " << window.pressFrame << ": " << window.earliest << " to +" << window.latest << " frames ("
+            << window.Width() << (window.limited ? ", stopped by a neighbouring jump" : "") << ")\n";
+        if (tightest == nullptr || window.Width() < tightest->Width()) tightest = &window;
+    }
+    out << "{\"jumps\":" << windows.size() << ",\"tightestWindow\":" << (tightest ? tightest->Width() : 0)
+        << ",\"tightestAtFrame\":" << (tightest ? tightest->pressFrame : -1) << "}\n";
+}
+
 }  // namespace
 
 int RunReplayCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const bool trials = arguments.size() == 2 && arguments[1] == "--trials";
-    if (arguments.size() != 1 && !trials) {
-        err << "usage: quillorun replay FILE [--trials]\n";
+    const bool windows = arguments.size() == 2 && arguments[1] == "--windows";
+    if (arguments.size() != 1 && !trials && !windows) {
+        err << "usage: quillorun replay FILE [--trials | --windows]\n";
         return kUsage;
     }
     std::string error;
@@ -83,6 +100,7 @@ int RunReplayCommand(const std::vector<std::string>& arguments, std::ostream& ou
     game::ReplayRunner runner(assets.catalogue, assets.rig);
     const game::ReplayOutcome outcome = runner.Run(*parsed.replay);
     out << outcome.ToJson() << "\n";
+    if (windows && outcome.finished) PrintJumpWindows(runner, *parsed.replay, out);
     if (!trials) return outcome.finished ? 0 : kNotFinished;
     // The jittered tries, and other seeds on a boss level.
     const bool everything = IsCollectEverything(arguments[0]);

@@ -24,7 +24,6 @@ TEST(GameScenes, TheMenuHasACheatButtonOnlyInATestersStart) {
         const engine::ScopedLogCapture log;
         engine::MemoryPreferenceStore store;
         game::DataManager::Use(store);
-        game::testing_support::ResetMenuStatics();
         {
             engine::Engine engine;
             game::MapAssetManager catalogue;
@@ -45,7 +44,6 @@ TEST(GameScenes, TheMenuHasACheatButtonOnlyInATestersStart) {
             }
             scenes.reset();
         }
-        game::testing_support::ResetMenuStatics();
         game::DataManager::Release(store);
     }
 }

@@ -38,7 +38,6 @@ struct KeysOnlyPanelsTest : testing::TestWithParam<Case> {
 
     void SetUp() override {
         game::DataManager::Use(store);
-        game::testing_support::ResetMenuStatics();
         game::testing_support::ContextStandIn::Disconnect();
         game::testing_support::RegisterPlaceholderScenes(engine, {app::kShowcaseScene});
         scenes.emplace(engine, store, catalogue, std::nullopt);

@@ -32,7 +32,6 @@ struct PreviewTest : testing::Test {
 
     void SetUp() override {
         game::DataManager::Use(store);
-        game::testing_support::ResetMenuStatics();
         game::testing_support::ContextStandIn::Disconnect();
         game::testing_support::RegisterPlaceholderScenes(engine, {app::kShowcaseScene});
         scenes.emplace(engine, store, catalogue, std::nullopt);

@@ -274,7 +274,6 @@ class PanelRateTest : public testing_support::SavedDataTest {
 protected:
     void SetUp() override {
         SavedDataTest::SetUp();
-        testing_support::ResetMenuStatics();
         BootScenes::Register(engine);
         testing_support::RegisterPlaceholderScenes(engine, {"MainGame"});
         engine.scenes().LoadScene("MainGame");

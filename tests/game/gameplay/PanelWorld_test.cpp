@@ -333,7 +333,6 @@ TEST_F(PanelWorldTest, PastTheLastLevelFileTheCastleKeyLeadsToTheWorldMap) {
     EXPECT_EQ(DataManager::NumberWin(), 3);
     EXPECT_EQ(GameData::life, lives);
     EXPECT_EQ(GameData::coin, coins);
-    PanelStartWorld::showWorldMapOnStart = false;
 }
 
 }  // namespace

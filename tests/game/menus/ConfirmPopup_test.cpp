@@ -24,7 +24,6 @@ struct ConfirmPopupTest : testing::Test {
     std::vector<std::string> calls;
 
     void SetUp() override {
-        testing_support::ResetMenuStatics();
         ConfirmPopupTemplate::Register(engine);
         testing_support::RegisterPlaceholderScenes(engine, {"MainMenu", "MainGame"});
         engine.scenes().LoadScene("MainMenu");
@@ -225,7 +224,6 @@ TEST(ConfirmPopupLook, DimsTheScreenAndDrawsOnlySpritesOfTheAtlas) {
     ConfirmPopupTemplate::Register(engine);
     testing_support::RegisterPlaceholderScenes(engine, {"MainMenu"});
     engine.scenes().LoadScene("MainMenu");
-    testing_support::ResetMenuStatics();
     ConfirmPopup::Init(engine).ShowPopupYesNoWithClose("Reset Data", "Your game will be reset. Are you sure?");
     engine.RunFrame();
     engine::DrawList list;

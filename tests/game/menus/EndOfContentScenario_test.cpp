@@ -44,7 +44,6 @@ class EndOfContentScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         Context::Reset();
-        testing_support::ResetMenuStatics();
         DataManager::Use(store);
         StartGameController::initContext = [this] { Context::Init(engine); };
         StartGameController::isContextInit = [] { return Context::isInit; };
@@ -55,8 +54,6 @@ protected:
         ownedEngine.reset();
         testing_support::ContextStandIn::Disconnect();
         Context::Reset();
-        testing_support::ResetMenuStatics();
-        PanelStartWorld::showWorldMapOnStart = false;
         DataManager::Release(store);
     }
 

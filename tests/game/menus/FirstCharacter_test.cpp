@@ -23,7 +23,6 @@ class FirstCharacterTest : public testing_support::SavedDataTest {
 protected:
     void SetUp() override {
         SavedDataTest::SetUp();
-        testing_support::ResetMenuStatics();
         BootScenes::Register(engine);
         FirstCharacterStage::Register(engine);
         testing_support::RegisterPlaceholderScenes(engine, {SceneNames::MainMenu, SceneNames::MainGame});

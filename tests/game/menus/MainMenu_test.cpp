@@ -33,7 +33,6 @@ class MainMenuTest : public testing_support::SavedDataTest {
 protected:
     void SetUp() override {
         SavedDataTest::SetUp();
-        testing_support::ResetMenuStatics();
         Context::nextTimeFreeCoin = 0;
         Context::isRate = false;
         BootScenes::Register(engine);

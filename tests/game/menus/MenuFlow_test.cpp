@@ -22,7 +22,6 @@ class MenuFlowTest : public testing_support::SavedDataTest {
 protected:
     void SetUp() override {
         SavedDataTest::SetUp();
-        testing_support::ResetMenuStatics();
         BootScenes::Register(engine);
         MainMenuScene::Register(engine);
         FirstCharacterStage::Register(engine);

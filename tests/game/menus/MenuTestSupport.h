@@ -48,12 +48,6 @@ struct ContextStandIn {
     }
 };
 
-// Back to a process that has loaded nothing yet.
-inline void ResetMenuStatics() {
-    LoadingSceneManager::sceneToLoad.clear();
-    BasePopup::StackPopup.clear();
-}
-
 class ManualLocalClock final : public engine::LocalClock {
 public:
     explicit ManualLocalClock(engine::LocalDateTime start) : now(start) {}

@@ -59,7 +59,6 @@ class MetaLoopScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         Context::Reset();
-        testing_support::ResetMenuStatics();
         DataManager::Use(store);
         GameData::coin = 0;
         GameData::life = 0;
@@ -78,7 +77,6 @@ protected:
         ownedEngine.reset();
         testing_support::ContextStandIn::Disconnect();
         Context::Reset();
-        testing_support::ResetMenuStatics();
         DataManager::Release(store);
     }
 

@@ -46,7 +46,6 @@ protected:
     }
 
     void TearDown() override {
-        PanelSelectMap::refreshPanelStartWorld = nullptr;
         SavedDataTest::TearDown();
     }
 

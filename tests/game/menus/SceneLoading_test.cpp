@@ -43,7 +43,6 @@ class SceneLoadingTest : public testing_support::SavedDataTest {
 protected:
     void SetUp() override {
         SavedDataTest::SetUp();
-        testing_support::ResetMenuStatics();
         BootScenes::Register(engine);
         testing_support::RegisterPlaceholderScenes(engine, {SceneNames::MainMenu, SceneNames::MainGame});
         context.events = &events;

@@ -63,7 +63,6 @@ TEST(ReplayPlayback, ABonusRoomLeftThroughALoadingSceneEndsFinishedOnTheMapItLed
             EXPECT_LE(outcome.frames, parsed.replay->frames);
             EXPECT_EQ(outcome.Result(), "finished");
         }
-        LevelExitHooks::loadScene = nullptr;
     }
     DataManager::Release(store);
 }

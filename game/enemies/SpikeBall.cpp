@@ -16,6 +16,12 @@ void SpikeBall::Update() {
     const float deltaTime = engine().time().deltaTime();
     speedMove.y += gravity * deltaTime;
     transform().Translate(speedMove * deltaTime);
+    // Nothing is left to land on down there; without this the ball would fall for ever.
+    if (transform().position().y < kFallOutY) {
+        isMove = false;
+        speedMove.y = 0.0f;
+        engine().pool().Return(gameObject());
+    }
 }
 
 int SpikeBall::DirectionToHero() const {

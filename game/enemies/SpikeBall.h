@@ -1,7 +1,9 @@
 // The spike ball the dragon drops: it falls under its own gravity and, at its first touch of
 // anything its layer meets (the ground, or the hero), bursts into a puff and hatches a
-// walking enemy half a unit above, heading for the hero. A component of the pooled ball's
-// root object, beside its trigger.
+// walking enemy half a unit above, heading for the hero. A ball that meets nothing (dropped
+// over a pit) goes back to the pool once it has fallen out of the map, below y = -10, as a
+// fallen enemy is switched off there. A component of the pooled ball's root object, beside
+// its trigger.
 #pragma once
 
 #include <string>
@@ -18,6 +20,7 @@ namespace game {
 class SpikeBall final : public engine::Component {
 public:
     static constexpr float kHatchHeight = 0.5f;  // world units above the ball where the enemy appears
+    static constexpr float kFallOutY = -10.0f;   // world units: out of the map, under every pit
 
     std::string effectDisappear;  // pooled puff where the ball hatches; empty for none
     std::string enemyTemplate;    // the enemy it turns into: a plain copy, not pooled

@@ -32,6 +32,10 @@ struct ReplayOutcome {
     std::vector<float> coinPlaces;
     std::vector<float> rewardBlockPlaces;
     int rewardBlocksLeft = 0;
+    // Where the rewards still there at the end of the run lie: the x of every placed coin not
+    // taken and of every block still holding something, so that a run is judged by which
+    // rewards it left, not only by how many.
+    std::vector<float> rewardsLeftPlaces;
     // Every coin got and every block emptied.
     bool TookEverything() const {
         return coins >= static_cast<int>(coinPlaces.size()) && rewardBlocksLeft == 0;

@@ -55,15 +55,20 @@ void CountRewards(engine::Engine& engine, ReplayOutcome& outcome) {
     for (const engine::GameObject* root : engine.scenes().activeScene().RootObjects()) ForEachActive(*root, visit);
 }
 
-int RewardBlocksLeft(engine::Engine& engine) {
-    int left = 0;
-    auto visit = [&left](const engine::GameObject& object) {
+// The blocks still holding something, and where they and the coins not taken lie.
+void CountRewardsLeft(engine::Engine& engine, ReplayOutcome& outcome) {
+    outcome.rewardBlocksLeft = 0;
+    outcome.rewardsLeftPlaces.clear();
+    auto visit = [&outcome](const engine::GameObject& object) {
+        const float x = object.transform().position().x;
+        if (object.GetComponent<ItemCoin>() != nullptr) outcome.rewardsLeftPlaces.push_back(x);
         for (const BlockController* block : object.GetComponents<BlockController>()) {
-            if (block->type != Item::NONE && block->numberHitLeft > 0.0f) ++left;
+            if (block->type == Item::NONE || block->numberHitLeft <= 0.0f) continue;
+            ++outcome.rewardBlocksLeft;
+            outcome.rewardsLeftPlaces.push_back(x);
         }
     };
     for (const engine::GameObject* root : engine.scenes().activeScene().RootObjects()) ForEachActive(*root, visit);
-    return left;
 }
 
 }  // namespace
@@ -120,8 +125,7 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
             outcome.heroDead = dying;
             // The blocks left when the game takes the hero over (the finish walk, a pipe's
             // slide): after that the run can empty no more, and the next map has its own.
-            if (hero.isAutoMove && !outcome.heroAutoMove && counted)
-                outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
+            if (hero.isAutoMove && !outcome.heroAutoMove && counted) CountRewardsLeft(engine, outcome);
             outcome.heroAutoMove = hero.isAutoMove;
             sawHero = true;
             // A scene loaded this frame builds its map when it starts, a frame later.
@@ -144,7 +148,7 @@ ReplayOutcome ReplayRunner::Run(const Replay& replay, const Options& options) {
         engine.SetInputHook(nullptr);
         // Once, for where the hero ended: walking the scene for pipes every frame cost as
         // much as the play itself.
-        if (counted && !outcome.heroAutoMove && !outcome.leftMap) outcome.rewardBlocksLeft = RewardBlocksLeft(engine);
+        if (counted && !outcome.heroAutoMove && !outcome.leftMap) CountRewardsLeft(engine, outcome);
         if (sawHero)
             outcome.entryPipeDistance = FinishWatch::EntryPipeDistance(engine, {outcome.heroX, outcome.heroY, 0.0f});
         outcome.finished = watch.finished;

@@ -177,13 +177,11 @@ bool ReplaySolver::Fallen(const ReplayOutcome& outcome) const {
 
 bool ReplaySolver::LeftRewardBehind(const ReplayOutcome& outcome) {
     // Rewards are taken in the order the hero passes them: what lies a few cells behind it
-    // is not come back for (behind the view's edge it cannot be).
+    // is not come back for (behind the view's edge it cannot be). It is which rewards are
+    // left that counts: coins taken ahead do not make up for one left behind.
     const float line = std::max(outcome.viewLeft, outcome.heroX - kBehindReward);
-    const auto behind = [line](const std::vector<float>& places) {
-        return static_cast<int>(std::count_if(places.begin(), places.end(), [line](float x) { return x < line; }));
-    };
-    const int opened = static_cast<int>(outcome.rewardBlockPlaces.size()) - outcome.rewardBlocksLeft;
-    return outcome.coins < behind(outcome.coinPlaces) || opened < behind(outcome.rewardBlockPlaces);
+    return std::any_of(outcome.rewardsLeftPlaces.begin(), outcome.rewardsLeftPlaces.end(),
+                       [line](float x) { return x < line; });
 }
 
 // The run so far survives copies of itself with its key changes moved a little (and other

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "MenuTestSupport.h"
+#include "GameScenesScenario.h"
 #include "app/GameScenes.h"
 #include "app/GameServices.h"
 #include "game/data/Context.h"
@@ -41,45 +41,7 @@
 namespace game {
 namespace {
 
-class EndOfContentScenario : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Context::Reset();
-        DataManager::Use(store);
-        StartGameController::initContext = [this] { Context::Init(engine); };
-        StartGameController::isContextInit = [] { return Context::isInit; };
-    }
-    void TearDown() override {
-        engine.SetInputHook(nullptr);
-        scenes.reset();
-        ownedEngine.reset();
-        testing_support::ContextStandIn::Disconnect();
-        Context::Reset();
-        DataManager::Release(store);
-    }
-
-    std::string Scene() { return engine.scenes().activeScene().name(); }
-    template <typename Condition>
-    bool RunUntil(Condition condition, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames && !condition(); ++i) engine.RunFrame();
-        return condition();
-    }
-    static ::testing::AssertionResult Press(engine::Button* button, const char* what) {
-        if (button == nullptr) return ::testing::AssertionFailure() << what << ": no such button";
-        if (!button->gameObject().activeInHierarchy()) return ::testing::AssertionFailure() << what << ": not shown";
-        if (!button->IsInteractable()) return ::testing::AssertionFailure() << what << ": not interactable";
-        button->Click();
-        return ::testing::AssertionSuccess();
-    }
-    static bool Open(engine::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
-
-    engine::MemoryPreferenceStore store;
-    MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
-    std::unique_ptr<engine::Engine> ownedEngine =
-        std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(1.0 / 60.0), 1);
-    engine::Engine& engine = *ownedEngine;
-    std::unique_ptr<app::GameScenes> scenes;
-};
+class EndOfContentScenario : public testing_support::GameScenesScenario {};
 
 TEST_F(EndOfContentScenario, ASaveAtOneFourThatFinishesItEndsOnTheWorldMapWithWorldOneKept) {
     const std::filesystem::path replayPath =

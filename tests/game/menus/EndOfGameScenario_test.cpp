@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "MenuTestSupport.h"
+#include "GameScenesScenario.h"
 #include "app/GameScenes.h"
 #include "app/GameServices.h"
 #include "game/data/Context.h"
@@ -50,38 +50,8 @@ std::string KeyLevel(const std::string& world) {
            "......................\n";
 }
 
-class EndOfGameScenario : public ::testing::Test {
+class EndOfGameScenario : public testing_support::GameScenesScenario {
 protected:
-    void SetUp() override {
-        Context::Reset();
-        DataManager::Use(store);
-        StartGameController::initContext = [this] { Context::Init(engine); };
-        StartGameController::isContextInit = [] { return Context::isInit; };
-    }
-    void TearDown() override {
-        engine.SetInputHook(nullptr);
-        scenes.reset();
-        ownedEngine.reset();
-        testing_support::ContextStandIn::Disconnect();
-        Context::Reset();
-        PanelStartWorld::showWorldMapOnStart = false;
-        DataManager::Release(store);
-    }
-
-    std::string Scene() { return engine.scenes().activeScene().name(); }
-    template <typename Condition>
-    bool RunUntil(Condition condition, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames && !condition(); ++i) engine.RunFrame();
-        return condition();
-    }
-    static ::testing::AssertionResult Press(engine::Button* button, const char* what) {
-        if (button == nullptr) return ::testing::AssertionFailure() << what << ": no such button";
-        if (!button->gameObject().activeInHierarchy()) return ::testing::AssertionFailure() << what << ": not shown";
-        if (!button->IsInteractable()) return ::testing::AssertionFailure() << what << ": not interactable";
-        button->Click();
-        return ::testing::AssertionSuccess();
-    }
-    static bool Open(engine::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
     int Played(const std::string& clip) const {
         return static_cast<int>(std::count_if(device->played.begin(), device->played.end(),
                                               [&](const auto& played) { return played.clip == clip; }));
@@ -137,15 +107,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return end->buttonOk->gameObject().activeInHierarchy(); }));
     }
 
-    engine::MemoryPreferenceStore store;
-    MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
     std::unique_ptr<LevelFiles::Using> levelFiles;
     std::optional<HeroRig> rig;
     std::shared_ptr<engine::RecordingAudioDevice> device = std::make_shared<engine::RecordingAudioDevice>();
-    std::unique_ptr<engine::Engine> ownedEngine =
-        std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(1.0 / 60.0), 1);
-    engine::Engine& engine = *ownedEngine;
-    std::unique_ptr<app::GameScenes> scenes;
     GUIManager* gui = nullptr;
     PanelEndWorld* end = nullptr;
     int lives = 0;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuTestSupport.h"
+#include "GameScenesScenario.h"
 #include "app/GameScenes.h"
 #include "app/GameServices.h"
 #include "game/ads/RatingPanel.h"
@@ -63,30 +63,8 @@ constexpr int kFinishFrames = 600;
 // Where the game stopped leading on after a level.
 enum class Next { Level, WorldMap, MainMenu, Stuck };
 
-class WholeGameScenario : public ::testing::Test {
+class WholeGameScenario : public testing_support::GameScenesScenario {
 protected:
-    void SetUp() override {
-        Context::Reset();
-        DataManager::Use(store);
-        StartGameController::initContext = [this] { Context::Init(engine); };
-        StartGameController::isContextInit = [] { return Context::isInit; };
-    }
-    void TearDown() override {
-        engine.SetInputHook(nullptr);
-        scenes.reset();
-        ownedEngine.reset();
-        testing_support::ContextStandIn::Disconnect();
-        Context::Reset();
-        DataManager::Release(store);
-    }
-
-    std::string Scene() { return engine.scenes().activeScene().name(); }
-    template <typename Condition>
-    bool RunUntil(Condition condition, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames && !condition(); ++i) engine.RunFrame();
-        return condition();
-    }
-    static bool Open(const engine::GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); }
     static bool Pressable(const engine::Button* button) {
         return button != nullptr && button->gameObject().activeInHierarchy() && button->IsInteractable();
     }
@@ -199,12 +177,6 @@ protected:
         return text;
     }
 
-    engine::MemoryPreferenceStore store;
-    MapAssetManager catalogue = MapAssetManager::WithDefaultThemes();
-    std::unique_ptr<engine::Engine> ownedEngine =
-        std::make_unique<engine::Engine>(std::make_unique<engine::VirtualClock>(1.0 / 60.0), 1);
-    engine::Engine& engine = *ownedEngine;
-    std::unique_ptr<app::GameScenes> scenes;
 };
 
 TEST_F(WholeGameScenario, EveryMainLevelPlaysThroughFromAFreshSaveToTheEndOfTheContent) {
